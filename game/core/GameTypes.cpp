@@ -1,0 +1,5 @@
+#include "game/core/GameTypes.h"
+
+namespace game {
+void RegisterGameTypes() {}
+} // namespace game

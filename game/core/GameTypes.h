@@ -1,0 +1,6 @@
+#pragma once
+// Registers every component and descriptor type of the game with the engine's type registry.
+
+namespace game {
+void RegisterGameTypes();
+} // namespace game
