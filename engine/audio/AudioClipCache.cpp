@@ -1,0 +1,84 @@
+#include "engine/audio/AudioClipCache.h"
+
+#include "engine/audio/OggReader.h"
+#include "engine/audio/WavReader.h"
+#include "engine/core/Log.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+namespace eng {
+namespace {
+
+const std::string WAV_EXTENSION = ".wav";
+const std::string OGG_EXTENSION = ".ogg";
+
+bool EndsWith(const std::string& text, const std::string& suffix) {
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+bool ReadFile(const std::filesystem::path& file, std::vector<uint8_t>& bytes) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+std::filesystem::path Resolve(const std::string& root, const std::string& relative) {
+    return root.empty() ? std::filesystem::path(relative) : std::filesystem::path(root) / relative;
+}
+
+} // namespace
+
+AudioClipCache::AudioClipCache(std::string rootDir) : root(std::move(rootDir)) {}
+
+void AudioClipCache::SetRoot(std::string rootDir) { root = std::move(rootDir); }
+
+std::shared_ptr<const AudioClip> AudioClipCache::Load(const std::string& path) {
+    const std::string key = root + '\n' + path;
+    auto found = clips.find(key);
+    if (found != clips.end()) return found->second;
+    auto clip = LoadUncached(path);
+    clips.emplace(key, clip);
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> AudioClipCache::LoadUncached(const std::string& path) const {
+    if (path.empty()) {
+        Log::Error("Audio clip: empty clip path");
+        return nullptr;
+    }
+    std::vector<std::string> candidates;
+    if (EndsWith(path, WAV_EXTENSION) || EndsWith(path, OGG_EXTENSION))
+        candidates = {path};
+    else
+        candidates = {path + WAV_EXTENSION, path + OGG_EXTENSION};
+
+    for (const std::string& candidate : candidates) {
+        const std::filesystem::path file = Resolve(root, candidate);
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec)) continue;
+        std::vector<uint8_t> bytes;
+        if (!ReadFile(file, bytes)) {
+            Log::Error("Audio clip " + path + ": cannot read " + file.string());
+            return nullptr;
+        }
+        PcmDecodeResult result =
+            EndsWith(candidate, OGG_EXTENSION) ? OggReader::Decode(bytes) : WavReader::Decode(bytes);
+        if (!result.pcm) {
+            Log::Error("Audio clip " + path + ": cannot decode " + file.string() + ": " + result.error);
+            return nullptr;
+        }
+        if (!result.warning.empty()) Log::Warning("Audio clip " + path + ": " + file.string() + ": " + result.warning);
+        std::string name = candidates.size() == 1 ? path.substr(0, path.rfind('.')) : path;
+        return std::make_shared<const AudioClip>(std::move(name), std::move(*result.pcm));
+    }
+    Log::Error("Audio clip " + path + ": not found (looked for " + Resolve(root, candidates.front()).string() +
+               (candidates.size() > 1 ? " and .ogg" : "") + ")");
+    return nullptr;
+}
+
+} // namespace eng

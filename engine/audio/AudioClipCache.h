@@ -1,0 +1,35 @@
+#pragma once
+// Finds clips by resource path under the resource root and keeps each one for the whole run, so the same
+// path always yields the same clip object (callers compare clips by identity to tell tracks apart).
+
+#include "engine/audio/AudioClip.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace eng {
+
+class AudioClipCache {
+public:
+    explicit AudioClipCache(std::string root = {});
+
+    void SetRoot(std::string root);
+    const std::string& Root() const { return root; }
+
+    // `Audio/Sounds/jump3` finds <root>/Audio/Sounds/jump3.wav, else .ogg; a path with either extension is
+    // taken as it is. A missing or broken clip logs one error naming it and yields null, now and on every later
+    // request for the same path.
+    std::shared_ptr<const AudioClip> Load(const std::string& path);
+
+    size_t Size() const { return clips.size(); }
+
+private:
+    std::shared_ptr<const AudioClip> LoadUncached(const std::string& path) const;
+
+    std::string root;
+    // Keyed by root and path together, so a changed root never hands out a clip from the old one.
+    std::unordered_map<std::string, std::shared_ptr<const AudioClip>> clips;
+};
+
+} // namespace eng

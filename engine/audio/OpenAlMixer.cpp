@@ -1,0 +1,207 @@
+#include "engine/audio/OpenAlMixer.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace eng {
+namespace {
+
+template <typename Fn> Fn DeviceProc(ALCdevice* device, const char* name) {
+    return reinterpret_cast<Fn>(alcGetProcAddress(device, name));
+}
+
+} // namespace
+
+OpenAlMixer::OpenAlMixer(ALCdevice* dev, bool isLoopback, LoopbackFormat sampleFormat, int sourceCap)
+    : device(dev), loopback(isLoopback), format(sampleFormat), maxSources(sourceCap) {}
+
+std::unique_ptr<OpenAlMixer> OpenAlMixer::OpenDevice(int maxSources, std::string& error) {
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!device) {
+        error = "no sound device could be opened";
+        return nullptr;
+    }
+    std::unique_ptr<OpenAlMixer> mixer(new OpenAlMixer(device, false, LoopbackFormat::Float32, maxSources));
+    if (!mixer->CreateContext(error)) return nullptr;
+    return mixer;
+}
+
+std::unique_ptr<OpenAlMixer> OpenAlMixer::OpenLoopback(int maxSources, LoopbackFormat format, std::string& error) {
+    if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
+        error = "OpenAL has no loopback device (ALC_SOFT_loopback)";
+        return nullptr;
+    }
+    auto openLoopback = DeviceProc<LPALCLOOPBACKOPENDEVICESOFT>(nullptr, "alcLoopbackOpenDeviceSOFT");
+    ALCdevice* device = openLoopback ? openLoopback(nullptr) : nullptr;
+    if (!device) {
+        error = "the loopback device could not be opened";
+        return nullptr;
+    }
+    std::unique_ptr<OpenAlMixer> mixer(new OpenAlMixer(device, true, format, maxSources));
+    mixer->renderSamples = DeviceProc<LPALCRENDERSAMPLESSOFT>(device, "alcRenderSamplesSOFT");
+    if (!mixer->renderSamples) {
+        error = "the loopback device cannot render";
+        return nullptr;
+    }
+    if (!mixer->CreateContext(error)) return nullptr;
+    return mixer;
+}
+
+bool OpenAlMixer::CreateContext(std::string& error) {
+    std::vector<ALCint> attributes = {ALC_MONO_SOURCES, maxSources, ALC_STEREO_SOURCES, maxSources};
+    if (loopback) {
+        // The loopback mix must carry the gains asked for and nothing else: no limiter squashing peaks and no
+        // head-related filtering colouring the sound.
+        const ALCint type = format == LoopbackFormat::Float32 ? ALC_FLOAT_SOFT : ALC_SHORT_SOFT;
+        attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, type,
+                                             ALC_FREQUENCY, LOOPBACK_RATE, ALC_HRTF_SOFT, ALC_FALSE,
+                                             ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE});
+    }
+    attributes.push_back(0);
+    context = alcCreateContext(device, attributes.data());
+    if (!context) {
+        error = "OpenAL refused a context (error " + std::to_string(alcGetError(device)) + ")";
+        return false;
+    }
+    Bind();
+    // The game places no sound in space: every source sits on the listener and is heard at its own gain.
+    alDistanceModel(AL_NONE);
+    directChannels = alIsExtensionPresent("AL_SOFT_direct_channels");
+    alGetError();
+    return true;
+}
+
+OpenAlMixer::~OpenAlMixer() {
+    if (context) {
+        Bind();
+        for (ALuint source : sources) {
+            alSourceStop(source);
+            alSourcei(source, AL_BUFFER, 0);
+        }
+        if (!sources.empty()) alDeleteSources(static_cast<ALsizei>(sources.size()), sources.data());
+        for (auto& [clip, entry] : buffers) alDeleteBuffers(1, &entry.buffer);
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context);
+    }
+    alcCloseDevice(device);
+}
+
+void OpenAlMixer::Bind() const {
+    if (alcGetCurrentContext() != context) alcMakeContextCurrent(context);
+}
+
+int OpenAlMixer::AcquireSource() {
+    for (size_t i = 0; i < sources.size(); ++i) {
+        if (!sourceInUse[i]) {
+            sourceInUse[i] = true;
+            return static_cast<int>(i);
+        }
+    }
+    if (static_cast<int>(sources.size()) >= maxSources) return -1;
+    Bind();
+    alGetError();
+    ALuint source = 0;
+    alGenSources(1, &source);
+    if (alGetError() != AL_NO_ERROR) return -1;
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
+    sources.push_back(source);
+    sourceInUse.push_back(true);
+    return static_cast<int>(sources.size() - 1);
+}
+
+void OpenAlMixer::ReleaseSource(int source) {
+    Bind();
+    alSourceStop(sources[source]);
+    alSourceRewind(sources[source]);
+    alSourcei(sources[source], AL_BUFFER, 0);
+    sourceInUse[source] = false;
+}
+
+ALuint OpenAlMixer::BufferFor(const std::shared_ptr<const AudioClip>& clip) {
+    auto found = buffers.find(clip.get());
+    if (found != buffers.end()) return found->second.buffer;
+    const auto& samples = clip->Samples();
+    if (samples.size() * sizeof(int16_t) > static_cast<size_t>(INT_MAX)) return 0;
+    alGetError();
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    if (alGetError() != AL_NO_ERROR) return 0;
+    const ALenum bufferFormat = clip->Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+    alBufferData(buffer, bufferFormat, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(int16_t)),
+                 clip->SampleRate());
+    if (alGetError() != AL_NO_ERROR) {
+        alDeleteBuffers(1, &buffer);
+        return 0;
+    }
+    buffers.emplace(clip.get(), ClipBuffer{clip, buffer});
+    return buffer;
+}
+
+bool OpenAlMixer::Start(int source, const std::shared_ptr<const AudioClip>& clip, float gain, float pitch, bool loop,
+                        int64_t offset) {
+    Bind();
+    const ALuint buffer = BufferFor(clip);
+    if (buffer == 0) return false;
+    const ALuint id = sources[source];
+    alGetError();
+    alSourcei(id, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcef(id, AL_GAIN, gain);
+    alSourcef(id, AL_PITCH, pitch);
+    alSourcei(id, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    // Stereo clips (music, ambience) keep their left and right as recorded instead of being placed in space.
+    if (directChannels) alSourcei(id, AL_DIRECT_CHANNELS_SOFT, clip->Channels() == 2 ? AL_TRUE : AL_FALSE);
+    alSourcei(id, AL_SAMPLE_OFFSET, static_cast<ALint>(offset));
+    alSourcePlay(id);
+    return alGetError() == AL_NO_ERROR;
+}
+
+void OpenAlMixer::SetGain(int source, float gain) {
+    Bind();
+    alSourcef(sources[source], AL_GAIN, gain);
+}
+
+void OpenAlMixer::SetPitch(int source, float pitch) {
+    Bind();
+    alSourcef(sources[source], AL_PITCH, pitch);
+}
+
+void OpenAlMixer::SetLooping(int source, bool loop) {
+    Bind();
+    alSourcei(sources[source], AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+}
+
+int64_t OpenAlMixer::Offset(int source) {
+    Bind();
+    ALint offset = 0;
+    alGetSourcei(sources[source], AL_SAMPLE_OFFSET, &offset);
+    return offset;
+}
+
+void OpenAlMixer::SetOffset(int source, int64_t offset) {
+    Bind();
+    alSourcei(sources[source], AL_SAMPLE_OFFSET, static_cast<ALint>(offset));
+}
+
+bool OpenAlMixer::HasStopped(int source) {
+    Bind();
+    ALint state = AL_INITIAL;
+    alGetSourcei(sources[source], AL_SOURCE_STATE, &state);
+    return state == AL_STOPPED;
+}
+
+void OpenAlMixer::Render(int64_t frames, std::vector<float>& out) {
+    out.assign(static_cast<size_t>(frames) * LOOPBACK_CHANNELS, 0.0f);
+    if (!loopback || frames <= 0) return;
+    Bind();
+    if (format == LoopbackFormat::Float32) {
+        renderSamples(device, out.data(), static_cast<ALCsizei>(frames));
+        return;
+    }
+    shortMix.assign(out.size(), 0);
+    renderSamples(device, shortMix.data(), static_cast<ALCsizei>(frames));
+    std::transform(shortMix.begin(), shortMix.end(), out.begin(),
+                   [](int16_t s) { return static_cast<float>(s) / 32768.0f; });
+}
+
+} // namespace eng
