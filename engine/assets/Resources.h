@@ -1,0 +1,114 @@
+#pragma once
+// The resource store: everything the game loads sits under one root, at the path the game asks for (without
+// extension). Assets are cached: asking twice for the same path gives the same object for the whole run.
+// A missing or malformed asset logs an error naming the file and reads as absent (null).
+
+#include "engine/assets/TypeRegistry.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace eng {
+
+// Base of descriptor assets: JSON files of a registered record type. `name` is the file name without
+// extension (descriptors are identified by it), `path` the resource path.
+struct Asset {
+    std::string name;
+    std::string path;
+    virtual ~Asset() = default;
+};
+
+class Resources {
+public:
+    explicit Resources(std::filesystem::path root);
+    ~Resources();
+    static Resources* Current();
+
+    const std::filesystem::path& Root() const { return root; }
+    // The file of a resource path with one of the extensions (".json"), or nothing.
+    std::optional<std::filesystem::path> Resolve(const std::string& path, const std::vector<std::string>& extensions) const;
+    bool Exists(const std::string& path, const std::string& extension) const;
+    // Resource paths (without extension) of the files with that extension directly in a folder, in byte order
+    // of their names, so every run and every machine lists them the same way.
+    std::vector<std::string> List(const std::string& folder, const std::string& extension) const;
+
+    // A parsed JSON file (cached); null with an error naming the file and line when it is not valid JSON.
+    std::shared_ptr<const Json> LoadJson(const std::string& path);
+
+    // A descriptor asset of a registered record type T (derived from Asset).
+    template <class T> std::shared_ptr<T> Load(const std::string& path);
+    // Every descriptor of type T in a folder, in List() order; files that fail to load are left out.
+    template <class T> std::vector<std::shared_ptr<T>> LoadAll(const std::string& folder);
+
+    // Any other kind of asset: a loader turns a resource path into the object (or null), cached per type.
+    template <class T> using Loader = std::function<std::shared_ptr<T>(Resources&, const std::string& path)>;
+    template <class T> static void SetLoader(Loader<T> loader);
+    template <class T> std::shared_ptr<T> Get(const std::string& path);
+
+    void ClearCache();
+
+private:
+    std::shared_ptr<void> LoadDescriptor(const std::string& path, std::type_index type,
+                                         const std::function<std::pair<std::shared_ptr<Asset>, void*>()>& create);
+    static std::map<std::type_index, std::function<std::shared_ptr<void>(Resources&, const std::string&)>>& Loaders();
+
+    std::filesystem::path root;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
+    std::map<std::string, std::shared_ptr<const Json>> jsonCache;
+};
+
+template <class T> std::shared_ptr<T> Resources::Load(const std::string& path) {
+    static_assert(std::is_base_of_v<Asset, T>);
+    auto p = LoadDescriptor(path, typeid(T), [] {
+        auto t = std::make_shared<T>();
+        return std::make_pair(std::static_pointer_cast<Asset>(t), static_cast<void*>(t.get()));
+    });
+    return std::static_pointer_cast<T>(p);
+}
+
+template <class T> std::vector<std::shared_ptr<T>> Resources::LoadAll(const std::string& folder) {
+    std::vector<std::shared_ptr<T>> out;
+    for (auto& p : List(folder, ".json"))
+        if (auto a = Load<T>(p)) out.push_back(a);
+    return out;
+}
+
+template <class T> void Resources::SetLoader(Loader<T> loader) {
+    Loaders()[typeid(T)] = [loader](Resources& r, const std::string& path) {
+        return std::static_pointer_cast<void>(loader(r, path));
+    };
+}
+
+template <class T> std::shared_ptr<T> Resources::Get(const std::string& path) {
+    auto key = std::make_pair(std::type_index(typeid(T)), path);
+    if (auto it = cache.find(key); it != cache.end()) return std::static_pointer_cast<T>(it->second);
+    auto& loaders = Loaders();
+    auto it = loaders.find(typeid(T));
+    if (it == loaders.end()) return nullptr;
+    auto asset = it->second(*this, path);
+    cache[key] = asset; // a failure is remembered too, so it is reported once
+    return std::static_pointer_cast<T>(asset);
+}
+
+// A descriptor field names another asset by its resource path.
+template <class T> struct FieldTraits<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
+    static FieldError Read(std::shared_ptr<T>& out, const Json& v, FieldContext&) {
+        if (v.is_null() || (v.is_string() && v.get<std::string>().empty())) {
+            out.reset();
+            return {};
+        }
+        if (!v.is_string()) return TypeMismatch("a resource path", v);
+        Resources* r = Resources::Current();
+        out = r ? r->Load<std::remove_const_t<T>>(v.get<std::string>()) : nullptr;
+        if (!out) return "no asset at \"" + v.get<std::string>() + "\"";
+        return {};
+    }
+    static OrderedJson Write(const std::shared_ptr<T>& v) { return v ? OrderedJson(v->path) : OrderedJson(); }
+};
+
+} // namespace eng

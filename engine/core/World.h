@@ -1,0 +1,119 @@
+#pragma once
+// Owns every scene object and runs the component lifecycle: creation, activation, the per-frame phases
+// over snapshots in creation order, and deferred destruction at the end of the frame.
+
+#include "engine/core/Delegate.h"
+#include "engine/core/GameObject.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class World {
+public:
+    // Objects marked to survive scene loads belong to this scene.
+    static constexpr int PERSISTENT_SCENE = -1;
+
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    GameObject* CreateObject(std::string name = "GameObject", GameObject* parent = nullptr);
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+
+    // While a construction is open, new objects and components are not awoken: a template sets its fields
+    // first, then EndConstruction awakes (and enables) what it built. Constructions nest.
+    void BeginConstruction();
+    void EndConstruction();
+
+    // Scenes: every root object belongs to one; children belong to their root's.
+    int CreateScene(const std::string& name);
+    const std::string& SceneName(int sceneId) const;
+    int ActiveScene() const { return activeScene; }
+    void SetActiveScene(int sceneId) { activeScene = sceneId; }
+    void MoveToPersistent(GameObject* object);
+    // Destroys every object of the scene now (with their OnDisable and OnDestroy).
+    void UnloadScene(int sceneId);
+    std::vector<GameObject*> RootObjects(int sceneId) const;
+
+    // Searches see only active objects not marked for destruction, unless asked otherwise.
+    GameObject* Find(const std::string& nameOrPath) const;
+    GameObject* FindWithTag(const std::string& tag) const;
+    std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
+    template <class T> T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // Every object in creation order, inactive ones included.
+    std::vector<GameObject*> Objects() const;
+    std::size_t ObjectCount() const { return objects.size(); }
+
+    // The frame's phases, called by the engine's frame loop.
+    void RunPendingStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    void FlushDestroyed();
+
+    // Told when an object changes its physics layer, or gets another parent (physics re-attaches colliders).
+    MulticastDel<GameObject*> onLayerChanged;
+    MulticastDel<GameObject*> onParentChanged;
+
+    // Called by objects, components and transforms.
+    void OnActiveChanged(GameObject* object);
+    void OnParentChanged(GameObject* object);
+    void OnEnabledChanged(Component* component);
+    Component* Register(GameObject* owner, std::unique_ptr<Component> component, int executionOrder);
+
+private:
+    struct SceneInfo {
+        int id;
+        std::string name;
+    };
+    enum class Phase { FixedUpdate, Update, LateUpdate };
+
+    void RunPhase(Phase phase);
+    void ActivateTree(GameObject* object);
+    void Activate(Component* component);
+    void RefreshEnabled(Component* component);
+    void CollectTree(GameObject* object, std::vector<GameObject*>& out) const;
+    void DestroyBatch(std::vector<Handle<Object>>& batch);
+    void Compact();
+    bool Searchable(const GameObject* o, bool includeInactive) const {
+        return !o->IsMarkedForDestroy() && (includeInactive || o->ActiveInHierarchy());
+    }
+
+    std::vector<std::unique_ptr<GameObject>> objects;
+    std::vector<Component*> ordered; // every live component, by execution order then creation
+    std::vector<Component*> pendingStarts;
+    std::vector<Component*> constructed; // components added while a construction is open
+    std::vector<Handle<Object>> destroyQueue;
+    std::vector<SceneInfo> scenes;
+    int constructionDepth = 0;
+    int activeScene = 0;
+    int nextSceneId = 1;
+    std::uint64_t nextObjectId = 1;
+    std::uint64_t nextComponentIndex = 1;
+    std::uint64_t phaseSerial = 1;
+    bool needsCompact = false;
+};
+
+template <class T> T* World::FindObjectOfType(bool includeInactive) const {
+    for (auto& o : objects)
+        if (Searchable(o.get(), includeInactive))
+            if (T* t = o->GetComponent<T>()) return t;
+    return nullptr;
+}
+
+template <class T> std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    for (auto& o : objects)
+        if (Searchable(o.get(), includeInactive))
+            for (T* t : o->GetComponents<T>()) out.push_back(t);
+    return out;
+}
+
+} // namespace eng
