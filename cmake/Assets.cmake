@@ -37,6 +37,10 @@ foreach(font IN ITEMS ${DEJAVU_SANS} ${DEJAVU_SANS_BOLD})
   list(APPEND ASSET_COPY_OUTPUTS ${ASSETS_OUT}/Fonts/${font_name})
 endforeach()
 
-# Generated content: each generator appends its outputs to this global property (see tools/CMakeLists.txt).
-get_property(GENERATED_ASSET_OUTPUTS GLOBAL PROPERTY HOGFRONT_GENERATED_ASSETS)
-add_custom_target(assets ALL DEPENDS ${ASSET_COPY_OUTPUTS} ${GENERATED_ASSET_OUTPUTS})
+# Generated content: each generator makes a target of its own (custom commands run only for targets of their
+# own folder) and appends its name to this global property (see tools/CMakeLists.txt).
+get_property(GENERATOR_TARGETS GLOBAL PROPERTY HOGFRONT_ASSET_TARGETS)
+add_custom_target(assets ALL DEPENDS ${ASSET_COPY_OUTPUTS})
+if(GENERATOR_TARGETS)
+  add_dependencies(assets ${GENERATOR_TARGETS})
+endif()
