@@ -233,7 +233,8 @@ void Store::LoadText(const std::string& text) {
     json doc;
     try {
         doc = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // Syntax errors name the line; a number too large for a double is reported as out of range instead.
         KeepFileAside(file.string() + " is not valid JSON: " + e.what());
         return;
     }
