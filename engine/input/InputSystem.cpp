@@ -46,6 +46,8 @@ ControlId PadControl(int slot, int control) {
 
 InputSystem::InputSystem() {
     if (!current) current = this;
+    for (int slot = 0; slot < pads.SlotCount(); ++slot)
+        QueuePadState(slot);
 }
 
 InputSystem::~InputSystem() {
@@ -78,7 +80,7 @@ void InputSystem::HandleEvent(const SDL_Event& event) {
 
 void InputSystem::HandlePadEvent(const SDL_Event& event) {
     if (event.type == SDL_CONTROLLERDEVICEADDED) {
-        pads.Open(event.cdevice.which);
+        if (std::optional<int> slot = pads.Open(event.cdevice.which)) QueuePadState(*slot);
         return;
     }
     if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
@@ -96,6 +98,18 @@ void InputSystem::HandlePadEvent(const SDL_Event& event) {
     }
     if (std::optional<int> slot = pads.SlotOf(event.cbutton.which))
         buttons.Queue(PadControl(*slot, event.cbutton.button), event.type == SDL_CONTROLLERBUTTONDOWN);
+}
+
+void InputSystem::QueuePadState(int slot) {
+    SDL_GameController* controller = pads.Slot(slot).controller;
+    if (!controller) return;
+    for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button)
+        if (SDL_GameControllerGetButton(controller, SDL_GameControllerButton(button)))
+            buttons.Queue(PadControl(slot, button), true);
+    for (int axis = 0; axis < SDL_CONTROLLER_AXIS_MAX; ++axis) {
+        Sint16 value = SDL_GameControllerGetAxis(controller, SDL_GameControllerAxis(axis));
+        if (value != 0) padAxes.Queue(slot, SDL_GameControllerAxis(axis), PadAxisStates::Normalize(value));
+    }
 }
 
 void InputSystem::HandlePointerEvent(const SDL_Event& event) {

@@ -119,6 +119,8 @@ public:
 
 private:
     void HandlePadEvent(const SDL_Event& event);
+    // A pad may arrive with buttons held or a stick pushed; SDL sends no event for those until they change.
+    void QueuePadState(int slot);
     void HandlePointerEvent(const SDL_Event& event);
     void ApplyScripted(const InputScriptPlayer::Step& step);
     int ScriptPadSlot();
