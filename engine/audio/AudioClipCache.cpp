@@ -17,7 +17,8 @@ const std::string WAV_EXTENSION = ".wav";
 const std::string OGG_EXTENSION = ".ogg";
 
 bool EndsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 bool ReadFile(const std::filesystem::path& file, std::vector<uint8_t>& bytes) {
@@ -35,7 +36,9 @@ std::filesystem::path Resolve(const std::string& root, const std::string& relati
 
 AudioClipCache::AudioClipCache(std::string rootDir) : root(std::move(rootDir)) {}
 
-void AudioClipCache::SetRoot(std::string rootDir) { root = std::move(rootDir); }
+void AudioClipCache::SetRoot(std::string rootDir) {
+    root = std::move(rootDir);
+}
 
 std::shared_ptr<const AudioClip> AudioClipCache::Load(const std::string& path) {
     const std::string key = root + '\n' + path;
@@ -72,12 +75,13 @@ std::shared_ptr<const AudioClip> AudioClipCache::LoadUncached(const std::string&
             Log::Error("Audio clip " + path + ": cannot decode " + file.string() + ": " + result.error);
             return nullptr;
         }
-        if (!result.warning.empty()) Log::Warning("Audio clip " + path + ": " + file.string() + ": " + result.warning);
+        if (!result.warning.empty())
+            Log::Warning("Audio clip " + path + ": " + file.string() + ": " + result.warning);
         std::string name = candidates.size() == 1 ? path.substr(0, path.rfind('.')) : path;
         return std::make_shared<const AudioClip>(std::move(name), std::move(*result.pcm));
     }
-    Log::Error("Audio clip " + path + ": not found (looked for " + Resolve(root, candidates.front()).string() +
-               (candidates.size() > 1 ? " and .ogg" : "") + ")");
+    Log::Error("Audio clip " + path + ": not found (looked for " +
+               Resolve(root, candidates.front()).string() + (candidates.size() > 1 ? " and .ogg" : "") + ")");
     return nullptr;
 }
 

@@ -4,7 +4,9 @@
 
 namespace eng {
 
-AudioLog::~AudioLog() { Close(); }
+AudioLog::~AudioLog() {
+    Close();
+}
 
 bool AudioLog::Open(const std::string& path) {
     Close();

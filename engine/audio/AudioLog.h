@@ -1,6 +1,6 @@
 #pragma once
-// The audio log: one tab-separated line per sound or track started (frame, channel, name, volume, pitch), so a
-// headless run can be checked for what it played and when.
+// The audio log: one tab-separated line per sound or track started (frame, channel, name, volume, pitch), so
+// a headless run can be checked for what it played and when.
 
 #include <cstdint>
 #include <cstdio>

@@ -16,18 +16,23 @@ AudioSystem* current = nullptr;
 constexpr size_t ENDED_VOICES_KEPT = 64;
 // A single Update longer than this is a stall, not a frame: mixing it all would only build a huge buffer.
 constexpr double MAX_UPDATE_SECONDS = 60.0;
-// 1/60 s is not exact in binary; without the tolerance 60 frames of it could mix one sample short of a second.
+// 1/60 s is not exact in binary; without a tolerance 60 frames of it could come one sample short of a second.
 constexpr double SAMPLE_TOLERANCE = 1e-6;
 
-float ClampVolume(float volume) { return volume > 0.0f ? std::min(volume, 1.0f) : 0.0f; }
-float ClampPitch(float pitch) { return pitch > 0.0f ? std::min(pitch, AudioSystem::MAX_PITCH) : 0.0f; }
+float ClampVolume(float volume) {
+    return volume > 0.0f ? std::min(volume, 1.0f) : 0.0f;
+}
+float ClampPitch(float pitch) {
+    return pitch > 0.0f ? std::min(pitch, AudioSystem::MAX_PITCH) : 0.0f;
+}
 
 int64_t ClampSample(int64_t sample, const AudioClip& clip) {
     return std::clamp<int64_t>(sample, 0, std::max<int64_t>(clip.LengthSamples() - 1, 0));
 }
 
 bool IsPlayable(const AudioClip& clip) {
-    return (clip.Channels() == 1 || clip.Channels() == 2) && clip.SampleRate() > 0 && clip.LengthSamples() > 0;
+    return (clip.Channels() == 1 || clip.Channels() == 2) && clip.SampleRate() > 0 &&
+           clip.LengthSamples() > 0;
 }
 
 const char* ModeName(AudioMode mode) {
@@ -57,7 +62,9 @@ AudioSystem::~AudioSystem() {
     if (current == this) current = nullptr;
 }
 
-AudioSystem* AudioSystem::Current() { return current; }
+AudioSystem* AudioSystem::Current() {
+    return current;
+}
 
 void AudioSystem::OpenOutput(const AudioSettings& settings) {
     if (settings.mode == AudioMode::Silent) {
@@ -93,8 +100,9 @@ VoiceState AudioSystem::State(VoiceHandle handle) const {
 }
 
 bool AudioSystem::IsChannelPlaying(const std::string& channel) const {
-    return std::any_of(voices.begin(), voices.end(),
-                       [&](const Voice& v) { return v.state == VoiceState::Playing && v.channel == channel; });
+    return std::any_of(voices.begin(), voices.end(), [&](const Voice& v) {
+        return v.state == VoiceState::Playing && v.channel == channel;
+    });
 }
 
 uint32_t AudioSystem::TakeSlot() {
@@ -115,7 +123,8 @@ uint32_t AudioSystem::TakeSlot() {
 bool AudioSystem::CutOldestOneShot() {
     Voice* oldest = nullptr;
     for (Voice& voice : voices)
-        if (voice.state == VoiceState::Playing && !voice.loop && (!oldest || voice.startOrder < oldest->startOrder))
+        if (voice.state == VoiceState::Playing && !voice.loop &&
+            (!oldest || voice.startOrder < oldest->startOrder))
             oldest = &voice;
     if (!oldest) return false;
     EndVoice(static_cast<uint32_t>(oldest - voices.data()), VoiceState::Cut);
@@ -124,7 +133,8 @@ bool AudioSystem::CutOldestOneShot() {
 
 bool AudioSystem::MakeRoom(const std::string& forClip) {
     if (activeVoices < maxVoices || CutOldestOneShot()) return true;
-    Log::Warning("Audio: no voice free for " + forClip + ": all " + std::to_string(maxVoices) + " are looping");
+    Log::Warning("Audio: no voice free for " + forClip + ": all " + std::to_string(maxVoices) +
+                 " are looping");
     return false;
 }
 
@@ -140,7 +150,8 @@ VoiceHandle AudioSystem::Play(const std::shared_ptr<const AudioClip>& clip, cons
     if (mixer) {
         source = mixer->AcquireSource();
         // OpenAL may run out before our own cap does; the oldest one-shot then gives up its source.
-        while (source < 0 && CutOldestOneShot()) source = mixer->AcquireSource();
+        while (source < 0 && CutOldestOneShot())
+            source = mixer->AcquireSource();
         if (source < 0) {
             Log::Warning("Audio: OpenAL has no source left for " + clip->Name());
             return {};
@@ -221,7 +232,8 @@ int64_t AudioSystem::Position(VoiceHandle handle) const {
     if (!voice) return 0;
     if (voice->state == VoiceState::Finished) return voice->clip->LengthSamples();
     if (voice->state != VoiceState::Playing) return 0;
-    return mixer ? mixer->Offset(voice->source) : static_cast<int64_t>(voice->position);
+    return mixer ? mixer->Offset(voice->source)
+                 : static_cast<int64_t>(std::floor(voice->position + SAMPLE_TOLERANCE));
 }
 
 void AudioSystem::SetPosition(VoiceHandle handle, int64_t sample) {
@@ -262,7 +274,7 @@ void AudioSystem::Advance(double seconds) {
         if (voice.state != VoiceState::Playing) continue;
         const auto length = static_cast<double>(voice.clip->LengthSamples());
         voice.position += seconds * voice.pitch * voice.clip->SampleRate();
-        if (voice.position < length) continue;
+        if (voice.position + SAMPLE_TOLERANCE < length) continue;
         if (voice.loop)
             voice.position = std::fmod(voice.position, length);
         else
@@ -294,6 +306,8 @@ bool AudioSystem::StartRecording(const std::string& path) {
     return false;
 }
 
-void AudioSystem::StopRecording() { recording.Close(); }
+void AudioSystem::StopRecording() {
+    recording.Close();
+}
 
 } // namespace eng

@@ -51,7 +51,8 @@ public:
     std::shared_ptr<const AudioClip> LoadClip(const std::string& path) { return clips.Load(path); }
 
     // Starts a voice. A null clip plays nothing and returns a null handle. When every voice is taken, the
-    // oldest one-shot is cut to make room; only when all of them loop does the new sound fail (with a warning).
+    // oldest one-shot is cut to make room; only when all of them loop does the new sound fail (with a
+    // warning).
     VoiceHandle Play(const std::shared_ptr<const AudioClip>& clip, const PlayParams& params = {});
     void Stop(VoiceHandle voice);
     void StopAll();

@@ -10,6 +10,14 @@ template <typename Fn> Fn DeviceProc(ALCdevice* device, const char* name) {
     return reinterpret_cast<Fn>(alcGetProcAddress(device, name));
 }
 
+std::vector<int16_t> DuplicateChannel(const std::vector<int16_t>& mono) {
+    std::vector<int16_t> stereo;
+    stereo.reserve(mono.size() * 2);
+    for (int16_t s : mono)
+        stereo.insert(stereo.end(), {s, s});
+    return stereo;
+}
+
 } // namespace
 
 OpenAlMixer::OpenAlMixer(ALCdevice* dev, bool isLoopback, LoopbackFormat sampleFormat, int sourceCap)
@@ -26,7 +34,8 @@ std::unique_ptr<OpenAlMixer> OpenAlMixer::OpenDevice(int maxSources, std::string
     return mixer;
 }
 
-std::unique_ptr<OpenAlMixer> OpenAlMixer::OpenLoopback(int maxSources, LoopbackFormat format, std::string& error) {
+std::unique_ptr<OpenAlMixer> OpenAlMixer::OpenLoopback(int maxSources, LoopbackFormat format,
+                                                       std::string& error) {
     if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
         error = "OpenAL has no loopback device (ALC_SOFT_loopback)";
         return nullptr;
@@ -53,8 +62,8 @@ bool OpenAlMixer::CreateContext(std::string& error) {
         // The loopback mix must carry the gains asked for and nothing else: no limiter squashing peaks and no
         // head-related filtering colouring the sound.
         const ALCint type = format == LoopbackFormat::Float32 ? ALC_FLOAT_SOFT : ALC_SHORT_SOFT;
-        attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, type,
-                                             ALC_FREQUENCY, LOOPBACK_RATE, ALC_HRTF_SOFT, ALC_FALSE,
+        attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                             type, ALC_FREQUENCY, LOOPBACK_RATE, ALC_HRTF_SOFT, ALC_FALSE,
                                              ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE});
     }
     attributes.push_back(0);
@@ -79,7 +88,8 @@ OpenAlMixer::~OpenAlMixer() {
             alSourcei(source, AL_BUFFER, 0);
         }
         if (!sources.empty()) alDeleteSources(static_cast<ALsizei>(sources.size()), sources.data());
-        for (auto& [clip, entry] : buffers) alDeleteBuffers(1, &entry.buffer);
+        for (auto& [clip, entry] : buffers)
+            alDeleteBuffers(1, &entry.buffer);
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(context);
     }
@@ -121,13 +131,17 @@ void OpenAlMixer::ReleaseSource(int source) {
 ALuint OpenAlMixer::BufferFor(const std::shared_ptr<const AudioClip>& clip) {
     auto found = buffers.find(clip.get());
     if (found != buffers.end()) return found->second.buffer;
-    const auto& samples = clip->Samples();
+    // A mono clip placed in space comes out of each speaker some decibels down (the panning law); a 2D game
+    // wants it at full level on both sides, so mono is handed to OpenAL as identical left and right.
+    const bool widen = clip->Channels() == 1 && directChannels;
+    const std::vector<int16_t> widened = widen ? DuplicateChannel(clip->Samples()) : std::vector<int16_t>{};
+    const auto& samples = widen ? widened : clip->Samples();
     if (samples.size() * sizeof(int16_t) > static_cast<size_t>(INT_MAX)) return 0;
     alGetError();
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     if (alGetError() != AL_NO_ERROR) return 0;
-    const ALenum bufferFormat = clip->Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+    const ALenum bufferFormat = clip->Channels() == 2 || widen ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
     alBufferData(buffer, bufferFormat, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(int16_t)),
                  clip->SampleRate());
     if (alGetError() != AL_NO_ERROR) {
@@ -138,8 +152,8 @@ ALuint OpenAlMixer::BufferFor(const std::shared_ptr<const AudioClip>& clip) {
     return buffer;
 }
 
-bool OpenAlMixer::Start(int source, const std::shared_ptr<const AudioClip>& clip, float gain, float pitch, bool loop,
-                        int64_t offset) {
+bool OpenAlMixer::Start(int source, const std::shared_ptr<const AudioClip>& clip, float gain, float pitch,
+                        bool loop, int64_t offset) {
     Bind();
     const ALuint buffer = BufferFor(clip);
     if (buffer == 0) return false;
@@ -149,8 +163,8 @@ bool OpenAlMixer::Start(int source, const std::shared_ptr<const AudioClip>& clip
     alSourcef(id, AL_GAIN, gain);
     alSourcef(id, AL_PITCH, pitch);
     alSourcei(id, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
-    // Stereo clips (music, ambience) keep their left and right as recorded instead of being placed in space.
-    if (directChannels) alSourcei(id, AL_DIRECT_CHANNELS_SOFT, clip->Channels() == 2 ? AL_TRUE : AL_FALSE);
+    // Left and right go out as they are in the buffer instead of being placed in space.
+    if (directChannels) alSourcei(id, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     alSourcei(id, AL_SAMPLE_OFFSET, static_cast<ALint>(offset));
     alSourcePlay(id);
     return alGetError() == AL_NO_ERROR;

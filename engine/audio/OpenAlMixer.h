@@ -24,7 +24,8 @@ public:
 
     // Each returns null and says why in `error` when OpenAL cannot give a working device and context.
     static std::unique_ptr<OpenAlMixer> OpenDevice(int maxSources, std::string& error);
-    static std::unique_ptr<OpenAlMixer> OpenLoopback(int maxSources, LoopbackFormat format, std::string& error);
+    static std::unique_ptr<OpenAlMixer> OpenLoopback(int maxSources, LoopbackFormat format,
+                                                     std::string& error);
 
     ~OpenAlMixer();
     OpenAlMixer(const OpenAlMixer&) = delete;

@@ -10,12 +10,16 @@ constexpr uint16_t FORMAT_PCM = 1;
 constexpr uint16_t FORMAT_EXTENSIBLE = 0xFFFE;
 constexpr uint32_t MAX_SAMPLE_RATE = 768000;
 
-uint16_t ReadU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-uint32_t ReadU32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
+uint16_t ReadU16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
 }
-bool IsId(const uint8_t* p, const char* id) { return std::memcmp(p, id, 4) == 0; }
+uint32_t ReadU32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+bool IsId(const uint8_t* p, const char* id) {
+    return std::memcmp(p, id, 4) == 0;
+}
 
 struct Format {
     uint16_t channels = 0;
@@ -82,7 +86,8 @@ PcmDecodeResult WavReader::Decode(std::span<const uint8_t> bytes) {
         const size_t available = bytes.size() - start;
         const size_t size = declared <= available ? declared : available;
         if (IsId(header, "fmt ")) {
-            if (declared > available) return PcmDecodeResult::Failure("format chunk runs past the end of the file");
+            if (declared > available)
+                return PcmDecodeResult::Failure("format chunk runs past the end of the file");
             std::string problem = ParseFormat(bytes.subspan(start, size), format);
             if (!problem.empty()) return PcmDecodeResult::Failure(problem);
             haveFormat = true;

@@ -15,14 +15,21 @@ void PutU32(std::vector<uint8_t>& out, uint32_t v) {
     PutU16(out, v & 0xFFFF);
     PutU16(out, v >> 16);
 }
-void PutId(std::vector<uint8_t>& out, const char* id) { out.insert(out.end(), id, id + 4); }
+void PutId(std::vector<uint8_t>& out, const char* id) {
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<uint8_t>(id[i]));
+}
 
 // RIFF sizes are 32-bit: a recording longer than that keeps its samples but saturates the sizes.
-uint32_t Clamp32(int64_t v) { return static_cast<uint32_t>(std::min<int64_t>(v, 0xFFFFFFFFll)); }
+uint32_t Clamp32(int64_t v) {
+    return static_cast<uint32_t>(std::min<int64_t>(v, 0xFFFFFFFFll));
+}
 
 } // namespace
 
-WavWriter::~WavWriter() { Close(); }
+WavWriter::~WavWriter() {
+    Close();
+}
 
 bool WavWriter::Open(const std::string& path, int channelCount, int rate) {
     Close();

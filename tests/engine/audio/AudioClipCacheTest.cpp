@@ -1,0 +1,97 @@
+#include "engine/audio/AudioClipCache.h"
+
+#include "ClipFixtureDir.h"
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using audiotest::ClipFixtureDir;
+using eng::LogCapture;
+using eng::LogLevel;
+
+class AudioClipCacheTest : public testing::Test {
+protected:
+    void SetUp() override { eng::Log::SetEchoToStderr(false); }
+    void TearDown() override { eng::Log::SetEchoToStderr(true); }
+
+    ClipFixtureDir dir;
+    eng::AudioClipCache cache{dir.Root()};
+};
+
+TEST_F(AudioClipCacheTest, FindsWavThenOggByPathWithoutExtension) {
+    dir.WriteSine("Audio/Sounds/jump3.wav", {.seconds = 0.1, .sampleRate = 22050});
+    dir.CopyIn(ClipFixtureDir::Fixture("sine441-mono-22050.ogg"), "Audio/Music/theme.ogg");
+    dir.WriteSine("Audio/Both/tone.wav", {.seconds = 0.2});
+    dir.CopyIn(ClipFixtureDir::Fixture("sine441-mono-22050.ogg"), "Audio/Both/tone.ogg");
+
+    auto jump = cache.Load("Audio/Sounds/jump3");
+    ASSERT_TRUE(jump);
+    EXPECT_EQ(jump->Name(), "Audio/Sounds/jump3");
+    EXPECT_EQ(jump->SampleRate(), 22050);
+    EXPECT_EQ(jump->LengthSamples(), 2205);
+
+    auto theme = cache.Load("Audio/Music/theme");
+    ASSERT_TRUE(theme);
+    EXPECT_EQ(theme->LengthSamples(), 11025);
+
+    auto both = cache.Load("Audio/Both/tone");
+    ASSERT_TRUE(both);
+    EXPECT_EQ(both->LengthSamples(), 8820) << "the WAV is taken when both exist";
+
+    auto explicitOgg = cache.Load("Audio/Both/tone.ogg");
+    ASSERT_TRUE(explicitOgg);
+    EXPECT_EQ(explicitOgg->LengthSamples(), 11025);
+    EXPECT_EQ(explicitOgg->Name(), "Audio/Both/tone");
+}
+
+TEST_F(AudioClipCacheTest, GivesOneClipObjectPerPathForTheWholeRun) {
+    dir.WriteSine("Audio/Sounds/a.wav", {});
+    dir.WriteSine("Audio/Sounds/b.wav", {});
+    auto first = cache.Load("Audio/Sounds/a");
+    std::filesystem::remove(dir.PathOf("Audio/Sounds/a.wav"));
+    EXPECT_EQ(cache.Load("Audio/Sounds/a"), first) << "served from memory, even once the file is gone";
+    EXPECT_NE(cache.Load("Audio/Sounds/b"), first);
+    EXPECT_EQ(cache.Size(), 2u);
+}
+
+TEST_F(AudioClipCacheTest, MissingOrBrokenClipsLogOneErrorNamingThemAndYieldNull) {
+    dir.WriteBytes("Audio/Sounds/broken.wav", {'R', 'I', 'F', 'F', 1, 2, 3});
+    dir.WriteBytes("Audio/Music/broken.ogg", std::vector<uint8_t>(300, 7));
+    struct Case {
+        const char* path;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {"Audio/Sounds/nothing", "Audio/Sounds/nothing"},
+        {"Audio/Sounds/broken", "broken.wav"},
+        {"Audio/Music/broken", "broken.ogg"},
+        {"", "empty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        LogCapture log;
+        EXPECT_FALSE(cache.Load(c.path));
+        EXPECT_FALSE(cache.Load(c.path));
+        EXPECT_EQ(log.Count(LogLevel::Error), 1) << "the failure is remembered, not logged on every request";
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.mentions));
+    }
+}
+
+TEST_F(AudioClipCacheTest, WarnsAboutATruncatedFileButPlaysWhatIsThere) {
+    auto bytes = ClipFixtureDir::SineWav({.seconds = 0.1});
+    bytes.resize(bytes.size() / 2);
+    dir.WriteBytes("Audio/Sounds/half.wav", bytes);
+    LogCapture log;
+    auto clip = cache.Load("Audio/Sounds/half");
+    ASSERT_TRUE(clip);
+    EXPECT_GT(clip->LengthSamples(), 0);
+    EXPECT_LT(clip->LengthSamples(), 4410);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "half.wav"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+} // namespace
