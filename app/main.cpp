@@ -1,8 +1,9 @@
-#include "engine/core/Log.h"
-#include "game/core/GameTypes.h"
+// hogfront: starts the game in a window, or headless for tests and tools (see --help).
+#include "AppOptions.h"
+#include "Runner.h"
 
-int main() {
-    game::RegisterGameTypes();
-    eng::Log::Info("hogfront");
-    return 0;
+int main(int argc, char** argv) {
+    AppOptions options;
+    if (auto exitStatus = ParseCommandLine(argc, argv, options)) return *exitStatus;
+    return RunGame(options, argv[0]);
 }

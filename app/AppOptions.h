@@ -1,0 +1,21 @@
+#pragma once
+// What the command line asks of one run of the game.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct AppOptions {
+    bool headless = false;
+    std::string dataDir;
+    std::string assetsDir;
+    std::uint64_t seed = 1;
+    std::optional<std::int64_t> frames;
+    std::optional<double> seconds;
+    std::string scene;
+    std::string logFile;
+};
+
+// Parses the command line. Returns the exit status to end with at once (help: 0, a bad option: 2), or nothing
+// when the game should run.
+std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options);

@@ -1,0 +1,143 @@
+#include "Runner.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/GameTypes.h"
+
+#include <SDL.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* START_SCENE = "Start";
+
+fs::path BinaryFolder(const char* argv0) {
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) self = fs::absolute(argv0, ec);
+    return self.parent_path();
+}
+
+// A headless run gets a data folder of its own, so runs never leak into each other or into a player's saves.
+struct TempDataDir {
+    fs::path path;
+    TempDataDir() {
+        std::string pattern = (fs::temp_directory_path() / "hogfront-run-XXXXXX").string();
+        if (char* made = mkdtemp(pattern.data())) path = made;
+    }
+    ~TempDataDir() {
+        std::error_code ec;
+        if (!path.empty()) fs::remove_all(path, ec);
+    }
+};
+
+fs::path UserDataDir() {
+    char* pref = SDL_GetPrefPath("Hogfront", "Hogfront");
+    fs::path p = pref ? fs::path(pref) : fs::current_path() / "userdata";
+    SDL_free(pref);
+    return p;
+}
+
+std::int64_t FramesToRun(const AppOptions& o) {
+    if (o.frames) return *o.frames;
+    if (o.seconds) return static_cast<std::int64_t>(std::llround(*o.seconds * 60.0));
+    return -1;
+}
+
+// The windowed loop: one frame per display refresh at 60 Hz; closing the window quits.
+class Window {
+public:
+    bool Open() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            eng::Log::Error(std::string("cannot start video: ") + SDL_GetError());
+            return false;
+        }
+        window = SDL_CreateWindow("Hogfront", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                                  SDL_WINDOW_RESIZABLE);
+        renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
+        return renderer != nullptr;
+    }
+    ~Window() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+    }
+    bool PumpEvents() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            if (e.type == SDL_QUIT) return false;
+        return true;
+    }
+    void Present() {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+    }
+
+private:
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+};
+
+void PrintSummary(eng::Engine& engine) {
+    nlohmann::ordered_json summary;
+    summary["scene"] = engine.scenes().ActiveSceneName();
+    summary["frames"] = engine.clock().frameCount;
+    summary["errors"] = eng::Log::ErrorCount();
+    std::cout << summary.dump() << std::endl;
+}
+
+} // namespace
+
+int RunGame(const AppOptions& options, const char* argv0) {
+    if (!options.logFile.empty() && !eng::Log::SetFile(options.logFile))
+        std::cerr << "hogfront: cannot write the log file " << options.logFile << "\n";
+
+    TempDataDir tempData;
+    eng::EngineConfig config;
+    config.headless = options.headless;
+    config.seed = options.seed;
+    config.assetsRoot = options.assetsDir.empty() ? BinaryFolder(argv0) / "assets" : fs::path(options.assetsDir);
+    if (!options.dataDir.empty())
+        config.dataDir = options.dataDir;
+    else
+        config.dataDir = options.headless ? tempData.path : UserDataDir();
+    std::error_code ec;
+    fs::create_directories(config.dataDir, ec);
+
+    game::RegisterGameTypes();
+    int status = 0;
+    {
+        eng::Engine engine(config);
+        if (!options.scene.empty()) engine.scenes().ReplaceFirstLoad(options.scene);
+        if (!engine.scenes().LoadNow(START_SCENE)) eng::Log::Error("the start scene is missing");
+
+        std::int64_t frames = FramesToRun(options);
+        if (options.headless) {
+            engine.Run(frames);
+        } else {
+            Window window;
+            if (!window.Open()) {
+                status = 1;
+            } else {
+                for (std::int64_t i = 0; (frames < 0 || i < frames) && !engine.QuitRequested(); ++i) {
+                    if (!window.PumpEvents()) break;
+                    engine.RunFrame();
+                    window.Present();
+                }
+            }
+        }
+        PrintSummary(engine);
+    }
+    SDL_Quit();
+    return status;
+}
