@@ -87,7 +87,8 @@ std::optional<ScriptControl> ParsePadButton(std::string_view name, std::string& 
     return ScriptPadButton{button};
 }
 
-std::optional<ScriptControl> ParsePadAxis(std::string_view text, std::string& error) {
+// A release returns the axis to rest, so it may leave the value out.
+std::optional<ScriptControl> ParsePadAxis(std::string_view text, ScriptAction action, std::string& error) {
     std::size_t equals = text.find('=');
     std::string_view name = text.substr(0, equals);
     SDL_GameControllerAxis axis = SDL_CONTROLLER_AXIS_INVALID;
@@ -100,7 +101,10 @@ std::optional<ScriptControl> ParsePadAxis(std::string_view text, std::string& er
     }
     bool trigger = axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
     std::optional<double> value;
-    if (equals != std::string_view::npos) value = ParseNumber(text.substr(equals + 1));
+    if (equals != std::string_view::npos)
+        value = ParseNumber(text.substr(equals + 1));
+    else if (action == ScriptAction::Release)
+        value = 0.0;
     if (!value || *value > 1 || *value < (trigger ? 0 : -1)) {
         error = "axis " + Quoted(name) + " needs a value from " + (trigger ? "0" : "-1") + " to 1, as " +
                 std::string(name) + "=0.5";
@@ -124,8 +128,8 @@ std::optional<Vec2> ParsePoint(std::string_view text, std::string& error) {
     return Vec2{float(*x), float(*y)};
 }
 
-std::optional<ScriptControl> ParseControl(std::string_view text, const LogicalKeyTable& keys,
-                                          std::string& error) {
+std::optional<ScriptControl> ParseControl(std::string_view text, ScriptAction action,
+                                          const LogicalKeyTable& keys, std::string& error) {
     std::size_t colon = text.find(':');
     if (colon == std::string_view::npos) {
         if (std::optional<SDL_Keycode> key = keys.Find(text)) return ScriptKey{*key};
@@ -137,7 +141,7 @@ std::optional<ScriptControl> ParseControl(std::string_view text, const LogicalKe
     std::string_view value = text.substr(colon + 1);
     if (kind == "key") return ParseKey(value, error);
     if (kind == "pad") return ParsePadButton(value, error);
-    if (kind == "axis") return ParsePadAxis(value, error);
+    if (kind == "axis") return ParsePadAxis(value, action, error);
     if (kind == "touch" || kind == "mouse") {
         std::optional<Vec2> point = ParsePoint(value, error);
         if (!point) return std::nullopt;
@@ -161,7 +165,7 @@ std::optional<ScriptEvent> ParseLine(std::string_view line, const LogicalKeyTabl
     if (!frame) return std::nullopt;
     std::optional<ScriptAction> parsedAction = ParseAction(action, error);
     if (!parsedAction) return std::nullopt;
-    std::optional<ScriptControl> control = ParseControl(rest, keys, error);
+    std::optional<ScriptControl> control = ParseControl(rest, *parsedAction, keys, error);
     if (!control) return std::nullopt;
     event.frame = *frame;
     event.action = *parsedAction;

@@ -9,7 +9,8 @@
 //   key:<SDL key name>    key:Return, key:Left Ctrl, key:A
 //   pad:<SDL button name> pad:a, pad:start, pad:dpup ... (plugs in a virtual pad if none is attached)
 //   axis:<SDL axis>=<v>   axis:leftx=-1, axis:righttrigger=1 (values as SDL reads them: -1..1, a stick's y
-//                         grows downwards, triggers 0..1); release returns the axis to 0
+//                         grows downwards, triggers 0..1); release returns the axis to 0 and may
+//                         leave the value out (release axis:leftx)
 //   touch:<x>,<y>         a finger at that point of a 1920x1080 screen, scaled to the real one
 //   mouse:<x>,<y>         the mouse moved there and its primary button used
 // Parsing is pure: the script either holds its events or, if any line is malformed, only the errors.

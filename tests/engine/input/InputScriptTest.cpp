@@ -1,0 +1,138 @@
+// Parsing input scripts: times to frames, every kind of control, and malformed lines with their numbers.
+#include "engine/input/InputScript.h"
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using namespace eng;
+
+namespace {
+
+LogicalKeyTable GameKeys() {
+    LogicalKeyTable keys;
+    keys.Set("jump", SDLK_UP);
+    keys.Set("attack", SDLK_LCTRL);
+    return keys;
+}
+
+template <typename Control> const Control& As(const ScriptEvent& event) {
+    const Control* control = std::get_if<Control>(&event.control);
+    if (!control) ADD_FAILURE() << "line " << event.line << " holds another kind of control";
+    static const Control none{};
+    return control ? *control : none;
+}
+
+TEST(InputScriptTest, ParsesEveryKindOfControlSkippingCommentsAndBlankLines) {
+    const char* text = "# a run through the first room\n"
+                       "\n"
+                       "0 press jump\n"
+                       "0.5 release jump   # let go at the top\n"
+                       "  1.0083\ttap key:Left Ctrl\n"
+                       "2 tap pad:a\n"
+                       "2.5 press axis:leftx=-0.75\r\n"
+                       "3 tap touch:960, 540\n"
+                       "3.25 tap mouse:0,1080\n"
+                       "4 tap key:#\n";
+    InputScript script = InputScript::Parse(text, "run.txt", GameKeys());
+    ASSERT_TRUE(script.Ok()) << script.Errors().front().Describe();
+    const std::vector<ScriptEvent>& events = script.Events();
+    ASSERT_EQ(events.size(), 8u);
+
+    EXPECT_EQ(events[0].frame, 0);
+    EXPECT_EQ(events[0].line, 3);
+    EXPECT_EQ(events[0].action, ScriptAction::Press);
+    EXPECT_EQ(As<ScriptKey>(events[0]).key, SDLK_UP);
+    EXPECT_EQ(events[1].frame, 30);
+    EXPECT_EQ(events[1].action, ScriptAction::Release);
+    EXPECT_EQ(events[2].frame, 60) << "1.0083 s is frame 60.498, which rounds down";
+    EXPECT_EQ(events[2].action, ScriptAction::Tap);
+    EXPECT_EQ(As<ScriptKey>(events[2]).key, SDLK_LCTRL);
+    EXPECT_EQ(As<ScriptPadButton>(events[3]).button, SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(As<ScriptPadAxis>(events[4]).axis, SDL_CONTROLLER_AXIS_LEFTX);
+    EXPECT_EQ(As<ScriptPadAxis>(events[4]).value, -0.75f);
+    EXPECT_EQ(As<ScriptTouch>(events[5]).point, Vec2(960, 540));
+    EXPECT_EQ(events[6].frame, 195);
+    EXPECT_EQ(As<ScriptMouse>(events[6]).point, Vec2(0, 1080));
+    EXPECT_EQ(As<ScriptKey>(events[7]).key, SDLK_HASH) << "a # inside a word is not a comment";
+    EXPECT_EQ(events[7].line, 10);
+}
+
+TEST(InputScriptTest, TimesRoundToTheNearestFrame) {
+    const std::vector<std::pair<const char*, int64_t>> cases = {
+        {"0", 0},     {"0.0083", 0}, {"0.0084", 1},  {"0.016667", 1},
+        {"0.025", 2}, {"10", 600},   {"90.5", 5430}, {"1e1", 600},
+    };
+    for (auto [time, frame] : cases) {
+        InputScript script = InputScript::Parse(std::string(time) + " tap jump", "t.txt", GameKeys());
+        ASSERT_TRUE(script.Ok()) << time;
+        EXPECT_EQ(script.Events()[0].frame, frame) << time;
+    }
+}
+
+struct MalformedCase {
+    const char* line;
+    const char* message; // the start of the error's message
+};
+
+TEST(InputScriptTest, MalformedLineIsAnErrorNamingFileAndLine) {
+    const std::vector<MalformedCase> cases = {
+        {"1 press", "expected '<seconds> <press|release|tap> <control>'"},
+        {"jump", "expected '<seconds>"},
+        {"soon tap jump", "bad time 'soon'"},
+        {"-1 tap jump", "bad time '-1'"},
+        {"nan tap jump", "bad time 'nan'"},
+        {"1e9 tap jump", "bad time '1e9'"},
+        {"1s tap jump", "bad time '1s'"},
+        {"1 hold jump", "unknown action 'hold'"},
+        {"1 tap fly", "unknown control 'fly'"},
+        {"1 tap Jump", "unknown control 'Jump'"},
+        {"1 tap key:Nope", "unknown key 'Nope'"},
+        {"1 tap key:", "unknown key ''"},
+        {"1 tap pad:z", "unknown pad button 'z'"},
+        {"1 tap axis:leftx", "axis 'leftx' needs a value from -1 to 1"},
+        {"1 tap axis:leftx=2", "axis 'leftx' needs a value from -1 to 1"},
+        {"1 tap axis:lefttrigger=-0.5", "axis 'lefttrigger' needs a value from 0 to 1"},
+        {"1 tap axis:sideways=1", "unknown axis 'sideways'"},
+        {"1 tap touch:2000,10", "bad point '2000,10'"},
+        {"1 tap touch:10", "bad point '10'"},
+        {"1 tap mouse:a,b", "bad point 'a,b'"},
+        {"1 tap joystick:1", "unknown control kind 'joystick'"},
+    };
+    for (const MalformedCase& c : cases) {
+        std::string text = std::string("# header\n0 tap jump\n\n") + c.line + "\n5 tap attack\n";
+        InputScript script = InputScript::Parse(text, "bad.txt", GameKeys());
+        ASSERT_EQ(script.Errors().size(), 1u) << c.line;
+        const InputScriptError& error = script.Errors()[0];
+        EXPECT_EQ(error.file, "bad.txt");
+        EXPECT_EQ(error.line, 4) << c.line;
+        EXPECT_EQ(error.message.rfind(c.message, 0), 0u) << c.line << " gave: " << error.message;
+        EXPECT_TRUE(script.Events().empty()) << "a script with errors must not be half played";
+    }
+}
+
+TEST(InputScriptTest, EveryBadLineIsReportedInOrder) {
+    InputScript script =
+        InputScript::Parse("0 tap jump\n1 tap\n2 tap jump\n3 tapp jump\n", "two.txt", GameKeys());
+    ASSERT_EQ(script.Errors().size(), 2u);
+    EXPECT_EQ(script.Errors()[0].line, 2);
+    EXPECT_EQ(script.Errors()[1].line, 4);
+    EXPECT_EQ(script.Errors()[1].Describe(),
+              "two.txt:4: unknown action 'tapp': expected press, release or tap");
+}
+
+TEST(InputScriptTest, MissingFileIsOneLoggedErrorNamingIt) {
+    LogCapture log;
+    Log::SetEchoToStderr(false);
+    std::string path = (std::filesystem::temp_directory_path() / "no-such-dir" / "run.txt").string();
+    InputScript script = InputScript::Load(path, GameKeys());
+    Log::SetEchoToStderr(true);
+    ASSERT_EQ(script.Errors().size(), 1u);
+    EXPECT_EQ(script.Errors()[0].file, path);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, path));
+}
+
+} // namespace
