@@ -1,0 +1,341 @@
+#include "tools/sound/SongParser.h"
+
+#include "tools/sound/NoteName.h"
+#include "tools/sound/SourceReader.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+
+namespace hogsound {
+
+namespace {
+
+constexpr double MAX_SONG_SECONDS = 600.0;
+
+using InstrumentKey = std::function<void(const SourceReader&, const SourceLine&, Instrument&)>;
+
+InstrumentKey Value(double Instrument::*field, double min, double max) {
+    return [field, min, max](const SourceReader& r, const SourceLine& l, Instrument& instrument) {
+        r.ExpectValues(l, 1, 1);
+        instrument.*field = r.Number(l, 1, min, max);
+    };
+}
+
+InstrumentKey FilterKey(FilterSetting Instrument::*field) {
+    return [field](const SourceReader& r, const SourceLine& l, Instrument& instrument) {
+        FilterSetting& filter = instrument.*field;
+        filter.cutoff = r.Number(l, 1, 10.0, 22050.0);
+        auto options = r.Options(l, 2, {"sweep", "resonance"});
+        if (options.count("sweep")) filter.sweep = r.Number(l, options["sweep"], -20.0, 20.0);
+        if (options.count("resonance")) filter.resonance = r.Number(l, options["resonance"], 0.0, 1.0);
+    };
+}
+
+void ReadPitch(const SourceReader& r, const SourceLine& l, Instrument& instrument) {
+    r.ExpectValues(l, 1, 1);
+    if (auto note = ParseNoteName(l.tokens[1])) {
+        instrument.pitch = NoteFrequency(*note);
+        return;
+    }
+    instrument.pitch = r.Number(l, 1, 1.0, 44100.0);
+}
+
+const std::map<std::string, InstrumentKey>& InstrumentKeys() {
+    static const std::map<std::string, InstrumentKey> keys = {
+        {"wave",
+         [](const SourceReader& r, const SourceLine& l, Instrument& instrument) {
+             r.ExpectValues(l, 1, 1);
+             auto wave = WaveformFromName(l.tokens[1]);
+             if (!wave) r.Fail(l, "unknown wave '" + l.tokens[1] + "' (square, saw, triangle, sine, noise)");
+             instrument.wave = *wave;
+         }},
+        {"duty", Value(&Instrument::duty, 0.01, 0.99)},
+        {"attack", Value(&Instrument::attack, 0.0, 30.0)},
+        {"decay", Value(&Instrument::decay, 0.0, 30.0)},
+        {"sustain", Value(&Instrument::sustain, 0.0, 1.0)},
+        {"release", Value(&Instrument::release, 0.0, 30.0)},
+        {"envelope",
+         [](const SourceReader& r, const SourceLine& l, Instrument& instrument) {
+             r.ExpectValues(l, 4, 4);
+             instrument.attack = r.Number(l, 1, 0.0, 30.0);
+             instrument.decay = r.Number(l, 2, 0.0, 30.0);
+             instrument.sustain = r.Number(l, 3, 0.0, 1.0);
+             instrument.release = r.Number(l, 4, 0.0, 30.0);
+         }},
+        {"volume", Value(&Instrument::volume, 0.0, 4.0)},
+        {"pitch", ReadPitch},
+        {"noise_rate", Value(&Instrument::noiseRate, 1.0, 44100.0)},
+        {"noise", Value(&Instrument::noise, 0.0, 1.0)},
+        {"detune", Value(&Instrument::detune, 0.0, 100.0)},
+        {"transpose",
+         [](const SourceReader& r, const SourceLine& l, Instrument& instrument) {
+             r.ExpectValues(l, 1, 1);
+             instrument.transpose = r.Integer(l, 1, -48, 48);
+         }},
+        {"slide", Value(&Instrument::slide, -100.0, 100.0)},
+        {"vibrato",
+         [](const SourceReader& r, const SourceLine& l, Instrument& instrument) {
+             instrument.vibratoDepth = r.Number(l, 1, 0.0, 24.0);
+             instrument.vibratoRate = r.Number(l, 2, 0.0, 100.0);
+             auto options = r.Options(l, 3, {"delay"});
+             if (options.count("delay")) instrument.vibratoDelay = r.Number(l, options["delay"], 0.0, 10.0);
+         }},
+        {"tremolo",
+         [](const SourceReader& r, const SourceLine& l, Instrument& instrument) {
+             r.ExpectValues(l, 2, 2);
+             instrument.tremoloDepth = r.Number(l, 1, 0.0, 1.0);
+             instrument.tremoloRate = r.Number(l, 2, 0.0, 100.0);
+         }},
+        {"arpeggio",
+         [](const SourceReader& r, const SourceLine& l, Instrument& instrument) {
+             r.ExpectValues(l, 2, 17);
+             instrument.arpeggioStep = r.Number(l, 1, 0.001, 10.0);
+             instrument.arpeggio.clear();
+             for (size_t i = 2; i < l.tokens.size(); ++i)
+                 instrument.arpeggio.push_back(r.Number(l, i, -48.0, 48.0));
+         }},
+        {"lowpass", FilterKey(&Instrument::lowpass)},
+        {"highpass", FilterKey(&Instrument::highpass)},
+        {"bandpass", FilterKey(&Instrument::bandpass)},
+        {"keytrack", Value(&Instrument::keytrack, 0.0, 1.0)},
+        {"filter_lfo",
+         [](const SourceReader& r, const SourceLine& l, Instrument& instrument) {
+             r.ExpectValues(l, 2, 2);
+             instrument.filterLfoRate = r.Number(l, 1, 0.0, 50.0);
+             instrument.filterLfoDepth = r.Number(l, 2, 0.0, 6.0);
+         }},
+        {"jitter", Value(&Instrument::jitter, 0.0, 24.0)},
+        {"chance", Value(&Instrument::chance, 0.0, 1.0)},
+    };
+    return keys;
+}
+
+struct PendingOrder {
+    const SourceLine* line;
+    size_t index;
+};
+
+class SongReader {
+public:
+    SongReader(std::string_view text, const std::string& fileName) : reader(fileName, text) {}
+
+    Song Read() {
+        const auto& lines = reader.Lines();
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const SourceLine& line = lines[i];
+            const std::string& key = line.Key();
+            if (key == "instrument") {
+                i = ReadInstrument(i);
+            } else if (key == "pattern") {
+                i = ReadPattern(i);
+            } else if (key == "channel") {
+                ReadChannel(line);
+            } else if (key == "order") {
+                reader.ExpectValues(line, 1, 1000);
+                for (size_t t = 1; t < line.tokens.size(); ++t)
+                    orderNames.push_back({&line, t});
+            } else if (key == "end") {
+                reader.Fail(line, "'end' without an 'instrument' or 'pattern' to close");
+            } else {
+                ReadSongKey(line);
+            }
+        }
+        ResolveOrder();
+        return std::move(song);
+    }
+
+private:
+    SourceReader reader;
+    Song song;
+    std::vector<PendingOrder> orderNames;
+    bool volumeGiven = false;
+
+    void ReadSongKey(const SourceLine& line) {
+        const std::string& key = line.Key();
+        if (key == "tempo") {
+            reader.ExpectValues(line, 1, 1);
+            song.tempo = reader.Number(line, 1, 10.0, 1000.0);
+        } else if (key == "steps_per_beat") {
+            reader.ExpectValues(line, 1, 1);
+            song.stepsPerBeat = reader.Integer(line, 1, 1, 16);
+        } else if (key == "swing") {
+            reader.ExpectValues(line, 1, 1);
+            song.swing = reader.Number(line, 1, 0.0, 0.75);
+        } else if (key == "volume") {
+            reader.ExpectValues(line, 1, 1);
+            if (song.normalize) reader.Fail(line, "'volume' and 'normalize' exclude each other");
+            song.volume = reader.Number(line, 1, 0.0, 4.0);
+            volumeGiven = true;
+        } else if (key == "normalize") {
+            reader.ExpectValues(line, 1, 1);
+            if (volumeGiven) reader.Fail(line, "'volume' and 'normalize' exclude each other");
+            song.normalize = reader.Number(line, 1, 0.01, 1.0);
+        } else if (key == "loop") {
+            reader.ExpectValues(line, 1, 1);
+            song.loop = reader.Flag(line, 1);
+        } else if (key == "seed") {
+            reader.ExpectValues(line, 1, 1);
+            song.seed = static_cast<uint64_t>(reader.Integer(line, 1, 0, 1 << 30));
+        } else if (key == "echo") {
+            reader.ExpectValues(line, 2, 2);
+            song.echoSteps = reader.Number(line, 1, 0.01, 64.0);
+            song.echoFeedback = reader.Number(line, 2, 0.0, 0.9);
+        } else if (InstrumentKeys().count(key)) {
+            reader.Fail(line, "'" + key + "' belongs inside an 'instrument' block");
+        } else {
+            reader.Fail(line, "unknown key '" + key + "'");
+        }
+    }
+
+    std::string BlockName(const SourceLine& line) const {
+        reader.ExpectValues(line, 1, 1);
+        return line.tokens[1];
+    }
+
+    // Returns the index of the block's 'end' line.
+    size_t BlockEnd(size_t start) const {
+        const auto& lines = reader.Lines();
+        for (size_t i = start + 1; i < lines.size(); ++i) {
+            const std::string& key = lines[i].Key();
+            if (key == "end") return i;
+            if (key == "instrument" || key == "pattern")
+                reader.Fail(lines[start], "'" + lines[start].Key() +
+                                              "' block is not closed with 'end' before line " +
+                                              std::to_string(lines[i].number));
+        }
+        reader.Fail(lines[start], "'" + lines[start].Key() + "' block has no 'end'");
+    }
+
+    size_t ReadInstrument(size_t start) {
+        const auto& lines = reader.Lines();
+        Instrument instrument;
+        instrument.name = BlockName(lines[start]);
+        if (FindInstrument(instrument.name))
+            reader.Fail(lines[start], "instrument '" + instrument.name + "' is defined twice");
+        size_t end = BlockEnd(start);
+        for (size_t i = start + 1; i < end; ++i) {
+            auto key = InstrumentKeys().find(lines[i].Key());
+            if (key == InstrumentKeys().end())
+                reader.Fail(lines[i], "unknown instrument key '" + lines[i].Key() + "'");
+            key->second(reader, lines[i], instrument);
+        }
+        reader.ExpectValues(lines[end], 0, 0);
+        song.instruments.push_back(std::move(instrument));
+        return end;
+    }
+
+    void ReadChannel(const SourceLine& line) {
+        if (line.tokens.size() < 3) reader.Fail(line, "'channel' needs a name and an instrument");
+        Channel channel;
+        channel.name = line.tokens[1];
+        if (FindChannel(channel.name)) reader.Fail(line, "channel '" + channel.name + "' is defined twice");
+        auto instrument = FindInstrument(line.tokens[2]);
+        if (!instrument) reader.Fail(line, "unknown instrument '" + line.tokens[2] + "'");
+        channel.instrument = *instrument;
+        auto options = reader.Options(line, 3, {"volume", "pan", "echo"});
+        if (options.count("volume")) channel.volume = reader.Number(line, options["volume"], 0.0, 4.0);
+        if (options.count("pan")) channel.pan = reader.Number(line, options["pan"], -1.0, 1.0);
+        if (options.count("echo")) channel.echo = reader.Number(line, options["echo"], 0.0, 1.0);
+        song.channels.push_back(channel);
+    }
+
+    Step ReadStep(const SourceLine& line, const std::string& token) const {
+        if (token == ".") return {StepKind::Hold, {}};
+        if (token == "-") return {StepKind::Release, {}};
+        if (token == "x") return {StepKind::Play, {}};
+        Step step{StepKind::Play, {}};
+        size_t pos = 0;
+        while (pos <= token.size()) {
+            size_t plus = token.find('+', pos);
+            if (plus == std::string::npos) plus = token.size();
+            auto note = ParseNoteName(std::string_view(token).substr(pos, plus - pos));
+            if (!note)
+                reader.Fail(line, "'" + token +
+                                      "' is not a step (a note such as C4, F#3 or Bb2, a chord such as "
+                                      "C4+E4+G4, x, . or -)");
+            step.notes.push_back(*note);
+            pos = plus + 1;
+        }
+        return step;
+    }
+
+    size_t ReadPattern(size_t start) {
+        const auto& lines = reader.Lines();
+        Pattern pattern;
+        pattern.name = BlockName(lines[start]);
+        if (FindPattern(pattern.name))
+            reader.Fail(lines[start], "pattern '" + pattern.name + "' is defined twice");
+        pattern.channels.resize(song.channels.size());
+        size_t end = BlockEnd(start);
+        for (size_t i = start + 1; i < end; ++i) {
+            const SourceLine& line = lines[i];
+            auto channel = FindChannel(line.Key());
+            if (!channel) reader.Fail(line, "unknown channel '" + line.Key() + "'");
+            for (size_t t = 1; t < line.tokens.size(); ++t) {
+                if (line.tokens[t] == "|") continue; // bar lines are for the reader
+                pattern.channels[*channel].push_back(ReadStep(line, line.tokens[t]));
+            }
+        }
+        reader.ExpectValues(lines[end], 0, 0);
+        CheckPatternLength(lines[start], pattern);
+        song.patterns.push_back(std::move(pattern));
+        return end;
+    }
+
+    void CheckPatternLength(const SourceLine& line, Pattern& pattern) const {
+        const Channel* first = nullptr;
+        for (size_t c = 0; c < pattern.channels.size(); ++c) {
+            size_t steps = pattern.channels[c].size();
+            if (steps == 0) continue;
+            if (!first) {
+                first = &song.channels[c];
+                pattern.steps = steps;
+            } else if (steps != pattern.steps) {
+                reader.Fail(line, "pattern '" + pattern.name + "': channel '" + song.channels[c].name +
+                                      "' has " + std::to_string(steps) + " steps but '" + first->name +
+                                      "' has " + std::to_string(pattern.steps));
+            }
+        }
+        if (!first) reader.Fail(line, "pattern '" + pattern.name + "' has no steps");
+    }
+
+    void ResolveOrder() {
+        // A pattern written before a channel was declared simply holds that channel.
+        for (Pattern& pattern : song.patterns)
+            pattern.channels.resize(song.channels.size());
+        if (orderNames.empty()) reader.FailFile("no 'order': the song needs a list of patterns to play");
+        for (const PendingOrder& entry : orderNames) {
+            const std::string& name = entry.line->tokens[entry.index];
+            auto pattern = FindPattern(name);
+            if (!pattern) reader.Fail(*entry.line, "unknown pattern '" + name + "'");
+            song.order.push_back(*pattern);
+        }
+        if (song.TotalSteps() * song.StepSeconds() > MAX_SONG_SECONDS)
+            reader.Fail(*orderNames.front().line, "the song is longer than 600 seconds");
+    }
+
+    template <typename T>
+    static std::optional<size_t> FindByName(const std::vector<T>& items, const std::string& name) {
+        auto it = std::find_if(items.begin(), items.end(), [&](const T& item) { return item.name == name; });
+        if (it == items.end()) return std::nullopt;
+        return static_cast<size_t>(it - items.begin());
+    }
+    std::optional<size_t> FindInstrument(const std::string& name) const {
+        return FindByName(song.instruments, name);
+    }
+    std::optional<size_t> FindChannel(const std::string& name) const {
+        return FindByName(song.channels, name);
+    }
+    std::optional<size_t> FindPattern(const std::string& name) const {
+        return FindByName(song.patterns, name);
+    }
+};
+
+} // namespace
+
+Song ParseSong(std::string_view text, const std::string& fileName) {
+    return SongReader(text, fileName).Read();
+}
+
+} // namespace hogsound

@@ -1,0 +1,186 @@
+#include "tools/sound/Voice.h"
+
+#include "tools/sound/Filter.h"
+#include "tools/sound/NoteName.h"
+#include "tools/sound/Random.h"
+#include "tools/sound/Waveform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace hogsound {
+
+namespace {
+
+constexpr double MIN_ATTACK = 0.001;
+constexpr double MIN_RELEASE = 0.003;
+constexpr double MIDDLE_C = 261.63;
+constexpr int FILTER_UPDATE = 16;
+constexpr double TWO_PI = 2.0 * std::numbers::pi;
+
+size_t Frames(double seconds) {
+    return static_cast<size_t>(std::llround(seconds * SAMPLE_RATE));
+}
+
+double HeldLevel(const Instrument& instrument, double t) {
+    double attack = std::max(instrument.attack, MIN_ATTACK);
+    if (t < attack) return t / attack;
+    t -= attack;
+    if (t < instrument.decay) {
+        double fall = 1.0 - t / instrument.decay;
+        return instrument.sustain + (1.0 - instrument.sustain) * fall * fall;
+    }
+    return instrument.sustain;
+}
+
+double EnvelopeLevel(const Instrument& instrument, double t, double gate) {
+    if (t < gate) return HeldLevel(instrument, t);
+    double release = std::max(instrument.release, MIN_RELEASE);
+    double fall = std::max(0.0, 1.0 - (t - gate) / release);
+    return HeldLevel(instrument, gate) * fall * fall;
+}
+
+double PitchOffset(const Instrument& instrument, double t) {
+    double semitones = 0.0;
+    if (!instrument.arpeggio.empty()) {
+        size_t index = static_cast<size_t>(t / instrument.arpeggioStep) % instrument.arpeggio.size();
+        semitones += instrument.arpeggio[index];
+    }
+    if (instrument.vibratoDepth > 0.0 && t > instrument.vibratoDelay) {
+        // The vibrato grows in over a quarter second, as a singer's does.
+        double grow = std::min(1.0, (t - instrument.vibratoDelay) / 0.25);
+        semitones += grow * instrument.vibratoDepth * std::sin(TWO_PI * instrument.vibratoRate * t);
+    }
+    return semitones;
+}
+
+struct VoiceFilters {
+    Filter lowpass{FilterMode::LowPass};
+    Filter highpass{FilterMode::HighPass};
+    Filter bandpass{FilterMode::BandPass};
+
+    void Update(const Instrument& instrument, double keyFactor, double t) {
+        double lfo = instrument.filterLfoDepth * std::sin(TWO_PI * instrument.filterLfoRate * t);
+        auto set = [&](Filter& filter, const FilterSetting& setting) {
+            if (setting.Enabled())
+                filter.SetCutoff(setting.cutoff * keyFactor * std::exp2(setting.sweep * t + lfo),
+                                 setting.resonance);
+        };
+        set(lowpass, instrument.lowpass);
+        set(highpass, instrument.highpass);
+        set(bandpass, instrument.bandpass);
+    }
+
+    double Process(const Instrument& instrument, double value) {
+        if (instrument.lowpass.Enabled()) value = lowpass.Process(value);
+        if (instrument.highpass.Enabled()) value = highpass.Process(value);
+        if (instrument.bandpass.Enabled()) value = bandpass.Process(value);
+        return value;
+    }
+};
+
+// Equal-power panning, scaled so that a centred voice plays at full level on both sides.
+void PanGains(double pan, double& left, double& right) {
+    double angle = (pan + 1.0) * std::numbers::pi / 4.0;
+    left = std::cos(angle) * std::numbers::sqrt2;
+    right = std::sin(angle) * std::numbers::sqrt2;
+}
+
+} // namespace
+
+std::vector<Voice> ScheduleVoices(const Song& song) {
+    Random random(song.seed);
+    std::vector<Voice> voices;
+    std::vector<std::vector<size_t>> sounding(song.channels.size());
+    auto releaseChannel = [&](size_t channel, size_t frame) {
+        for (size_t index : sounding[channel])
+            voices[index].gate = frame - std::min(frame, voices[index].start);
+        sounding[channel].clear();
+    };
+    size_t swingFrames = Frames(song.swing * song.StepSeconds());
+    size_t step = 0;
+    for (size_t patternIndex : song.order) {
+        const Pattern& pattern = song.patterns[patternIndex];
+        for (size_t s = 0; s < pattern.steps; ++s, ++step) {
+            size_t frame = song.StepFrame(step) + (step % 2 == 1 ? swingFrames : 0);
+            for (size_t c = 0; c < song.channels.size(); ++c) {
+                if (pattern.channels[c].empty()) continue;
+                const Step& current = pattern.channels[c][s];
+                if (current.kind == StepKind::Hold) continue;
+                releaseChannel(c, frame);
+                if (current.kind == StepKind::Release) continue;
+                const Instrument& instrument = song.instruments[song.channels[c].instrument];
+                std::vector<double> frequencies;
+                if (current.notes.empty()) frequencies.push_back(instrument.pitch);
+                for (int note : current.notes)
+                    frequencies.push_back(NoteFrequency(note));
+                for (double frequency : frequencies) {
+                    if (instrument.chance < 1.0 && random.Unit() >= instrument.chance) continue;
+                    double semitones = instrument.transpose;
+                    if (instrument.jitter > 0.0) semitones += random.Signed() * instrument.jitter;
+                    Voice voice{c, frequency * std::exp2(semitones / 12.0), frame, 0, 0};
+                    voice.seed = MixSeed(song.seed, voices.size() + 1);
+                    sounding[c].push_back(voices.size());
+                    voices.push_back(voice);
+                }
+            }
+        }
+    }
+    size_t end = song.StepFrame(step);
+    for (size_t c = 0; c < song.channels.size(); ++c)
+        releaseChannel(c, end);
+    return voices;
+}
+
+size_t VoiceLength(const Instrument& instrument, const Voice& voice) {
+    size_t length = voice.gate + Frames(std::max(instrument.release, MIN_RELEASE));
+    // With no sustain the note is silent once its decay is over, however long the key is held.
+    if (instrument.sustain <= 0.0)
+        length = std::min(length, Frames(std::max(instrument.attack, MIN_ATTACK) + instrument.decay));
+    return length;
+}
+
+void RenderVoice(const Song& song, const Voice& voice, StereoSamples& dry, StereoSamples& echoSend) {
+    const Channel& channel = song.channels[voice.channel];
+    const Instrument& instrument = song.instruments[channel.instrument];
+    Oscillator main(instrument.wave, voice.seed);
+    Oscillator second(instrument.wave, voice.seed ^ 0x5bd1e995u, 0.37);
+    Random white(voice.seed + 1);
+    VoiceFilters filters;
+    double keyFactor = std::pow(voice.frequency / MIDDLE_C, instrument.keytrack);
+    double detuneRatio = std::exp2(instrument.detune / 1200.0);
+    double gate = static_cast<double>(voice.gate) / SAMPLE_RATE;
+    double gainLeft = 0.0;
+    double gainRight = 0.0;
+    PanGains(channel.pan, gainLeft, gainRight);
+    double level = instrument.volume * channel.volume;
+
+    size_t length =
+        std::min(VoiceLength(instrument, voice), dry.Frames() - std::min(dry.Frames(), voice.start));
+    for (size_t i = 0; i < length; ++i) {
+        double t = static_cast<double>(i) / SAMPLE_RATE;
+        double frequency =
+            voice.frequency * std::exp2(instrument.slide * t + PitchOffset(instrument, t) / 12.0);
+        double rate = instrument.wave == Waveform::Noise && instrument.noiseRate > 0.0 ? instrument.noiseRate
+                                                                                       : frequency;
+        double value = main.Next(rate, instrument.duty);
+        if (instrument.detune > 0.0) value = 0.5 * (value + second.Next(rate * detuneRatio, instrument.duty));
+        if (instrument.noise > 0.0)
+            value = value * (1.0 - instrument.noise) + white.Signed() * instrument.noise;
+        if (i % FILTER_UPDATE == 0) filters.Update(instrument, keyFactor, t);
+        value = filters.Process(instrument, value);
+        double tremolo =
+            1.0 - instrument.tremoloDepth * 0.5 * (1.0 - std::cos(TWO_PI * instrument.tremoloRate * t));
+        double out = value * EnvelopeLevel(instrument, t, gate) * tremolo * level;
+        size_t frame = voice.start + i;
+        dry.left[frame] += static_cast<float>(out * gainLeft);
+        dry.right[frame] += static_cast<float>(out * gainRight);
+        if (channel.echo > 0.0) {
+            echoSend.left[frame] += static_cast<float>(out * gainLeft * channel.echo);
+            echoSend.right[frame] += static_cast<float>(out * gainRight * channel.echo);
+        }
+    }
+}
+
+} // namespace hogsound

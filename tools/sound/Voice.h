@@ -1,0 +1,30 @@
+#pragma once
+// One note of one channel, from its start until its release has died away.
+
+#include "tools/sound/Song.h"
+#include "tools/sound/StereoSamples.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace hogsound {
+
+struct Voice {
+    size_t channel = 0;
+    double frequency = 0.0;
+    size_t start = 0; // frame
+    size_t gate = 0;  // frames the note is held before its release
+    uint64_t seed = 0;
+};
+
+// Reads the song's steps into notes, drawing jitter and chance from the song's seed.
+std::vector<Voice> ScheduleVoices(const Song& song);
+
+// Frames the voice sounds, release included.
+size_t VoiceLength(const Instrument& instrument, const Voice& voice);
+
+// Mixes the voice into the dry signal and into the signal sent to the echo.
+void RenderVoice(const Song& song, const Voice& voice, StereoSamples& dry, StereoSamples& echoSend);
+
+} // namespace hogsound
