@@ -306,13 +306,62 @@ private:
             pattern.channels.resize(song.channels.size());
         if (orderNames.empty()) reader.FailFile("no 'order': the song needs a list of patterns to play");
         for (const PendingOrder& entry : orderNames) {
-            const std::string& name = entry.line->tokens[entry.index];
-            auto pattern = FindPattern(name);
-            if (!pattern) reader.Fail(*entry.line, "unknown pattern '" + name + "'");
-            song.order.push_back(*pattern);
+            std::string token = entry.line->tokens[entry.index];
+            int repeats = 1;
+            size_t star = token.find('*');
+            if (star != std::string::npos) {
+                repeats = RepeatCount(*entry.line, token.substr(star + 1));
+                token = token.substr(0, star);
+            }
+            size_t pattern = token.find('+') == std::string::npos ? NamedPattern(*entry.line, token)
+                                                                  : LayeredPattern(*entry.line, token);
+            for (int i = 0; i < repeats; ++i)
+                song.order.push_back(pattern);
         }
         if (song.TotalSteps() * song.StepSeconds() > MAX_SONG_SECONDS)
             reader.Fail(*orderNames.front().line, "the song is longer than 600 seconds");
+    }
+
+    int RepeatCount(const SourceLine& line, const std::string& count) const {
+        if (count.empty() || count.size() > 3 ||
+            !std::all_of(count.begin(), count.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+            std::stoi(count) < 1)
+            reader.Fail(line, "'*" + count + "' is not a repeat count (write verse*2)");
+        return std::stoi(count);
+    }
+
+    size_t NamedPattern(const SourceLine& line, const std::string& name) const {
+        auto pattern = FindPattern(name);
+        if (!pattern) reader.Fail(line, "unknown pattern '" + name + "'");
+        return *pattern;
+    }
+
+    // "melody+drums" plays patterns together, so a drum groove is written once and laid under many tunes.
+    size_t LayeredPattern(const SourceLine& line, const std::string& token) {
+        if (auto known = FindPattern(token)) return *known;
+        Pattern layered;
+        layered.name = token;
+        layered.channels.resize(song.channels.size());
+        size_t pos = 0;
+        while (pos <= token.size()) {
+            size_t plus = std::min(token.find('+', pos), token.size());
+            const Pattern& part = song.patterns[NamedPattern(line, token.substr(pos, plus - pos))];
+            if (layered.steps != 0 && part.steps != layered.steps)
+                reader.Fail(line, "'" + token + "': pattern '" + part.name + "' has " +
+                                      std::to_string(part.steps) + " steps, the others " +
+                                      std::to_string(layered.steps));
+            layered.steps = part.steps;
+            for (size_t c = 0; c < part.channels.size(); ++c) {
+                if (part.channels[c].empty()) continue;
+                if (!layered.channels[c].empty())
+                    reader.Fail(line, "'" + token + "': channel '" + song.channels[c].name +
+                                          "' is played by two of these patterns");
+                layered.channels[c] = part.channels[c];
+            }
+            pos = plus + 1;
+        }
+        song.patterns.push_back(std::move(layered));
+        return song.patterns.size() - 1;
     }
 
     template <typename T>

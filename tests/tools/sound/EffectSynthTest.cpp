@@ -52,8 +52,8 @@ TEST(EffectSynth, SineComesOutAtItsFrequencyAndLevelInA16BitMonoWav) {
 TEST(EffectSynth, SquareDutyShapesThePulseWithoutShiftingItsCentre) {
     for (double duty : {0.125, 0.25, 0.5, 0.75}) {
         SCOPED_TRACE(duty);
-        auto samples =
-            Render("layer\nwave square\nfreq 110.25\nduty " + std::to_string(duty) + "\nsustain 0.5\ndecay 0\n");
+        auto samples = Render("layer\nwave square\nfreq 110.25\nduty " + std::to_string(duty) +
+                              "\nsustain 0.5\ndecay 0\n");
         double sum = 0.0;
         size_t high = 0;
         size_t first = At(0.1);

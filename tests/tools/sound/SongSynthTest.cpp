@@ -137,6 +137,21 @@ TEST(SongSynth, NotesPlayTheirNamedPitchAndChordsSoundTogether) {
     EXPECT_NEAR(voices[4].frequency, 180.0, 0.01);
 }
 
+TEST(SongSynth, OrderLayersPatternsAndRepeatsThem) {
+    auto song = Parse(
+        "tempo 120\n" + SINE_INSTRUMENT +
+        "channel a tone\nchannel b tone\npattern tune\n  a C4 . E4 .\nend\npattern beat\n  b x . x .\nend\n"
+        "order tune+beat*3 tune\n");
+    EXPECT_EQ(song.TotalSteps(), 16u);
+    auto voices = hogsound::ScheduleVoices(song);
+    ASSERT_EQ(voices.size(), 3u * 4u + 2u);
+    size_t onB = 0;
+    for (const auto& voice : voices)
+        onB += voice.channel == 1 ? 1 : 0;
+    EXPECT_EQ(onB, 6u); // the beat plays under the first three times only
+    EXPECT_EQ(voices.back().start, song.StepFrame(14));
+}
+
 TEST(SongSynth, ReleaseRingingPastTheEndOfALoopOpensTheSong) {
     // One note on the last step, with a release longer than the gap before the next time round.
     std::string text = "tempo 120\ninstrument tone\n  wave sine\n  envelope 0 0 1 1.0\nend\n"

@@ -79,6 +79,12 @@ TEST(SourceErrors, BrokenSongsAreRejectedWithTheirLine) {
         {head + "end\n", "5", "'end' without"},
         {head + pattern + "loop maybe\norder A\n", "8", "'maybe' is not yes or no"},
         {head + pattern, "0", "no 'order'"},
+        {head + pattern + "order A*0\n", "8", "'*0' is not a repeat count"},
+        {head + pattern + "order A*x\n", "8", "'*x' is not a repeat count"},
+        {head + pattern + "order A+A\n", "8", "channel 'lead' is played by two of these patterns"},
+        {head + "channel bass lead\n" +
+             "pattern A\n  lead C4 .\nend\npattern B\n  bass C2 . . .\nend\norder A+B\n",
+         "12", "pattern 'B' has 4 steps, the others 2"},
     };
     for (const auto& entry : cases) {
         BrokenSource source{entry[0].c_str(), std::stoi(entry[1]), entry[2].c_str()};
