@@ -79,20 +79,22 @@ template <class T> std::vector<std::shared_ptr<T>> Resources::LoadAll(const std:
 }
 
 template <class T> void Resources::SetLoader(Loader<T> loader) {
-    Loaders()[typeid(T)] = [loader](Resources& r, const std::string& path) {
-        return std::static_pointer_cast<void>(loader(r, path));
+    using Plain = std::remove_const_t<T>;
+    Loaders()[typeid(Plain)] = [loader](Resources& r, const std::string& path) {
+        return std::static_pointer_cast<void>(std::const_pointer_cast<Plain>(loader(r, path)));
     };
 }
 
 template <class T> std::shared_ptr<T> Resources::Get(const std::string& path) {
-    auto key = std::make_pair(std::type_index(typeid(T)), path);
-    if (auto it = cache.find(key); it != cache.end()) return std::static_pointer_cast<T>(it->second);
+    using Plain = std::remove_const_t<T>;
+    auto key = std::make_pair(std::type_index(typeid(Plain)), path);
+    if (auto it = cache.find(key); it != cache.end()) return std::static_pointer_cast<Plain>(it->second);
     auto& loaders = Loaders();
-    auto it = loaders.find(typeid(T));
+    auto it = loaders.find(typeid(Plain));
     if (it == loaders.end()) return nullptr;
     auto asset = it->second(*this, path);
     cache[key] = asset; // a failure is remembered too, so it is reported once
-    return std::static_pointer_cast<T>(asset);
+    return std::static_pointer_cast<Plain>(asset);
 }
 
 // A descriptor field names another asset by its resource path.
