@@ -4,7 +4,6 @@
 #include "engine/audio/WavReader.h"
 #include "engine/core/Log.h"
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <utility>
@@ -28,28 +27,31 @@ bool ReadFile(const std::filesystem::path& file, std::vector<uint8_t>& bytes) {
     return !in.bad();
 }
 
-std::filesystem::path Resolve(const std::string& root, const std::string& relative) {
-    return root.empty() ? std::filesystem::path(relative) : std::filesystem::path(root) / relative;
+std::filesystem::path Resolve(const std::filesystem::path& root, const std::string& relative) {
+    return root.empty() ? std::filesystem::path(relative) : root / relative;
 }
 
-} // namespace
-
-AudioClipCache::AudioClipCache(std::string rootDir) : root(std::move(rootDir)) {}
-
-void AudioClipCache::SetRoot(std::string rootDir) {
-    root = std::move(rootDir);
+std::shared_ptr<const AudioClip> Decode(const std::string& path, const std::string& candidate,
+                                        const std::filesystem::path& file) {
+    std::vector<uint8_t> bytes;
+    if (!ReadFile(file, bytes)) {
+        Log::Error("Audio clip " + path + ": cannot read " + file.string());
+        return nullptr;
+    }
+    PcmDecodeResult result =
+        EndsWith(candidate, OGG_EXTENSION) ? OggReader::Decode(bytes) : WavReader::Decode(bytes);
+    if (!result.pcm) {
+        Log::Error("Audio clip " + path + ": cannot decode " + file.string() + ": " + result.error);
+        return nullptr;
+    }
+    if (!result.warning.empty())
+        Log::Warning("Audio clip " + path + ": " + file.string() + ": " + result.warning);
+    // The clip is named by its resource path without extension, however it was asked for.
+    std::string name = candidate.substr(0, candidate.size() - WAV_EXTENSION.size());
+    return std::make_shared<const AudioClip>(std::move(name), std::move(*result.pcm));
 }
 
-std::shared_ptr<const AudioClip> AudioClipCache::Load(const std::string& path) {
-    const std::string key = root + '\n' + path;
-    auto found = clips.find(key);
-    if (found != clips.end()) return found->second;
-    auto clip = LoadUncached(path);
-    clips.emplace(key, clip);
-    return clip;
-}
-
-std::shared_ptr<const AudioClip> AudioClipCache::LoadUncached(const std::string& path) const {
+std::shared_ptr<const AudioClip> LoadUncached(const std::filesystem::path& root, const std::string& path) {
     if (path.empty()) {
         Log::Error("Audio clip: empty clip path");
         return nullptr;
@@ -63,26 +65,28 @@ std::shared_ptr<const AudioClip> AudioClipCache::LoadUncached(const std::string&
     for (const std::string& candidate : candidates) {
         const std::filesystem::path file = Resolve(root, candidate);
         std::error_code ec;
-        if (!std::filesystem::is_regular_file(file, ec)) continue;
-        std::vector<uint8_t> bytes;
-        if (!ReadFile(file, bytes)) {
-            Log::Error("Audio clip " + path + ": cannot read " + file.string());
-            return nullptr;
-        }
-        PcmDecodeResult result =
-            EndsWith(candidate, OGG_EXTENSION) ? OggReader::Decode(bytes) : WavReader::Decode(bytes);
-        if (!result.pcm) {
-            Log::Error("Audio clip " + path + ": cannot decode " + file.string() + ": " + result.error);
-            return nullptr;
-        }
-        if (!result.warning.empty())
-            Log::Warning("Audio clip " + path + ": " + file.string() + ": " + result.warning);
-        std::string name = candidates.size() == 1 ? path.substr(0, path.rfind('.')) : path;
-        return std::make_shared<const AudioClip>(std::move(name), std::move(*result.pcm));
+        if (std::filesystem::is_regular_file(file, ec)) return Decode(path, candidate, file);
     }
     Log::Error("Audio clip " + path + ": not found (looked for " +
                Resolve(root, candidates.front()).string() + (candidates.size() > 1 ? " and .ogg" : "") + ")");
     return nullptr;
+}
+
+} // namespace
+
+AudioClipCache& AudioClipCache::Shared() {
+    static AudioClipCache cache;
+    return cache;
+}
+
+std::shared_ptr<const AudioClip> AudioClipCache::Load(const std::filesystem::path& root,
+                                                      const std::string& path) {
+    const std::string key = root.string() + '\n' + path;
+    auto found = clips.find(key);
+    if (found != clips.end()) return found->second;
+    auto clip = LoadUncached(root, path);
+    clips.emplace(key, clip);
+    return clip;
 }
 
 } // namespace eng

@@ -1,7 +1,11 @@
 #include "engine/audio/AudioSystem.h"
 
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClipCache.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/audio/OpenAlMixer.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +14,14 @@ namespace eng {
 namespace {
 
 AudioSystem* current = nullptr;
+// Generations are unique across every system of the run, so a handle kept past its system's end can never
+// name a voice of the next one.
+uint32_t lastGeneration = 0;
+
+uint32_t NextGeneration() {
+    if (++lastGeneration == 0) ++lastGeneration;
+    return lastGeneration;
+}
 
 // Ended voices keep their slot (and so their outcome) until this many others have ended after them, so a
 // component that looks at its handle a few frames late still learns whether its sound played to the end.
@@ -50,12 +62,15 @@ const char* ModeName(AudioMode mode) {
 } // namespace
 
 AudioSystem::AudioSystem(const AudioSettings& settings)
-    : maxVoices(std::clamp(settings.maxVoices, 1, 256)), clips(settings.resourceRoot) {
+    : maxVoices(std::clamp(settings.maxVoices, 1, 256)), resourceRoot(settings.resourceRoot) {
+    RegisterAudioTypes();
     OpenOutput(settings);
     current = this;
 }
 
 AudioSystem::~AudioSystem() {
+    // An engine that outlives its sound must not call into it afterwards.
+    if (Engine* engine = Engine::Current()) engine->RemoveSystem(this);
     StopRecording();
     StopAll();
     mixer.reset();
@@ -64,6 +79,24 @@ AudioSystem::~AudioSystem() {
 
 AudioSystem* AudioSystem::Current() {
     return current;
+}
+
+std::filesystem::path AudioSystem::ResourceRoot() const {
+    if (!resourceRoot.empty()) return resourceRoot;
+    const Resources* resources = Resources::Current();
+    return resources ? resources->Root() : std::filesystem::path();
+}
+
+std::shared_ptr<const AudioClip> AudioSystem::LoadClip(const std::string& path) const {
+    return AudioClipCache::Shared().Load(ResourceRoot(), path);
+}
+
+void AudioSystem::BeginFrame() {
+    SetFrame(Time::frameCount());
+}
+
+void AudioSystem::EndFrame() {
+    Update(Time::Bound()->unscaledDeltaTime);
 }
 
 void AudioSystem::OpenOutput(const AudioSettings& settings) {
@@ -106,18 +139,17 @@ bool AudioSystem::IsChannelPlaying(const std::string& channel) const {
 }
 
 uint32_t AudioSystem::TakeSlot() {
+    uint32_t index;
     if (freeSlots.size() > ENDED_VOICES_KEPT) {
-        const uint32_t index = freeSlots.front();
+        index = freeSlots.front();
         freeSlots.pop_front();
-        Voice& voice = voices[index];
-        const uint32_t generation = voice.generation + 1 == 0 ? 1 : voice.generation + 1;
-        voice = Voice{};
-        voice.generation = generation;
-        return index;
+        voices[index] = Voice{};
+    } else {
+        index = static_cast<uint32_t>(voices.size());
+        voices.emplace_back();
     }
-    voices.push_back(Voice{});
-    voices.back().generation = 1;
-    return static_cast<uint32_t>(voices.size() - 1);
+    voices[index].generation = NextGeneration();
+    return index;
 }
 
 bool AudioSystem::CutOldestOneShot() {

@@ -1,17 +1,19 @@
 #pragma once
-// The engine's sound output. Voices play clips at a volume and pitch, once or looping, on a named channel;
-// the engine calls Update once per frame with the frame's real (unscaled) duration, so sound goes on while
-// the game is paused. One system lives per engine and is reachable through Current() while it lives.
+// The engine's sound output. Voices play clips at a volume and pitch, once or looping, on a named channel.
+// Update runs once per frame with the frame's real (unscaled) duration, so sound goes on while the game is
+// paused; added to the engine as a system, the system does that itself at the end of each frame and stamps
+// the audio log with the frame number. One system lives per engine, reachable through Current() meanwhile.
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioClipCache.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/audio/VoiceHandle.h"
 #include "engine/audio/WavWriter.h"
+#include "engine/core/Engine.h"
 
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
@@ -29,14 +31,14 @@ struct PlayParams {
     int64_t startSample = 0;
 };
 
-class AudioSystem {
+class AudioSystem : public ISystem {
 public:
     static constexpr int OUTPUT_RATE = 44100;
     static constexpr int OUTPUT_CHANNELS = 2;
     static constexpr float MAX_PITCH = 8.0f;
 
     explicit AudioSystem(const AudioSettings& settings = {});
-    ~AudioSystem();
+    ~AudioSystem() override;
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
@@ -47,8 +49,9 @@ public:
     AudioMode Mode() const { return mode; }
     int MaxVoices() const { return maxVoices; }
 
-    AudioClipCache& Clips() { return clips; }
-    std::shared_ptr<const AudioClip> LoadClip(const std::string& path) { return clips.Load(path); }
+    // Clips come from the settings' resource root, else from the engine's resource store's.
+    std::shared_ptr<const AudioClip> LoadClip(const std::string& path) const;
+    std::filesystem::path ResourceRoot() const;
 
     // Starts a voice. A null clip plays nothing and returns a null handle. When every voice is taken, the
     // oldest one-shot is cut to make room; only when all of them loop does the new sound fail (with a
@@ -93,6 +96,10 @@ public:
     int64_t LoopsStarted() const { return loopsStarted; }
     int ActiveVoices() const { return activeVoices; }
 
+    // The engine's frame: the frame number at its start, the mix at its end.
+    void BeginFrame() override;
+    void EndFrame() override;
+
 private:
     struct Voice {
         uint32_t generation = 0;
@@ -120,7 +127,7 @@ private:
 
     AudioMode mode = AudioMode::Silent;
     int maxVoices;
-    AudioClipCache clips;
+    std::filesystem::path resourceRoot;
     std::unique_ptr<OpenAlMixer> mixer;
     std::vector<Voice> voices;
     std::deque<uint32_t> freeSlots;

@@ -19,7 +19,11 @@ protected:
     void TearDown() override { eng::Log::SetEchoToStderr(true); }
 
     ClipFixtureDir dir;
-    eng::AudioClipCache cache{dir.Root()};
+    eng::AudioClipCache cache;
+
+    std::shared_ptr<const eng::AudioClip> Load(const std::string& path) {
+        return cache.Load(dir.Root(), path);
+    }
 };
 
 TEST_F(AudioClipCacheTest, FindsWavThenOggByPathWithoutExtension) {
@@ -28,21 +32,21 @@ TEST_F(AudioClipCacheTest, FindsWavThenOggByPathWithoutExtension) {
     dir.WriteSine("Audio/Both/tone.wav", {.seconds = 0.2});
     dir.CopyIn(ClipFixtureDir::Fixture("sine441-mono-22050.ogg"), "Audio/Both/tone.ogg");
 
-    auto jump = cache.Load("Audio/Sounds/jump3");
+    auto jump = Load("Audio/Sounds/jump3");
     ASSERT_TRUE(jump);
     EXPECT_EQ(jump->Name(), "Audio/Sounds/jump3");
     EXPECT_EQ(jump->SampleRate(), 22050);
     EXPECT_EQ(jump->LengthSamples(), 2205);
 
-    auto theme = cache.Load("Audio/Music/theme");
+    auto theme = Load("Audio/Music/theme");
     ASSERT_TRUE(theme);
     EXPECT_EQ(theme->LengthSamples(), 11025);
 
-    auto both = cache.Load("Audio/Both/tone");
+    auto both = Load("Audio/Both/tone");
     ASSERT_TRUE(both);
     EXPECT_EQ(both->LengthSamples(), 8820) << "the WAV is taken when both exist";
 
-    auto explicitOgg = cache.Load("Audio/Both/tone.ogg");
+    auto explicitOgg = Load("Audio/Both/tone.ogg");
     ASSERT_TRUE(explicitOgg);
     EXPECT_EQ(explicitOgg->LengthSamples(), 11025);
     EXPECT_EQ(explicitOgg->Name(), "Audio/Both/tone");
@@ -51,11 +55,16 @@ TEST_F(AudioClipCacheTest, FindsWavThenOggByPathWithoutExtension) {
 TEST_F(AudioClipCacheTest, GivesOneClipObjectPerPathForTheWholeRun) {
     dir.WriteSine("Audio/Sounds/a.wav", {});
     dir.WriteSine("Audio/Sounds/b.wav", {});
-    auto first = cache.Load("Audio/Sounds/a");
+    auto first = Load("Audio/Sounds/a");
     std::filesystem::remove(dir.PathOf("Audio/Sounds/a.wav"));
-    EXPECT_EQ(cache.Load("Audio/Sounds/a"), first) << "served from memory, even once the file is gone";
-    EXPECT_NE(cache.Load("Audio/Sounds/b"), first);
-    EXPECT_EQ(cache.Size(), 2u);
+    EXPECT_EQ(Load("Audio/Sounds/a"), first) << "served from memory, even once the file is gone";
+    EXPECT_NE(Load("Audio/Sounds/b"), first);
+    ClipFixtureDir otherRoot;
+    otherRoot.WriteSine("Audio/Sounds/a.wav", {});
+    auto other = cache.Load(otherRoot.Root(), "Audio/Sounds/a");
+    ASSERT_TRUE(other);
+    EXPECT_NE(other, first) << "the same path under another root is another clip";
+    EXPECT_EQ(cache.Size(), 3u);
 }
 
 TEST_F(AudioClipCacheTest, MissingOrBrokenClipsLogOneErrorNamingThemAndYieldNull) {
@@ -74,8 +83,8 @@ TEST_F(AudioClipCacheTest, MissingOrBrokenClipsLogOneErrorNamingThemAndYieldNull
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         LogCapture log;
-        EXPECT_FALSE(cache.Load(c.path));
-        EXPECT_FALSE(cache.Load(c.path));
+        EXPECT_FALSE(Load(c.path));
+        EXPECT_FALSE(Load(c.path));
         EXPECT_EQ(log.Count(LogLevel::Error), 1) << "the failure is remembered, not logged on every request";
         EXPECT_TRUE(log.Contains(LogLevel::Error, c.mentions));
     }
@@ -86,7 +95,7 @@ TEST_F(AudioClipCacheTest, WarnsAboutATruncatedFileButPlaysWhatIsThere) {
     bytes.resize(bytes.size() / 2);
     dir.WriteBytes("Audio/Sounds/half.wav", bytes);
     LogCapture log;
-    auto clip = cache.Load("Audio/Sounds/half");
+    auto clip = Load("Audio/Sounds/half");
     ASSERT_TRUE(clip);
     EXPECT_GT(clip->LengthSamples(), 0);
     EXPECT_LT(clip->LengthSamples(), 4410);

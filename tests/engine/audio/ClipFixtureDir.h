@@ -50,6 +50,10 @@ public:
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
+    void WriteText(const std::string& relative, const std::string& text) const {
+        WriteBytes(relative, std::vector<uint8_t>(text.begin(), text.end()));
+    }
+
     void CopyIn(const std::filesystem::path& source, const std::string& relative) const {
         std::ifstream in(source, std::ios::binary);
         WriteBytes(relative, {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});

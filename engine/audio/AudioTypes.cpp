@@ -1,0 +1,23 @@
+#include "engine/audio/AudioTypes.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/audio/AudioClipCache.h"
+#include "engine/audio/AudioSource.h"
+
+namespace eng {
+
+void RegisterAudioTypes() {
+    static const bool registered = [] {
+        TypeRegistry::RegisterComponent<AudioSource>(AudioSource::TYPE_NAME);
+        // The store hands out non-const pointers; a clip has nothing to change, and its identity stays the
+        // shared cache's, so the store and the audio system always agree on which clip a path is.
+        Resources::SetLoader<AudioClip>([](Resources& resources, const std::string& path) {
+            return std::const_pointer_cast<AudioClip>(AudioClipCache::Shared().Load(resources.Root(), path));
+        });
+        return true;
+    }();
+    (void)registered;
+}
+
+} // namespace eng
