@@ -72,13 +72,13 @@ TEST_F(ScriptedInputTest, FramesSkippedOverAreCaughtUpAndATapStillLastsOneFrame)
 }
 
 TEST_F(ScriptedInputTest, TouchPointIsScaledFromTheReferenceScreen) {
-    input.SetScreenSize(1280, 720);
+    input.SetScreenSize(1000, 800); // not 16:9, so each axis has its own scale
     Play("0 tap touch:960,540\n0 press touch:1920,0\n0.5 release touch:1920,0\n");
     input.BeginFrame(0);
     ASSERT_EQ(input.TouchCount(), 2);
     EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Began);
-    EXPECT_EQ(input.GetTouch(0).position, Vec2(640, 360));
-    EXPECT_EQ(input.GetTouch(1).position, Vec2(1280, 0));
+    EXPECT_EQ(input.GetTouch(0).position, Vec2(500, 400));
+    EXPECT_EQ(input.GetTouch(1).position, Vec2(1000, 0));
     input.BeginFrame(1);
     EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Ended);
     EXPECT_EQ(input.GetTouch(1).phase, TouchPhase::Stationary);
@@ -90,11 +90,11 @@ TEST_F(ScriptedInputTest, TouchPointIsScaledFromTheReferenceScreen) {
 }
 
 TEST_F(ScriptedInputTest, MouseClickMovesThePointerAndPressesThePrimaryButton) {
-    input.SetScreenSize(960, 540);
+    input.SetScreenSize(800, 600);
     Play("0 tap mouse:480,270\n");
     input.BeginFrame(0);
     EXPECT_TRUE(input.GetMouseButtonDown(0));
-    EXPECT_EQ(input.MousePosition(), Vec2(240, 135));
+    EXPECT_EQ(input.MousePosition(), Vec2(200, 150));
     ASSERT_EQ(input.Pointers().size(), 1u);
     EXPECT_TRUE(input.Pointers()[0].isMouse && input.Pointers()[0].down);
     input.BeginFrame(1);
