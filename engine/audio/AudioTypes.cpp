@@ -10,10 +10,10 @@ namespace eng {
 void RegisterAudioTypes() {
     static const bool registered = [] {
         TypeRegistry::RegisterComponent<AudioSource>(AudioSource::TYPE_NAME);
-        // The store hands out non-const pointers; a clip has nothing to change, and its identity stays the
-        // shared cache's, so the store and the audio system always agree on which clip a path is.
-        Resources::SetLoader<AudioClip>([](Resources& resources, const std::string& path) {
-            return std::const_pointer_cast<AudioClip>(AudioClipCache::Shared().Load(resources.Root(), path));
+        // The clip object stays the shared cache's, so the store and the audio system always agree on which
+        // clip a path is.
+        Resources::SetLoader<const AudioClip>([](Resources& resources, const std::string& path) {
+            return AudioClipCache::Shared().Load(resources.Root(), path);
         });
         return true;
     }();

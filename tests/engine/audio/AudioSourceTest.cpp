@@ -195,7 +195,7 @@ TEST_F(AudioSourceTest, ClipsAreOneObjectPerPathAndAMissingOneLogsAnError) {
     AudioSource* source = NewSource("Audio/Sounds/blip");
     ASSERT_TRUE(source->Clip());
     EXPECT_EQ(source->Clip(), audio.LoadClip("Audio/Sounds/blip"));
-    EXPECT_EQ(source->Clip().get(), engine->resources().Get<eng::AudioClip>("Audio/Sounds/blip").get());
+    EXPECT_EQ(source->Clip().get(), engine->resources().Get<const eng::AudioClip>("Audio/Sounds/blip").get());
 
     LogCapture log;
     AudioSource* missing = NewSource("Audio/Sounds/none");
