@@ -14,6 +14,11 @@ struct AppOptions {
     std::optional<double> seconds;
     std::string scene;
     std::string logFile;
+    std::string inputScript;
+    int width = 1280;
+    int height = 720;
+    std::string audioLog;
+    std::string recordAudio;
 };
 
 // Parses the command line. Returns the exit status to end with at once (help: 0, a bad option: 2), or nothing

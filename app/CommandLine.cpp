@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <iostream>
 
 std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
@@ -18,6 +19,13 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
     app.add_option("--scene", o.scene,
                    "Replace the first scene the start scene loads by this one (the start scene still runs)");
     app.add_option("--log", o.logFile, "Also write the log to this file");
+    app.add_option("--input", o.inputScript, "Play this input script (one timed event a line) from the first frame")
+        ->check(CLI::ExistingFile);
+    std::string size;
+    app.add_option("--size", size, "Window size, or the screen size of a headless run, as WxH (default 1280x720)");
+    app.add_option("--audio-log", o.audioLog, "Write one line per sound or track started (frame, channel, name, "
+                                              "volume, pitch)");
+    app.add_option("--record-audio", o.recordAudio, "Write a headless run's sound mix to this WAV file");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -26,6 +34,17 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
     } catch (const CLI::ParseError& e) {
         std::cerr << "hogfront: " << e.what() << "\n" << "Run 'hogfront --help' for the options.\n";
         return 2;
+    }
+    if (!size.empty()) {
+        int w = 0, h = 0;
+        char x = 0;
+        if (std::sscanf(size.c_str(), "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X') || w < 64 || h < 64 ||
+            w > 16384 || h > 16384) {
+            std::cerr << "hogfront: --size wants WxH, like 1280x720\n";
+            return 2;
+        }
+        o.width = w;
+        o.height = h;
     }
     return std::nullopt;
 }

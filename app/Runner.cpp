@@ -1,6 +1,10 @@
 #include "Runner.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/LogicalKeyTable.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
@@ -71,10 +75,12 @@ public:
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
     }
-    bool PumpEvents() {
+    bool PumpEvents(eng::InputSystem& input) {
         SDL_Event e;
-        while (SDL_PollEvent(&e))
+        while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) return false;
+            input.HandleEvent(e);
+        }
         return true;
     }
     void Present() {
@@ -88,12 +94,31 @@ private:
     SDL_Renderer* renderer = nullptr;
 };
 
-void PrintSummary(eng::Engine& engine) {
+// Hands the frame number to the input devices at the start of every frame (scripts count frames from 0).
+class InputStep : public eng::ISystem {
+public:
+    explicit InputStep(eng::InputSystem& in) : input(in) {}
+    void BeginFrame() override { input.BeginFrame(eng::Time::frameCount() - 1); }
+
+private:
+    eng::InputSystem& input;
+};
+
+void PrintSummary(eng::Engine& engine, const eng::AudioSystem& audio) {
     nlohmann::ordered_json summary;
     summary["scene"] = engine.scenes().ActiveSceneName();
     summary["frames"] = engine.clock().frameCount;
     summary["errors"] = eng::Log::ErrorCount();
+    summary["sounds"] = audio.OneShotsStarted();
     std::cout << summary.dump() << std::endl;
+}
+
+// The script is read before the run starts; a malformed one stops the run before its first frame.
+bool LoadScript(const AppOptions& options, const eng::EngineConfig& config, eng::InputSystem& input) {
+    if (options.inputScript.empty()) return true;
+    auto keys = eng::LogicalKeyTable::Load((config.assetsRoot / eng::LogicalKeyTable::RESOURCE_PATH).string());
+    auto script = eng::InputScript::Load(options.inputScript, keys); // logs each malformed line
+    return script.Ok() && input.PlayScript(script);
 }
 
 } // namespace
@@ -118,6 +143,26 @@ int RunGame(const AppOptions& options, const char* argv0) {
     int status = 0;
     {
         eng::Engine engine(config);
+        eng::InputSystem input;
+        input.SetScreenSize(options.width, options.height);
+        input.LoadPadMappings(config.dataDir.string());
+        if (!LoadScript(options, config, input)) {
+            std::cerr << "hogfront: the input script " << options.inputScript << " is malformed; not starting\n";
+            return 2;
+        }
+        InputStep inputStep(input);
+        engine.AddSystem(&inputStep);
+
+        eng::AudioSettings audioSettings;
+        audioSettings.mode = options.headless ? eng::AudioMode::Loopback : eng::AudioMode::Device;
+        audioSettings.resourceRoot = config.assetsRoot.string();
+        eng::AudioSystem audio(audioSettings);
+        if (!options.audioLog.empty() && !audio.SetAudioLog(options.audioLog))
+            eng::Log::Error("cannot write the audio log " + options.audioLog);
+        if (!options.recordAudio.empty() && !audio.StartRecording(options.recordAudio))
+            eng::Log::Error("cannot record the sound to " + options.recordAudio);
+        engine.AddSystem(&audio);
+
         if (!options.scene.empty()) engine.scenes().ReplaceFirstLoad(options.scene);
         if (!engine.scenes().LoadNow(START_SCENE)) eng::Log::Error("the start scene is missing");
 
@@ -130,13 +175,14 @@ int RunGame(const AppOptions& options, const char* argv0) {
                 status = 1;
             } else {
                 for (std::int64_t i = 0; (frames < 0 || i < frames) && !engine.QuitRequested(); ++i) {
-                    if (!window.PumpEvents()) break;
+                    if (!window.PumpEvents(input)) break;
                     engine.RunFrame();
                     window.Present();
                 }
             }
         }
-        PrintSummary(engine);
+        if (!options.recordAudio.empty()) audio.StopRecording();
+        PrintSummary(engine, audio);
     }
     SDL_Quit();
     return status;
