@@ -189,7 +189,10 @@ Border MirroredBorder(Border border, MirrorAxis axis) {
     return border;
 }
 
+// Long enough to recognise a word, short enough that a line of junk does not flood the build log.
 std::string Quoted(std::string_view text) {
+    constexpr std::size_t MAX_QUOTED = 40;
+    if (text.size() > MAX_QUOTED) return "'" + std::string(text.substr(0, MAX_QUOTED)) + "...'";
     return "'" + std::string(text) + "'";
 }
 
