@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include <cstdint>
+#include <random>
 #include <sstream>
 
 namespace eng {
@@ -110,6 +111,32 @@ TEST(RichTextTest, ParsesColourValues) {
     }
     for (const char* bad : {"", "#", "#ff", "#fffff", "#fffffffff", "#ggg", "redd", "\"red", "rgb(1,2,3)"})
         EXPECT_FALSE(RichText::ParseColor(bad)) << bad;
+}
+
+// Texts typed by hand mix tags and brackets in every way; whatever comes in, the runs hold text and no two
+// neighbours look the same.
+TEST(RichTextTest, RandomMarkupGivesNonEmptyDistinctRuns) {
+    const std::vector<std::string> pieces = {
+        "<", ">", "/",        "<b>", "</b>", "<color=", "red", "#3f9", "#12G", "</color>", "<color=blue>",
+        "x", " ", "\xD0\x96", "\xFF"};
+    std::mt19937 random(99);
+    std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+    for (int i = 0; i < 3000; ++i) {
+        std::string markup;
+        for (int n = 0; n < 12; ++n)
+            markup += pieces[pick(random)];
+        const auto runs = RichText::Parse(markup, Color::White());
+        std::size_t total = 0;
+        for (std::size_t r = 0; r < runs.size(); ++r) {
+            ASSERT_FALSE(runs[r].text.empty()) << markup;
+            if (r > 0) {
+                const bool sameLook = runs[r].color == runs[r - 1].color && runs[r].bold == runs[r - 1].bold;
+                ASSERT_FALSE(sameLook) << markup;
+            }
+            total += runs[r].text.size();
+        }
+        ASSERT_LE(total, markup.size()) << markup;
+    }
 }
 
 TEST(RichTextTest, PlainDropsOnlyRecognisedTags) {

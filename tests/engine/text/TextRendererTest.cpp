@@ -122,6 +122,45 @@ TEST_F(TextRendererTest, OutlineAndShadowAddDarkPixelsAroundTheLetters) {
     EXPECT_EQ(shadow.originY, plain.originY);
 }
 
+// The smallest rectangle holding the pixels that pass `accept`, as {left, top, right, bottom}.
+template <typename Accept> SDL_Rect Extent(SDL_Surface* surface, float minAlpha, Accept accept) {
+    SDL_Rect r{surface->w, surface->h, -1, -1};
+    for (int y = 0; y < surface->h; ++y)
+        for (int x = 0; x < surface->w; ++x) {
+            const Color c = TextSurface::PixelAt(surface, x, y);
+            if (c.a <= minAlpha || !accept(c)) continue;
+            r = {std::min(r.x, x), std::min(r.y, y), std::max(r.w, x), std::max(r.h, y)};
+        }
+    return r;
+}
+
+TEST_F(TextRendererTest, OutlineSurroundsTheLettersEvenly) {
+    TextRequest request;
+    request.text = "HIH";
+    request.layout.size = 40;
+    request.outlineWidth = 3;
+    const TextPicture picture = TextRenderer::Render(request, fonts);
+    ASSERT_TRUE(picture.surface);
+    const SDL_Rect letters = Extent(picture.surface.get(), 0.9f, IsWhite);
+    const SDL_Rect rim = Extent(picture.surface.get(), 0.3f, [](Color) { return true; });
+    EXPECT_NEAR(letters.x - rim.x, 3, 1);
+    EXPECT_NEAR(rim.w - letters.w, 3, 1);
+    EXPECT_NEAR(letters.y - rim.y, 3, 1);
+    EXPECT_NEAR(rim.h - letters.h, 3, 1);
+}
+
+TEST_F(TextRendererTest, BoldAndRegularRunsShareTheBaseline) {
+    const TextPicture picture = Render("H<b>H</b>", 40);
+    ASSERT_TRUE(picture.surface);
+    const int split = picture.originX + picture.layout.runs.at(1).x;
+    int boldBottom = -1, regularBottom = -1;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            if (TextSurface::PixelAt(picture.surface.get(), x, y).a > 0.5f)
+                (x < split ? regularBottom : boldBottom) = y;
+    EXPECT_EQ(boldBottom, regularBottom);
+}
+
 TEST_F(TextRendererTest, BoldRunsUseTheBoldFont) {
     const TextPicture regular = Render("Hedgehog");
     const TextPicture bold = Render("<b>Hedgehog</b>");
