@@ -10,10 +10,12 @@
 
 #include <bit>
 #include <cfloat>
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -169,7 +171,12 @@ TEST(StoreTest, FlushWritesOnlyWhenSomethingChanged) {
         {"same int again", [](Store& s) { s.SetInt("Coins", 5); }, false},
         {"same string again", [](Store& s) { s.SetString("Name", "Gorvan"); }, false},
         {"delete a missing key", [](Store& s) { s.DeleteKey("Missing"); }, false},
-        {"reads only", [](Store& s) { (void)s.GetString(s.Keys().front()); }, false},
+        {"reads only",
+         [](Store& s) {
+             (void)s.GetString("Name");
+             (void)s.Keys();
+         },
+         false},
         {"new int value", [](Store& s) { s.SetInt("Coins", 6); }, true},
         {"same number as another type", [](Store& s) { s.SetFloat("Coins", 5.0f); }, true},
         {"new key", [](Store& s) { s.SetString("Other", ""); }, true},
@@ -329,13 +336,14 @@ private:
     bool dropped;
 };
 
-TEST(StoreTest, AnUnreadableFileIsKeptAsideAndAnUnreadableFolderIsNeverWrittenOver) {
+// A locked folder hides whether the file is there at all: nothing is written until it opens up again, and
+// then the file that was never read is kept aside rather than replaced.
+TEST(StoreTest, AFileThatCouldNotBeReadIsNeverWrittenOver) {
     struct Case {
         const char* name;
         bool lockFolder;
-        bool flushes;
     };
-    for (const Case c : {Case{"file locked", false, true}, Case{"folder locked", true, false}}) {
+    for (const Case c : {Case{"file locked", false}, Case{"folder locked", true}}) {
         SCOPED_TRACE(c.name);
         TempFolder folder;
         const fs::path data = folder / "data";
@@ -351,40 +359,40 @@ TEST(StoreTest, AnUnreadableFileIsKeptAsideAndAnUnreadableFolderIsNeverWrittenOv
         fs::permissions(data, fs::perms(0777));
         fs::permissions(c.lockFolder ? data : file, fs::perms::none);
 
+        std::optional<Store> store;
         {
             AsOrdinaryUser user;
             if (!user.Dropped()) GTEST_SKIP() << "cannot drop root privileges here";
             LogCapture log;
-            Store store(file);
+            store.emplace(file);
             EXPECT_TRUE(log.Contains(LogLevel::Error, file.string())) << Describe(log);
-            EXPECT_TRUE(store.Keys().empty());
+            EXPECT_TRUE(store->Keys().empty());
 
-            store.SetInt("Coins", 1);
+            store->SetInt("Coins", 1);
             log.Clear();
-            EXPECT_EQ(store.Flush(), c.flushes);
-            EXPECT_EQ(log.Count(LogLevel::Error) > 0, !c.flushes) << Describe(log);
+            EXPECT_EQ(store->Flush(), !c.lockFolder);
+            EXPECT_EQ(log.Count(LogLevel::Error) > 0, c.lockFolder) << Describe(log);
+        }
+        fs::permissions(data, fs::perms(0777));
+        {
+            AsOrdinaryUser user;
+            EXPECT_TRUE(store->Flush());
         }
 
-        fs::permissions(data, fs::perms(0755));
         std::vector<std::string> kept;
         for (const auto& entry : fs::directory_iterator(data)) {
             fs::permissions(entry.path(), fs::perms(0644));
             if (entry.path().filename().string().rfind("save.json.corrupt-", 0) == 0)
                 kept.push_back(entry.path().filename().string());
         }
-        if (c.flushes) {
-            ASSERT_EQ(kept.size(), 1u);
-            EXPECT_EQ(ReadText(data / kept[0]), saved);
-            EXPECT_EQ(Store(file).GetInt("Coins"), 1);
-        } else {
-            EXPECT_TRUE(kept.empty());
-            EXPECT_EQ(ReadText(file), saved);
-        }
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(ReadText(data / kept[0]), saved);
+        EXPECT_EQ(Store(file).GetInt("Coins"), 1);
     }
 }
 
-// The crash test's writer: it loads the file, then saves ever higher counters with a payload whose size and
-// letter follow the counter, until it is killed.
+// The crash test's writer: it loads the file, says so through `ready`, then saves ever higher counters with a
+// payload whose size and letter follow the counter, until it is killed.
 constexpr const char* COUNTER = "Counter";
 constexpr const char* PAYLOAD = "Payload";
 
@@ -392,9 +400,10 @@ std::string PayloadFor(int32_t counter) {
     return std::string(counter % 2 ? 48000 : 200, static_cast<char>('a' + counter % 26));
 }
 
-[[noreturn]] void KeepSaving(const fs::path& file) {
+[[noreturn]] void KeepSaving(const fs::path& file, int ready) {
     eng::Log::SetEchoToStderr(false);
     Store store(file);
+    if (write(ready, "r", 1) != 1) _exit(3);
     for (int32_t counter = store.GetInt(COUNTER) + 1;; ++counter) {
         store.SetInt(COUNTER, counter);
         store.SetString(PAYLOAD, PayloadFor(counter));
@@ -402,15 +411,38 @@ std::string PayloadFor(int32_t counter) {
     }
 }
 
+// How long a pair of saves (one of each payload) takes here: disks and sanitizer builds differ a hundredfold,
+// and the kills must land all over the writes whatever the speed. The median, since one flush to disk now and
+// then takes far longer than the rest.
+std::chrono::microseconds TimeOfTwoSaves() {
+    TempFolder folder;
+    Store store(folder / "save.json");
+    std::vector<std::chrono::microseconds> pairs;
+    for (int32_t counter = 1; counter <= 14; counter += 2) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int32_t payload : {counter, counter + 1}) {
+            store.SetString(PAYLOAD, PayloadFor(payload));
+            (void)store.Flush();
+        }
+        pairs.push_back(
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start));
+    }
+    std::sort(pairs.begin(), pairs.end());
+    return std::clamp(pairs[pairs.size() / 2], std::chrono::microseconds(50),
+                      std::chrono::microseconds(100000));
+}
+
 TEST(StoreCrashTest, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
     // Rounds go on until enough saves finished and enough kills landed mid-write, within a bound.
     constexpr int MIN_ROUNDS = 150;
-    constexpr int MAX_ROUNDS = 3000;
+    constexpr int MAX_ROUNDS = 1500;
     constexpr int32_t MIN_SAVES = 30;
     constexpr int MIN_INTERRUPTED = 10;
     TempFolder folder;
     const fs::path file = folder / "save.json";
     const std::string tempPrefix = eng::TempFilePrefix(file);
+    // Kills come from just after the load up to about three saves later.
+    const auto window = static_cast<long>(TimeOfTwoSaves().count() * 3 / 2);
 
     int32_t last = 0;
     int interrupted = 0;
@@ -418,14 +450,21 @@ TEST(StoreCrashTest, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
          round < MAX_ROUNDS && (round < MIN_ROUNDS || last < MIN_SAVES || interrupted < MIN_INTERRUPTED);
          ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) KeepSaving(file);
-        usleep(static_cast<useconds_t>(round * 1237 % 6000));
+        if (child == 0) KeepSaving(file, ready[1]);
+        close(ready[1]);
+        char signal = 0;
+        const bool loaded = read(ready[0], &signal, 1) == 1;
+        close(ready[0]);
+        usleep(static_cast<useconds_t>(round * 7919L % window));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer stopped: " << status;
+        ASSERT_TRUE(loaded && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the writer stopped by itself: " << status;
 
         int temps = 0;
         for (const std::string& name : folder.Names())
