@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 
 #include <filesystem>
+#include <fstream>
+#include <string_view>
 
 namespace eng {
 namespace {
@@ -21,6 +23,19 @@ std::optional<int> DeviceIndexOf(SDL_JoystickID instance) {
 }
 
 const PadSlot EMPTY_SLOT;
+
+constexpr std::string_view PLATFORM_FIELD = "platform:";
+
+// Mapping files list every platform's pads; a line for another platform is not an error, just not ours.
+bool IsMappingForThisPlatform(std::string_view line) {
+    std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos || line[first] == '#') return false;
+    std::size_t field = line.find(PLATFORM_FIELD);
+    if (field == std::string_view::npos) return true;
+    std::string_view platform = line.substr(field + PLATFORM_FIELD.size());
+    platform = platform.substr(0, platform.find(','));
+    return platform == SDL_GetPlatform();
+}
 
 } // namespace
 
@@ -64,12 +79,27 @@ void Gamepads::LoadMappings(const std::string& path) {
         Log::Warning(path + ": pad mappings not loaded, gamepads are unavailable");
         return;
     }
-    int added = SDL_GameControllerAddMappingsFromFile(path.c_str());
-    if (added < 0) {
-        Log::Error(path + ": could not read pad mappings: " + SDL_GetError());
+    std::ifstream in(path);
+    if (!in) {
+        Log::Error(path + ": pad mappings cannot be read");
         return;
     }
+    // Line by line rather than SDL's whole-file call, which drops lines it cannot use without a word.
+    int added = 0;
+    int lineNumber = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!IsMappingForThisPlatform(line)) continue;
+        if (SDL_GameControllerAddMapping(line.c_str()) < 0)
+            Log::Warning(path + ":" + std::to_string(lineNumber) +
+                         ": pad mapping not understood: " + SDL_GetError());
+        else
+            ++added;
+    }
     Log::Info(path + ": " + std::to_string(added) + " pad mappings added");
+    // A pad SDL could not use before may be a game controller now.
+    OpenPresent();
 }
 
 int Gamepads::ClaimSlot(const std::string& guid) {

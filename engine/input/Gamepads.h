@@ -35,8 +35,8 @@ public:
     // False when SDL's game controller layer could not start: pads are then limited to scripted ones.
     bool Available() const { return available; }
 
-    // Adds SDL mappings from a file in SDL's gamecontrollerdb format; an unreadable file is logged, never
-    // fatal.
+    // Adds SDL mappings from a file in SDL's gamecontrollerdb format, skipping other platforms' lines; a line
+    // SDL cannot use is logged with its number, never fatal.
     void LoadMappings(const std::string& path);
 
     // Opens the pad at an SDL device index (as a device-added event gives it) and returns its slot. A pad

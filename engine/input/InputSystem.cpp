@@ -220,6 +220,8 @@ void InputSystem::SetScreenSize(int width, int height) {
 
 void InputSystem::LoadPadMappings(const std::string& dataFolder) {
     pads.LoadMappings(dataFolder + "/" + PAD_MAPPINGS_FILE);
+    for (int slot = 0; slot < pads.SlotCount(); ++slot)
+        QueuePadState(slot);
 }
 
 bool InputSystem::PlayScript(const InputScript& script) {

@@ -1,10 +1,14 @@
 // Pads through SDL's game controller layer, driven by virtual pads exactly as real ones would be.
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTestEvents.h"
 #include "engine/input/PadAxisStates.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include <string>
 #include <vector>
@@ -194,6 +198,31 @@ TEST(PadAxisStatesTest, TriggersReadAsButtonsPastHalfWay) {
     ASSERT_EQ(released.size(), 1u);
     EXPECT_FALSE(released[0].pressed);
     EXPECT_EQ(axes.Value(1, SDL_CONTROLLER_AXIS_LEFTX), 0.9f);
+}
+
+TEST(PadMappingsTest, UserFileIsReadLineByLineAndBadLinesAreNamed) {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "hogfront-input-mappings";
+    std::filesystem::create_directories(folder);
+    {
+        std::ofstream file(folder / InputSystem::PAD_MAPPINGS_FILE);
+        file << "# my pads\n"
+                "03000000aaaa00000000000000000000,Test Pad,a:b1,b:b0,platform:Linux,\n"
+                "03000000bbbb00000000000000000000,Other Pad,a:b0,platform:Windows,\n"
+                "this is not a mapping\n"
+                "03000000cccc00000000000000000000,Plain Pad,a:b0,b:b1,\r\n";
+    }
+    LogCapture log;
+    Log::SetEchoToStderr(false);
+    {
+        InputSystem input;
+        input.LoadPadMappings(folder.string());
+        input.LoadPadMappings((folder / "missing").string());
+    }
+    Log::SetEchoToStderr(true);
+    std::filesystem::remove_all(folder);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "2 pad mappings added"));
+    ASSERT_EQ(log.Count(LogLevel::Warning), 1) << "only the broken line; a missing file is no fault";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, std::string(InputSystem::PAD_MAPPINGS_FILE) + ":4:"));
 }
 
 } // namespace
