@@ -21,6 +21,7 @@ struct Instrument {
     double decay = 0.1;
     double sustain = 0.7; // level held while the note is down
     double release = 0.1;
+    bool powerFades = false; // attack and release on equal-power curves instead of the natural ones
     double volume = 1.0;
     double pitch = 261.63;     // Hz played by an 'x' step
     double noiseRate = 0.0;    // noise wave: fixed rate in Hz instead of following the note (0 = follow)

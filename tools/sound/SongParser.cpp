@@ -63,6 +63,13 @@ const std::map<std::string, InstrumentKey>& InstrumentKeys() {
              instrument.sustain = r.Number(l, 3, 0.0, 1.0);
              instrument.release = r.Number(l, 4, 0.0, 30.0);
          }},
+        {"fades",
+         [](const SourceReader& r, const SourceLine& l, Instrument& instrument) {
+             r.ExpectValues(l, 1, 1);
+             if (l.tokens[1] != "natural" && l.tokens[1] != "power")
+                 r.Fail(l, "'" + l.tokens[1] + "' is not a kind of fade (natural or power)");
+             instrument.powerFades = l.tokens[1] == "power";
+         }},
         {"volume", Value(&Instrument::volume, 0.0, 4.0)},
         {"pitch", ReadPitch},
         {"noise_rate", Value(&Instrument::noiseRate, 1.0, 44100.0)},

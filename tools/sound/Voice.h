@@ -16,6 +16,9 @@ struct Voice {
     size_t start = 0; // frame
     size_t gate = 0;  // frames the note is held before its release
     uint64_t seed = 0;
+    // Held from the first frame of a looping song to its last, with a steady periodic sound: it is played
+    // as one seamless cycle of the loop instead of fading out at the end and in again at the start.
+    bool drone = false;
 };
 
 // Reads the song's steps into notes, drawing jitter and chance from the song's seed.

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -165,6 +166,74 @@ TEST(SongSynth, ReleaseRingingPastTheEndOfALoopOpensTheSong) {
     // The start of the loop continues exactly what the end of the single pass played after its last step.
     for (size_t i = 0; i < At(0.3); i += 97)
         EXPECT_NEAR(looped.left[i], once.left[loopFrames + i], 1e-6);
+}
+
+TEST(SongSynth, PowerFadesKeepAHeldNoiseDroneSteadyAcrossTheLoopSeam) {
+    struct Case {
+        const char* fades;
+        bool steady;
+    };
+    for (Case c : {Case{"power", true}, Case{"natural", false}}) {
+        SCOPED_TRACE(c.fades);
+        auto samples = hogsound::RenderSong(Parse(
+            "tempo 60\nsteps_per_beat 1\ninstrument air\n  wave noise\n  noise_rate 44100\n  envelope 1 0 1 "
+            "1\n"
+            "  fades " +
+            std::string(c.fades) + "\nend\nchannel a air\npattern A\n  a C4 . . . . . . .\nend\norder A\n"));
+        ASSERT_EQ(samples.Frames(), At(8.0));
+        double middle = probe::Rms(samples.left, At(3.0), At(5.0));
+        double seam = probe::Rms(samples.left, At(0.4), At(0.6)); // half way through the crossfade
+        EXPECT_EQ(std::abs(20.0 * std::log10(seam / middle)) < 1.0, c.steady) << seam / middle;
+    }
+}
+
+TEST(SongSynth, OnlySteadyTonesHeldThroughALoopingSongBecomeDrones) {
+    struct Case {
+        const char* instrument;
+        const char* steps;
+        const char* loop;
+        bool drone;
+    };
+    const Case cases[] = {
+        {"wave saw\n  tremolo 0.2 0.7\n  lowpass 400", "A1 . . .", "yes", true},
+        {"wave saw", "A1 . . -", "yes", false},   // released before the end
+        {"wave saw", ". A1 . .", "yes", false},   // starts late
+        {"wave saw", "A1 . . .", "no", false},    // the song does not loop
+        {"wave noise", "A1 . . .", "yes", false}, // noise never repeats: it crossfades instead
+        {"wave saw\n  slide -1", "A1 . . .", "yes", false},
+        {"wave saw\n  lowpass 400 sweep 1", "A1 . . .", "yes", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.instrument) + " / " + c.steps + " / loop " + c.loop);
+        auto voices = hogsound::ScheduleVoices(Parse("loop " + std::string(c.loop) + "\ninstrument d\n  " +
+                                                     c.instrument + "\nend\nchannel a d\npattern A\n  a " +
+                                                     c.steps + "\nend\norder A\n"));
+        ASSERT_EQ(voices.size(), 1u);
+        EXPECT_EQ(voices[0].drone, c.drone);
+    }
+}
+
+TEST(SongSynth, DroneJoinsItsEndToItsStartWithoutAStepOrAFade) {
+    // 69.3 Hz and the other rates do not fit the 4.1 s loop in whole cycles until the drone is nudged.
+    auto samples = hogsound::RenderSong(Parse(
+        "tempo 58.5366\nsteps_per_beat 1\ninstrument hum\n  wave saw\n  detune 7\n  envelope 1 0 0.8 1\n"
+        "  lowpass 500 resonance 0.3\n  tremolo 0.3 0.77\n  vibrato 0.2 3.3\n  filter_lfo 0.31 0.5\nend\n"
+        "channel a hum\npattern A\n  a C#2 . . .\nend\norder A\n"));
+    const auto& left = samples.left;
+    size_t frames = left.size();
+    std::vector<double> steps;
+    for (size_t i = 1; i < frames; ++i)
+        steps.push_back(std::abs(left[i] - left[i - 1]));
+    std::nth_element(steps.begin(), steps.begin() + steps.size() / 2, steps.end());
+    double typicalStep = steps[steps.size() / 2];
+    // Across the seam the wave moves on as it did the sample before, as if it had never stopped.
+    EXPECT_NEAR(left[0] - left[frames - 1], left[frames - 1] - left[frames - 2], 0.25 * typicalStep);
+    // No fade in at the start: the first tenth of a second is as loud as the same stretch a loop later would
+    // be.
+    double start = probe::Rms(left, 0, At(0.1));
+    double end = probe::Rms(left, frames - At(0.1), frames);
+    EXPECT_GT(start, 0.05);
+    EXPECT_NEAR(start / end, 1.0, 0.25);
 }
 
 TEST(SongSynth, ChanceZeroSilencesAnInstrumentAndJitterMovesItsPitch) {
