@@ -16,7 +16,6 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,9 +29,7 @@ using storetest::ReadText;
 using storetest::TempFolder;
 using storetest::WriteText;
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 using testing::HasSubstr;
-using testing::StartsWith;
 
 std::vector<std::string> KeptAside(const TempFolder& folder, const std::string& name) {
     std::vector<std::string> kept;
