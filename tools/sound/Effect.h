@@ -40,6 +40,8 @@ struct EffectLayer {
     double decay = 0.2;
     double decayCurve = 1.0; // 1 = straight line, higher = falls faster at first
     double volume = 1.0;
+    double tremoloDepth = 0.0; // 0..1: how far the level dips
+    double tremoloRate = 0.0;  // Hz
 
     FilterSetting lowpass;
     FilterSetting highpass;

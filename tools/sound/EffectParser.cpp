@@ -87,6 +87,12 @@ const std::map<std::string, LayerKey>& LayerKeys() {
              if (options.count("curve")) layer.decayCurve = r.Number(l, options["curve"], 0.1, 10.0);
          }},
         {"volume", Value(&EffectLayer::volume, 0.0, 4.0)},
+        {"tremolo",
+         [](const SourceReader& r, const SourceLine& l, EffectLayer& layer) {
+             r.ExpectValues(l, 2, 2);
+             layer.tremoloDepth = r.Number(l, 1, 0.0, 1.0);
+             layer.tremoloRate = r.Number(l, 2, 0.0, 200.0);
+         }},
         {"lowpass", [](const SourceReader& r, const SourceLine& l,
                        EffectLayer& layer) { ReadFilter(r, l, layer.lowpass); }},
         {"highpass", [](const SourceReader& r, const SourceLine& l,

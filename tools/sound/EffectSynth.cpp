@@ -16,7 +16,8 @@ constexpr int FILTER_UPDATE = 16;
 
 double Envelope(const EffectLayer& layer, double t) {
     double attack = std::max(layer.attack, MIN_ATTACK);
-    if (t < attack) return t / attack;
+    // The attack rises to the punched level, so a punch never jumps.
+    if (t < attack) return (1.0 + layer.punch) * t / attack;
     t -= attack;
     if (t < layer.sustain) return 1.0 + layer.punch * (1.0 - t / layer.sustain);
     t -= layer.sustain;
@@ -69,7 +70,9 @@ void RenderLayer(const EffectLayer& layer, uint64_t seed, std::vector<float>& ou
         }
         if (layer.lowpass.Enabled()) value = lowpass.Process(value);
         if (layer.highpass.Enabled()) value = highpass.Process(value);
-        out[start + i] += static_cast<float>(value * Envelope(layer, t) * layer.volume);
+        double tremolo =
+            1.0 - layer.tremoloDepth * 0.5 * (1.0 - std::cos(2.0 * std::numbers::pi * layer.tremoloRate * t));
+        out[start + i] += static_cast<float>(value * Envelope(layer, t) * tremolo * layer.volume);
     }
 }
 

@@ -74,10 +74,21 @@ TEST(EffectSynth, EnvelopeRisesHoldsWithPunchAndFalls) {
     auto level = [&](double at) {
         return probe::Rms(samples, At(at - 0.005), At(at + 0.005)) * std::sqrt(2.0);
     };
-    EXPECT_NEAR(level(0.05), 0.5, 0.03);   // half way up the attack
+    EXPECT_NEAR(level(0.05), 0.75, 0.03);  // half way up the attack, which rises to the punch
     EXPECT_NEAR(level(0.105), 1.47, 0.04); // the punch at the start of the sustain
     EXPECT_NEAR(level(0.195), 1.03, 0.04); // punch faded out
     EXPECT_NEAR(level(0.25), 0.5, 0.03);   // half way down a straight decay
+}
+
+TEST(EffectSynth, TremoloDipsTheLevelAtItsRate) {
+    auto samples = Render(Sine(2000, 1.0) + "tremolo 0.8 4\n");
+    auto level = [&](double at) {
+        return probe::Rms(samples, At(at - 0.004), At(at + 0.004)) * std::sqrt(2.0);
+    };
+    for (double peak : {0.25, 0.5, 0.75})
+        EXPECT_NEAR(level(peak), 1.0, 0.03) << peak;
+    for (double dip : {0.125, 0.375, 0.625})
+        EXPECT_NEAR(level(dip), 0.2, 0.03) << dip;
 }
 
 TEST(EffectSynth, PitchProgramsMoveThePitch) {
