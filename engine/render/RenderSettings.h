@@ -1,0 +1,19 @@
+#pragma once
+// How the game's picture is shown: the window's size and behaviour, or a headless picture of that size.
+
+#include <string>
+
+namespace eng {
+
+struct RenderSettings {
+    int width = 1280;
+    int height = 720;
+    bool headless = false;   // no window: draws into memory, and only when a screenshot is due
+    bool vsync = true;
+    bool fullscreen = false; // start in fullscreen (F11 and Alt+Enter toggle it)
+    std::string title = "Hogfront";
+    // Headless only: draw every frame even with no screenshot due (benchmarks measure the drawing).
+    bool drawEveryFrame = false;
+};
+
+} // namespace eng

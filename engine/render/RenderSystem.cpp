@@ -1,0 +1,210 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PictureLayout.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/TextureCache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+namespace {
+
+RenderSystem* current = nullptr;
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
+
+bool DrawsBefore(const auto* a, const auto* b) {
+    if (a->layer != b->layer) return a->layer < b->layer;
+    if (a->order != b->order) return a->order < b->order;
+    if (a->z != b->z) return a->z > b->z; // further back first
+    return a->creation < b->creation;
+}
+
+} // namespace
+
+RenderSystem::RenderSystem(const RenderSettings& settings)
+    : windowPtr(std::make_unique<Window>(settings)), drawEveryFrame(!settings.headless || settings.drawEveryFrame) {
+    RegisterRenderTypes();
+    textures = std::make_unique<TextureCache>(windowPtr->Renderer());
+    screenWidth = windowPtr->Width();
+    screenHeight = windowPtr->Height();
+    if (!windowPtr->Ok()) {
+        screenWidth = std::max(settings.width, 1);
+        screenHeight = std::max(settings.height, 1);
+    }
+    current = this;
+}
+
+RenderSystem::~RenderSystem() {
+    if (current == this) current = nullptr;
+    textures.reset(); // its textures belong to the renderer, which the window destroys
+    if (picture) SDL_DestroyTexture(picture);
+}
+
+RenderSystem* RenderSystem::Current() { return current; }
+
+void RenderSystem::RefreshScreenSize() {
+    if (!windowPtr->Ok()) return;
+    int w = windowPtr->Width(), h = windowPtr->Height();
+    if (w == screenWidth && h == screenHeight) return;
+    screenWidth = w;
+    screenHeight = h;
+    onResized(w, h);
+}
+
+bool RenderSystem::HandleEvent(const SDL_Event& event) {
+    if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                          event.window.event == SDL_WINDOWEVENT_RESIZED)) {
+        RefreshScreenSize();
+        return false;
+    }
+    if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
+    SDL_Keycode key = event.key.keysym.sym;
+    bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+    if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
+        windowPtr->ToggleFullscreen();
+        RefreshScreenSize();
+        return true;
+    }
+    return false;
+}
+
+void RenderSystem::RequestScreenshot(const std::string& path) { screenshots.push_back(path); }
+
+int RenderSystem::AddOverlay(Overlay overlay, int order) {
+    int id = nextOverlayId++;
+    overlays.push_back({id, order, std::move(overlay)});
+    std::stable_sort(overlays.begin(), overlays.end(),
+                     [](const OverlayEntry& a, const OverlayEntry& b) { return a.order < b.order; });
+    return id;
+}
+
+void RenderSystem::RemoveOverlay(int id) {
+    std::erase_if(overlays, [id](const OverlayEntry& e) { return e.id == id; });
+}
+
+void RenderSystem::Render() {
+    // Headless runs draw nothing unless a screenshot is due: that keeps tests and tools fast.
+    if (!drawEveryFrame && screenshots.empty()) return;
+    DrawFrame();
+}
+
+bool RenderSystem::EnsurePicture() {
+    if (picture) return true;
+    SDL_Renderer* r = Renderer();
+    if (!r) return false;
+    picture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, PICTURE_WIDTH, PICTURE_HEIGHT);
+    if (!picture) {
+        static bool reported = false;
+        if (!reported) Log::Error(std::string("RenderSystem: cannot make the world's picture: ") + SDL_GetError());
+        reported = true;
+        return false;
+    }
+    SDL_SetTextureScaleMode(picture, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+    return true;
+}
+
+void RenderSystem::DrawFrame() {
+    SDL_Renderer* r = Renderer();
+    stats = {};
+    if (!r) {
+        if (!screenshots.empty()) Log::Error("RenderSystem: nothing to draw with; no screenshot taken");
+        screenshots.clear();
+        return;
+    }
+    RefreshScreenSize();
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    if (EnsurePicture()) {
+        CollectItems();
+        for (Camera* camera : Camera::AllCameras()) DrawCamera(*camera);
+    }
+    DrawOverlays();
+    SaveScreenshots();
+    windowPtr->Present();
+}
+
+void RenderSystem::CollectItems() {
+    items.clear();
+    auto table = SortingLayers::Current();
+    for (eng::Renderer* renderer : eng::Renderer::Enabled()) {
+        DrawItem item{renderer, {}, 0, renderer->SortingOrder(), 0, renderer->CreationIndex()};
+        if (!renderer->WorldBounds(item.bounds)) continue;
+        item.layer = renderer->SortingLayerIndex(table);
+        item.z = renderer->transform().Position().z;
+        items.push_back(item);
+    }
+}
+
+void RenderSystem::DrawCamera(Camera& camera) {
+    SDL_Renderer* r = Renderer();
+    PictureLayout layout = camera.Layout(screenWidth, screenHeight);
+    if (layout.rect.w <= 0 || layout.rect.h <= 0) return;
+    ++stats.cameras;
+
+    CameraView view = camera.View();
+    inView.clear();
+    for (DrawItem& item : items) {
+        if (view.Overlaps(item.bounds))
+            inView.push_back(&item);
+        else
+            ++stats.renderersCulled;
+    }
+    std::sort(inView.begin(), inView.end(), [](const DrawItem* a, const DrawItem* b) { return DrawsBefore(a, b); });
+
+    SDL_SetRenderTarget(r, picture);
+    Color bg = camera.BackgroundColor();
+    SDL_SetRenderDrawColor(r, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
+    SDL_RenderClear(r);
+    RenderContext context(r, *textures, view);
+    for (DrawItem* item : inView) item->renderer->Draw(context);
+    stats.renderersDrawn += static_cast<int>(inView.size());
+    stats.drawCalls += context.DrawCalls();
+
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_RenderCopy(r, picture, nullptr, &layout.rect);
+    ++stats.drawCalls;
+}
+
+void RenderSystem::DrawOverlays() {
+    SDL_Renderer* r = Renderer();
+    auto snapshot = overlays; // an overlay may add or remove overlays
+    for (auto& entry : snapshot) {
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_RenderSetViewport(r, nullptr);
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        entry.draw(r, screenWidth, screenHeight);
+    }
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_RenderSetClipRect(r, nullptr);
+}
+
+void RenderSystem::SaveScreenshots() {
+    if (screenshots.empty()) return;
+    auto paths = std::move(screenshots);
+    screenshots.clear();
+    SurfacePtr shot = windowPtr->ReadPixels();
+    for (const std::string& path : paths) {
+        if (!shot) {
+            Log::Error("RenderSystem: no screenshot saved to " + path);
+        } else if (IMG_SavePNG(shot.get(), path.c_str()) != 0) {
+            Log::Error("RenderSystem: cannot save the screenshot " + path + ": " + IMG_GetError());
+        } else {
+            Log::Info("RenderSystem: screenshot saved to " + path);
+        }
+    }
+}
+
+} // namespace eng

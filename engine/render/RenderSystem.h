@@ -1,0 +1,108 @@
+#pragma once
+// The engine's drawing, added to the engine as its last system so Render() ends each frame. Every frame
+// (headless: only a frame whose screenshot is due) it clears the screen to black, lets each enabled camera,
+// in depth order, draw the renderers in its view into the 640x360 picture and enlarges that picture into the
+// camera's viewport by whole numbers, then calls the overlays (the interface) at the screen's own
+// resolution, saves any screenshot asked for, and presents.
+//
+// The app's event pump hands SDL events to HandleEvent: F11 and Alt+Enter toggle fullscreen, and a change of
+// the drawable size is told through onResized. One render system lives at a time, reachable through Current().
+
+#include "engine/core/Delegate.h"
+#include "engine/core/Engine.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Window.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Camera;
+class Renderer;
+class TextureCache;
+
+struct RenderStats {
+    int cameras = 0;
+    int renderersDrawn = 0; // counted once per camera that drew them
+    int renderersCulled = 0;
+    int drawCalls = 0;
+};
+
+class RenderSystem : public ISystem {
+public:
+    // Draws at the screen's resolution onto the renderer, after the world; w and h are the screen's size.
+    using Overlay = std::function<void(SDL_Renderer* renderer, int w, int h)>;
+
+    explicit RenderSystem(const RenderSettings& settings = {});
+    ~RenderSystem() override;
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    static RenderSystem* Current();
+
+    Window& window() { return *windowPtr; }
+    SDL_Renderer* Renderer() const { return windowPtr->Renderer(); }
+    bool IsHeadless() const { return !windowPtr->HasWindow(); }
+    int ScreenWidth() const { return screenWidth; }
+    int ScreenHeight() const { return screenHeight; }
+
+    // True when the event was the render system's to act on (a fullscreen toggle).
+    bool HandleEvent(const SDL_Event& event);
+    MulticastDel<int, int> onResized;
+
+    // The next frame drawn is saved as a PNG at the path (every path asked for before it).
+    void RequestScreenshot(const std::string& path);
+    bool ScreenshotDue() const { return !screenshots.empty(); }
+
+    // Overlays run in ascending order, then in the order added; the id removes one again.
+    int AddOverlay(Overlay overlay, int order = 0);
+    void RemoveOverlay(int id);
+
+    void Render() override;
+    // Draws a frame now, due or not (tests, and the first frame of a menu).
+    void DrawFrame();
+    const RenderStats& LastFrame() const { return stats; }
+
+private:
+    struct OverlayEntry {
+        int id;
+        int order;
+        Overlay draw;
+    };
+    struct DrawItem {
+        eng::Renderer* renderer;
+        Rect bounds;
+        int layer;
+        int order;
+        float z;
+        std::uint64_t creation;
+    };
+
+    void RefreshScreenSize();
+    bool EnsurePicture();
+    void CollectItems();
+    void DrawCamera(Camera& camera);
+    void DrawOverlays();
+    void SaveScreenshots();
+
+    std::unique_ptr<Window> windowPtr;
+    std::unique_ptr<TextureCache> textures;
+    SDL_Texture* picture = nullptr;
+    bool drawEveryFrame;
+    int screenWidth = 0;
+    int screenHeight = 0;
+    std::vector<std::string> screenshots;
+    std::vector<OverlayEntry> overlays;
+    std::vector<DrawItem> items;   // every renderer with something to draw this frame
+    std::vector<DrawItem*> inView; // the current camera's share, in drawing order
+    int nextOverlayId = 1;
+    RenderStats stats;
+};
+
+} // namespace eng

@@ -1,0 +1,35 @@
+#pragma once
+// The renderer's textures for sprite sheets, made on a sheet's first draw. A headless run that takes no
+// screenshot therefore never turns a picture into a texture. An entry is dropped once its sheet is gone.
+
+#include "engine/render/Sprite.h"
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+
+namespace eng {
+
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer* target) : renderer(target) {}
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // Null when the sheet has no picture or the renderer refuses it (logged once per sheet).
+    SDL_Texture* Get(const std::shared_ptr<const SpriteSheet>& sheet);
+    void Clear();
+
+private:
+    struct Entry {
+        std::weak_ptr<const SpriteSheet> sheet;
+        SDL_Texture* texture = nullptr;
+    };
+
+    SDL_Renderer* renderer;
+    std::map<const SpriteSheet*, Entry> entries;
+};
+
+} // namespace eng

@@ -1,0 +1,101 @@
+#include "engine/render/Window.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+
+namespace eng {
+
+Window::Window(const RenderSettings& settings) {
+    int w = std::max(settings.width, 1);
+    int h = std::max(settings.height, 1);
+    if (!settings.headless && OpenWindow(settings)) return;
+    OpenHeadless(w, h);
+}
+
+Window::~Window() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    headlessPicture.reset();
+    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::OpenWindow(const RenderSettings& settings) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("Window: cannot start video: ") + SDL_GetError() + "; drawing off screen instead");
+        return false;
+    }
+    videoStarted = true;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              std::max(settings.width, 1), std::max(settings.height, 1), flags);
+    if (!window) {
+        Log::Error(std::string("Window: cannot open a window: ") + SDL_GetError() + "; drawing off screen instead");
+        return false;
+    }
+    Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
+    // Machines without a usable graphics driver still have the software renderer.
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) {
+        Log::Error(std::string("Window: no renderer for the window: ") + SDL_GetError() + "; drawing off screen instead");
+        SDL_DestroyWindow(window);
+        window = nullptr;
+        return false;
+    }
+    return true;
+}
+
+void Window::OpenHeadless(int width, int height) {
+    headlessPicture.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!headlessPicture) {
+        Log::Error(std::string("Window: cannot make a picture to draw on: ") + SDL_GetError());
+        return;
+    }
+    renderer = SDL_CreateSoftwareRenderer(headlessPicture.get());
+    if (!renderer) Log::Error(std::string("Window: no software renderer: ") + SDL_GetError());
+}
+
+int Window::Width() const {
+    int w = 0, h = 0;
+    if (renderer) SDL_GetRendererOutputSize(renderer, &w, &h);
+    return w;
+}
+
+int Window::Height() const {
+    int w = 0, h = 0;
+    if (renderer) SDL_GetRendererOutputSize(renderer, &w, &h);
+    return h;
+}
+
+bool Window::IsFullscreen() const {
+    return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+    if (!window) return;
+    if (SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning(std::string("Window: cannot change fullscreen: ") + SDL_GetError());
+}
+
+void Window::Present() {
+    if (renderer) SDL_RenderPresent(renderer);
+}
+
+SurfacePtr Window::ReadPixels() const {
+    int w = Width(), h = Height();
+    if (!renderer || w <= 0 || h <= 0) return nullptr;
+    SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!picture) {
+        Log::Error(std::string("Window: cannot make a screenshot picture: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, picture->pixels, picture->pitch) != 0) {
+        Log::Error(std::string("Window: cannot read the drawn picture: ") + SDL_GetError());
+        return nullptr;
+    }
+    return picture;
+}
+
+} // namespace eng
