@@ -11,10 +11,13 @@ constexpr int PAD = -3;
 
 constexpr std::array<int, 256> MakeTable() {
     std::array<int, 256> table{};
-    for (auto& v : table) v = INVALID;
+    for (auto& v : table)
+        v = INVALID;
     const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    for (int i = 0; i < 64; ++i) table[static_cast<unsigned char>(alphabet[i])] = i;
-    for (char c : {' ', '\n', '\r', '\t'}) table[static_cast<unsigned char>(c)] = SKIP;
+    for (int i = 0; i < 64; ++i)
+        table[static_cast<unsigned char>(alphabet[i])] = i;
+    for (char c : {' ', '\n', '\r', '\t'})
+        table[static_cast<unsigned char>(c)] = SKIP;
     table['='] = PAD;
     return table;
 }

@@ -10,10 +10,12 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
-std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return -FloorDiv(-a, b); }
+std::int64_t CeilDiv(std::int64_t a, std::int64_t b) {
+    return -FloorDiv(-a, b);
+}
 
-// Every distinct vertex, bucketed on a coarse grid, so that finding the vertices lying on an edge only looks at
-// the buckets the edge crosses.
+// Every distinct vertex, bucketed on a coarse grid, so that finding the vertices lying on an edge only looks
+// at the buckets the edge crosses.
 class VertexBuckets {
 public:
     VertexBuckets(std::vector<GridPoint> points, std::int64_t cellSize);
@@ -32,28 +34,38 @@ private:
     std::vector<GridPoint> points;
 };
 
-VertexBuckets::VertexBuckets(std::vector<GridPoint> all, std::int64_t cellSize) : size(std::max<std::int64_t>(cellSize, 1)) {
+VertexBuckets::VertexBuckets(std::vector<GridPoint> all, std::int64_t cellSize)
+    : size(std::max<std::int64_t>(cellSize, 1)) {
     std::sort(all.begin(), all.end());
     all.erase(std::unique(all.begin(), all.end()), all.end());
     if (all.empty()) return;
-    auto [loX, hiX] = std::minmax_element(all.begin(), all.end(), [](auto a, auto b) { return a.x < b.x; });
-    auto [loY, hiY] = std::minmax_element(all.begin(), all.end(), [](auto a, auto b) { return a.y < b.y; });
-    // Shapes far from their tiles would make a sparse grid huge; coarser buckets keep it near the point count.
+    std::int64_t lowX = all.front().x, highX = lowX, lowY = all.front().y, highY = lowY;
+    for (GridPoint p : all) {
+        lowX = std::min(lowX, p.x);
+        highX = std::max(highX, p.x);
+        lowY = std::min(lowY, p.y);
+        highY = std::max(highY, p.y);
+    }
+    // Shapes far from their tiles would make a sparse grid huge; coarser buckets keep it near the point
+    // count.
     const auto limit = static_cast<std::int64_t>(all.size()) * 4 + 1024;
-    auto fits = [&] {
-        columns = FloorDiv(hiX->x, size) - FloorDiv(loX->x, size) + 1;
-        rows = FloorDiv(hiY->y, size) - FloorDiv(loY->y, size) + 1;
-        return columns <= limit && rows <= limit && columns * rows <= limit;
-    };
-    while (!fits()) size *= 2;
-    minX = FloorDiv(loX->x, size);
-    minY = FloorDiv(loY->y, size);
+    while (true) {
+        columns = FloorDiv(highX, size) - FloorDiv(lowX, size) + 1;
+        rows = FloorDiv(highY, size) - FloorDiv(lowY, size) + 1;
+        if (columns <= limit && rows <= limit && columns * rows <= limit) break;
+        size *= 2;
+    }
+    minX = FloorDiv(lowX, size);
+    minY = FloorDiv(lowY, size);
     starts.assign(static_cast<std::size_t>(columns * rows + 1), 0);
-    for (GridPoint p : all) ++starts[static_cast<std::size_t>(Index(FloorDiv(p.x, size), FloorDiv(p.y, size))) + 1];
-    for (std::size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
+    for (GridPoint p : all)
+        ++starts[static_cast<std::size_t>(Index(FloorDiv(p.x, size), FloorDiv(p.y, size))) + 1];
+    for (std::size_t i = 1; i < starts.size(); ++i)
+        starts[i] += starts[i - 1];
     points.resize(all.size());
     std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
-    for (GridPoint p : all) points[next[static_cast<std::size_t>(Index(FloorDiv(p.x, size), FloorDiv(p.y, size)))]++] = p;
+    for (GridPoint p : all)
+        points[next[static_cast<std::size_t>(Index(FloorDiv(p.x, size), FloorDiv(p.y, size)))]++] = p;
 }
 
 void VertexBuckets::Collect(GridEdge edge, std::int64_t bx, std::int64_t byLow, std::int64_t byHigh,
@@ -83,8 +95,10 @@ std::vector<GridPoint> VertexBuckets::PointsInside(GridEdge edge) const {
         std::int64_t yLow = std::min(a.y, b.y), yHigh = std::max(a.y, b.y);
         if (b.x != a.x) {
             const std::int64_t dx = b.x - a.x, dy = b.y - a.y;
-            const std::int64_t y0Low = a.y + FloorDiv((x0 - a.x) * dy, dx), y0High = a.y + CeilDiv((x0 - a.x) * dy, dx);
-            const std::int64_t y1Low = a.y + FloorDiv((x1 - a.x) * dy, dx), y1High = a.y + CeilDiv((x1 - a.x) * dy, dx);
+            const std::int64_t y0Low = a.y + FloorDiv((x0 - a.x) * dy, dx),
+                               y0High = a.y + CeilDiv((x0 - a.x) * dy, dx);
+            const std::int64_t y1Low = a.y + FloorDiv((x1 - a.x) * dy, dx),
+                               y1High = a.y + CeilDiv((x1 - a.x) * dy, dx);
             yLow = std::min(y0Low, y1Low);
             yHigh = std::max(y0High, y1High);
         }
@@ -97,10 +111,12 @@ std::vector<GridPoint> VertexBuckets::PointsInside(GridEdge edge) const {
     return found;
 }
 
-// Where another shape's corner lies on an edge, the edge is cut there so the overlapping stretches match exactly.
+// Where another shape's corner lies on an edge, the edge is cut there so the overlapping stretches match
+// exactly.
 std::vector<GridEdge> SplitEdges(const std::vector<GridPolygon>& shapes, std::int64_t cellSize) {
     std::vector<GridPoint> all;
-    for (const GridPolygon& shape : shapes) all.insert(all.end(), shape.begin(), shape.end());
+    for (const GridPolygon& shape : shapes)
+        all.insert(all.end(), shape.begin(), shape.end());
     const VertexBuckets buckets(std::move(all), cellSize);
     std::vector<GridEdge> edges;
     for (const GridPolygon& shape : shapes) {
@@ -128,15 +144,18 @@ std::vector<GridEdge> BoundaryEdges(const std::vector<GridPolygon>& shapes, std:
     std::vector<Signed> signedEdges;
     for (const GridEdge& e : SplitEdges(shapes, cellSize))
         signedEdges.push_back(e.from < e.to ? Signed{e, 1} : Signed{{e.to, e.from}, -1});
-    std::sort(signedEdges.begin(), signedEdges.end(), [](const Signed& a, const Signed& b) { return a.key < b.key; });
+    std::sort(signedEdges.begin(), signedEdges.end(),
+              [](const Signed& a, const Signed& b) { return a.key < b.key; });
     std::vector<GridEdge> boundary;
     for (std::size_t i = 0; i < signedEdges.size();) {
         std::size_t j = i;
         int net = 0;
-        for (; j < signedEdges.size() && signedEdges[j].key == signedEdges[i].key; ++j) net += signedEdges[j].sign;
+        for (; j < signedEdges.size() && signedEdges[j].key == signedEdges[i].key; ++j)
+            net += signedEdges[j].sign;
         // Overlapping shapes can stack an edge; keeping the count keeps every vertex's ins and outs balanced.
         const GridEdge& key = signedEdges[i].key;
-        for (int k = 0; k < std::abs(net); ++k) boundary.push_back(net > 0 ? key : GridEdge{key.to, key.from});
+        for (int k = 0; k < std::abs(net); ++k)
+            boundary.push_back(net > 0 ? key : GridEdge{key.to, key.from});
         i = j;
     }
     return boundary;

@@ -9,7 +9,8 @@
 namespace eng {
 
 // Shapes must be counter-clockwise (y up) and free of repeated points. cellSize (grid units) sizes the search
-// for points lying on other shapes' edges; the result is deterministic, with the solid side on each edge's left.
+// for points lying on other shapes' edges; the result is deterministic, with the solid side on each edge's
+// left.
 std::vector<GridEdge> BoundaryEdges(const std::vector<GridPolygon>& shapes, std::int64_t cellSize);
 
 } // namespace eng

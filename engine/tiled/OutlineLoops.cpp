@@ -16,7 +16,8 @@ struct EdgeGraph {
 
     explicit EdgeGraph(const std::vector<GridEdge>& edges);
     std::size_t VertexOf(GridPoint p) const {
-        return static_cast<std::size_t>(std::lower_bound(vertices.begin(), vertices.end(), p) - vertices.begin());
+        return static_cast<std::size_t>(std::lower_bound(vertices.begin(), vertices.end(), p) -
+                                        vertices.begin());
     }
 };
 
@@ -34,12 +35,13 @@ EdgeGraph::EdgeGraph(const std::vector<GridEdge>& edges) {
         ++first[VertexOf(e.from) + 1];
         targets.push_back(VertexOf(e.to));
     }
-    for (std::size_t v = 1; v < first.size(); ++v) first[v] += first[v - 1];
+    for (std::size_t v = 1; v < first.size(); ++v)
+        first[v] += first[v - 1];
     used.assign(targets.size(), false);
 }
 
-// The unused edge leaving `at` that turns furthest left coming in from `from`: it keeps to the solid it follows,
-// so solids that only touch at a corner part there.
+// The unused edge leaving `at` that turns furthest left coming in from `from`: it keeps to the solid it
+// follows, so solids that only touch at a corner part there.
 std::optional<std::size_t> NextEdge(const EdgeGraph& graph, std::size_t from, std::size_t at, bool hasFrom) {
     std::optional<std::size_t> best;
     double bestTurn = 0;
@@ -61,7 +63,8 @@ std::optional<std::size_t> NextEdge(const EdgeGraph& graph, std::size_t from, st
 
 // Walks unused edges from `start`; whenever the walk comes back to a vertex already on it, the stretch since
 // that vertex is a finished loop that visits each point once.
-void WalkFrom(EdgeGraph& graph, std::size_t start, std::vector<long>& onPath, std::vector<GridPolygon>& loops) {
+void WalkFrom(EdgeGraph& graph, std::size_t start, std::vector<long>& onPath,
+              std::vector<GridPolygon>& loops) {
     std::vector<std::size_t> path{start};
     onPath[start] = 0;
     std::size_t previous = start;
@@ -81,12 +84,15 @@ void WalkFrom(EdgeGraph& graph, std::size_t start, std::vector<long>& onPath, st
         }
         const auto from = static_cast<std::size_t>(onPath[to]);
         GridPolygon loop;
-        for (std::size_t i = from; i < path.size(); ++i) loop.push_back(graph.vertices[path[i]]);
-        for (std::size_t i = from + 1; i < path.size(); ++i) onPath[path[i]] = -1;
+        for (std::size_t i = from; i < path.size(); ++i)
+            loop.push_back(graph.vertices[path[i]]);
+        for (std::size_t i = from + 1; i < path.size(); ++i)
+            onPath[path[i]] = -1;
         path.resize(from + 1);
         loops.push_back(std::move(loop));
     }
-    for (std::size_t v : path) onPath[v] = -1; // only `start` is left when ins and outs balance
+    for (std::size_t v : path)
+        onPath[v] = -1; // only `start` is left when ins and outs balance
 }
 
 // Drops points lying on the straight line through their neighbours (and spikes that double back).
@@ -121,7 +127,8 @@ std::vector<GridPolygon> StitchLoops(const std::vector<GridEdge>& edges) {
     EdgeGraph graph(edges);
     std::vector<long> onPath(graph.vertices.size(), -1);
     std::vector<GridPolygon> walked;
-    for (std::size_t v = 0; v < graph.vertices.size(); ++v) WalkFrom(graph, v, onPath, walked);
+    for (std::size_t v = 0; v < graph.vertices.size(); ++v)
+        WalkFrom(graph, v, onPath, walked);
     std::vector<GridPolygon> loops;
     for (GridPolygon& loop : walked) {
         GridPolygon merged = MergeCollinear(std::move(loop));

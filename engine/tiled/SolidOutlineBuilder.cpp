@@ -13,7 +13,8 @@ namespace {
 // Turns a cell's tiles into integer polygons, counter-clockwise in a y-up world.
 class CellShapes {
 public:
-    CellShapes(const TiledLayer& layer_, const std::vector<TiledTileset>& tilesets_, const TiledCoordinates& coords)
+    CellShapes(const TiledLayer& layer_, const std::vector<TiledTileset>& tilesets_,
+               const TiledCoordinates& coords)
         : layer(layer_), tilesets(tilesets_), tileWidth(coords.TileWidth()), tileHeight(coords.TileHeight()),
           mapHeight(coords.MapHeightInPixels()) {}
 
@@ -38,14 +39,16 @@ GridPoint Snap(double x, double y) {
 // Twice the signed area, measured from the first point so the products stay small.
 std::int64_t DoubleArea(const GridPolygon& polygon) {
     std::int64_t sum = 0;
-    for (std::size_t i = 1; i + 1 < polygon.size(); ++i) sum += Cross(polygon[0], polygon[i], polygon[i + 1]);
+    for (std::size_t i = 1; i + 1 < polygon.size(); ++i)
+        sum += Cross(polygon[0], polygon[i], polygon[i + 1]);
     return sum;
 }
 
 // Snapping can fold neighbouring points together and flips turn shapes over: tidy up before use.
 void AddNormalised(GridPolygon polygon, std::vector<GridPolygon>& out) {
     polygon.erase(std::unique(polygon.begin(), polygon.end()), polygon.end());
-    while (polygon.size() > 1 && polygon.front() == polygon.back()) polygon.pop_back();
+    while (polygon.size() > 1 && polygon.front() == polygon.back())
+        polygon.pop_back();
     if (polygon.size() < 3) return;
     const std::int64_t area = DoubleArea(polygon);
     if (area == 0) return;
@@ -66,8 +69,8 @@ TiledPoint Flip(TiledPoint p, const TiledCell& cell, double w, double h) {
 }
 
 void CellShapes::AddSquare(double left, double bottom, std::vector<GridPolygon>& out) const {
-    out.push_back({Snap(left, bottom), Snap(left + tileWidth, bottom), Snap(left + tileWidth, bottom + tileHeight),
-                   Snap(left, bottom + tileHeight)});
+    out.push_back({Snap(left, bottom), Snap(left + tileWidth, bottom),
+                   Snap(left + tileWidth, bottom + tileHeight), Snap(left, bottom + tileHeight)});
 }
 
 // Tiles taller or wider than the grid are drawn from the cell's bottom-left corner; so are their shapes.
@@ -103,14 +106,17 @@ void CellShapes::AddCell(int column, int row, std::vector<GridPolygon>& out) con
 
 std::vector<WorldLoop> BuildSolidOutlines(const TiledLayer& layer, const std::vector<TiledTileset>& tilesets,
                                           const TiledCoordinates& coordinates) {
-    if (layer.kind != TiledLayerKind::Tile || layer.cells.size() != static_cast<std::size_t>(layer.width) * layer.height)
+    if (layer.kind != TiledLayerKind::Tile ||
+        layer.cells.size() != static_cast<std::size_t>(layer.width) * layer.height)
         return {};
     const CellShapes cellShapes(layer, tilesets, coordinates);
     std::vector<GridPolygon> shapes;
     for (int row = 0; row < layer.height; ++row)
-        for (int column = 0; column < layer.width; ++column) cellShapes.AddCell(column, row, shapes);
+        for (int column = 0; column < layer.width; ++column)
+            cellShapes.AddCell(column, row, shapes);
     const std::int64_t cellSize =
-        static_cast<std::int64_t>(std::max(coordinates.TileWidth(), coordinates.TileHeight())) * OUTLINE_SUBPIXELS;
+        static_cast<std::int64_t>(std::max(coordinates.TileWidth(), coordinates.TileHeight())) *
+        OUTLINE_SUBPIXELS;
     const std::vector<GridPolygon> loops = StitchLoops(BoundaryEdges(shapes, cellSize));
 
     const double unitX = static_cast<double>(coordinates.TileWidth()) * OUTLINE_SUBPIXELS;

@@ -13,11 +13,11 @@ namespace eng {
 
 using WorldLoop = std::vector<WorldPoint>;
 
-// Every non-empty cell is a full square unless its tile has collision shapes in its tile set; then those shapes
-// count instead, flipped as the cell is. Shapes of one tile are expected not to overlap each other.
-// Outer boundaries run counter-clockwise (y up), holes clockwise; a loop never repeats a point, and points on a
-// straight stretch are merged away. Each loop starts at its lowest, then leftmost point; loops are sorted by it.
-// The layer's offset is applied.
+// Every non-empty cell is a full square unless its tile has collision shapes in its tile set; then those
+// shapes count instead, flipped as the cell is. Shapes of one tile are expected not to overlap each other.
+// Outer boundaries run counter-clockwise (y up), holes clockwise; a loop never repeats a point, and points on
+// a straight stretch are merged away. Each loop starts at its lowest, then leftmost point; loops are sorted
+// by it. The layer's offset is applied.
 std::vector<WorldLoop> BuildSolidOutlines(const TiledLayer& layer, const std::vector<TiledTileset>& tilesets,
                                           const TiledCoordinates& coordinates);
 std::vector<WorldLoop> BuildSolidOutlines(const TiledMap& map, const TiledLayer& layer);

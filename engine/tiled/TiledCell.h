@@ -12,7 +12,8 @@ struct TiledCell {
     static constexpr std::uint32_t FLIP_DIAGONAL = 0x20000000u;
     // Only hexagonal maps use it; orthogonal maps never set it, but it must not leak into the id.
     static constexpr std::uint32_t ROTATE_HEXAGONAL_120 = 0x10000000u;
-    static constexpr std::uint32_t FLAG_MASK = FLIP_HORIZONTAL | FLIP_VERTICAL | FLIP_DIAGONAL | ROTATE_HEXAGONAL_120;
+    static constexpr std::uint32_t FLAG_MASK =
+        FLIP_HORIZONTAL | FLIP_VERTICAL | FLIP_DIAGONAL | ROTATE_HEXAGONAL_120;
 
     std::uint32_t gid = 0; // 0 is an empty cell
     bool flipHorizontal = false;

@@ -46,14 +46,16 @@ TiledCoordinates::TiledCoordinates(int mapHeightInTiles, int tileWidth_, int til
       tileHeight(tileHeight_) {}
 
 WorldPoint TiledCoordinates::ToWorld(TiledPoint pixel) const {
-    return {static_cast<float>(pixel.x / tileWidth), static_cast<float>((mapHeightInPixels - pixel.y) / tileHeight)};
+    return {static_cast<float>(pixel.x / tileWidth),
+            static_cast<float>((mapHeightInPixels - pixel.y) / tileHeight)};
 }
 
 WorldPoint TiledCoordinates::ToWorldVector(TiledPoint pixels) const {
     return {static_cast<float>(pixels.x / tileWidth), static_cast<float>(-pixels.y / tileHeight)};
 }
 
-TiledPoint TiledCoordinates::Placed(const TiledObject& object, TiledPoint local, TiledPoint layerOffset) const {
+TiledPoint TiledCoordinates::Placed(const TiledObject& object, TiledPoint local,
+                                    TiledPoint layerOffset) const {
     TiledPoint turned = RotateTiled(local, object.rotation);
     return {object.x + layerOffset.x + turned.x, object.y + layerOffset.y + turned.y};
 }
@@ -70,10 +72,12 @@ float TiledCoordinates::ObjectRotation(const TiledObject& object) const {
     return static_cast<float>(-object.rotation);
 }
 
-std::vector<WorldPoint> TiledCoordinates::ObjectPoints(const TiledObject& object, TiledPoint layerOffset) const {
+std::vector<WorldPoint> TiledCoordinates::ObjectPoints(const TiledObject& object,
+                                                       TiledPoint layerOffset) const {
     std::vector<WorldPoint> world;
     world.reserve(object.points.size());
-    for (TiledPoint p : object.points) world.push_back(ToWorld(Placed(object, p, layerOffset)));
+    for (TiledPoint p : object.points)
+        world.push_back(ToWorld(Placed(object, p, layerOffset)));
     return world;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// From Tiled's space (pixels, y down, the map's top-left at the origin) to the world's (units, y up, the map's
-// bottom-left at the origin, one tile one unit).
+// From Tiled's space (pixels, y down, the map's top-left at the origin) to the world's (units, y up, the
+// map's bottom-left at the origin, one tile one unit).
 
 #include "engine/tiled/TiledObject.h"
 #include "engine/tiled/TiledPoint.h"

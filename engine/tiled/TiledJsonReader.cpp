@@ -56,7 +56,9 @@ void TiledJsonReader::FailHere(const std::string& problem) const {
     throw TiledFormatError(*file + ": " + (path.empty() ? std::string("top level") : path) + ": " + problem);
 }
 
-bool TiledJsonReader::Has(std::string_view key) const { return Optional(key) != nullptr; }
+bool TiledJsonReader::Has(std::string_view key) const {
+    return Optional(key) != nullptr;
+}
 
 const nlohmann::json* TiledJsonReader::Optional(std::string_view key) const {
     if (!node->is_object()) FailHere(Expected("an object", *node));
@@ -70,7 +72,9 @@ const nlohmann::json& TiledJsonReader::Required(std::string_view key) const {
     return *value;
 }
 
-const nlohmann::json& TiledJsonReader::MemberNode(std::string_view key) const { return Required(key); }
+const nlohmann::json& TiledJsonReader::MemberNode(std::string_view key) const {
+    return Required(key);
+}
 
 TiledJsonReader TiledJsonReader::Member(std::string_view key) const {
     const nlohmann::json& value = Required(key);

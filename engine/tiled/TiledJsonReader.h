@@ -27,7 +27,7 @@ public:
     const std::string& Path() const { return path; }
 
     bool Has(std::string_view key) const;
-    TiledJsonReader Member(std::string_view key) const; // required; an object
+    TiledJsonReader Member(std::string_view key) const;           // required; an object
     const nlohmann::json& MemberNode(std::string_view key) const; // required; any kind
     // The elements of an array member; OptionalItems gives none when the member is absent.
     std::vector<TiledJsonReader> Items(std::string_view key) const;

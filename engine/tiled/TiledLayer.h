@@ -33,7 +33,9 @@ struct TiledLayer {
     // Image layers: resolved against the map.
     std::string image;
 
-    const TiledCell& CellAt(int column, int row) const { return cells[static_cast<std::size_t>(row) * width + column]; }
+    const TiledCell& CellAt(int column, int row) const {
+        return cells[static_cast<std::size_t>(row) * width + column];
+    }
 
     bool operator==(const TiledLayer&) const = default;
 };

@@ -51,8 +51,8 @@ void ReadTileLayer(const TiledJsonReader& json, TiledLayer& layer) {
     layer.width = json.Int("width", 1, TILED_MAX_MAP_SIDE);
     layer.height = json.Int("height", 1, TILED_MAX_MAP_SIDE);
     if (static_cast<long long>(layer.width) * layer.height > TILED_MAX_LAYER_CELLS)
-        json.FailHere("a tile layer of " + std::to_string(layer.width) + " x " + std::to_string(layer.height) +
-                      " cells is too large");
+        json.FailHere("a tile layer of " + std::to_string(layer.width) + " x " +
+                      std::to_string(layer.height) + " cells is too large");
     layer.cells = ReadTiledTileData(json, layer.width, layer.height);
 }
 
@@ -63,7 +63,8 @@ void ReadObjectLayer(const TiledJsonReader& json, TiledLayer& layer, TiledParseC
 }
 
 void LayerReader::ReadAll(const TiledJsonReader& owner, const GroupState& group) {
-    for (const TiledJsonReader& item : owner.Items("layers")) Read(item, group);
+    for (const TiledJsonReader& item : owner.Items("layers"))
+        Read(item, group);
 }
 
 void LayerReader::ReadGroup(const TiledJsonReader& json, const GroupState& group) {

@@ -9,7 +9,9 @@ const TiledTileset* FindTileset(const std::vector<TiledTileset>& tilesets, std::
     return gid == 0 ? nullptr : found;
 }
 
-const TiledTileset* TiledMap::FindTileset(std::uint32_t gid) const { return eng::FindTileset(tilesets, gid); }
+const TiledTileset* TiledMap::FindTileset(std::uint32_t gid) const {
+    return eng::FindTileset(tilesets, gid);
+}
 
 const TiledLayer* TiledMap::FindLayer(std::string_view name) const {
     for (const auto& layer : layers)

@@ -32,9 +32,8 @@ std::vector<TiledTileset> ReadTilesets(const TiledJsonReader& json, const std::s
         tilesets.push_back(ReadTiledTileset(item, file, context));
     std::stable_sort(tilesets.begin(), tilesets.end(),
                      [](const TiledTileset& a, const TiledTileset& b) { return a.firstGid < b.firstGid; });
-    auto twin = std::adjacent_find(tilesets.begin(), tilesets.end(), [](const auto& a, const auto& b) {
-        return a.firstGid == b.firstGid;
-    });
+    auto twin = std::adjacent_find(tilesets.begin(), tilesets.end(),
+                                   [](const auto& a, const auto& b) { return a.firstGid == b.firstGid; });
     if (twin != tilesets.end())
         json.Fail("tilesets", "two tile sets start at gid " + std::to_string(twin->firstGid));
     return tilesets;
@@ -67,12 +66,14 @@ void CheckGids(const TiledMap& map, const std::string& file, TiledParseContext& 
             if (cell.Empty() || Known(map, cell.gid)) return;
             if (unknown++ == 0) example = cell.gid;
         };
-        for (const TiledCell& cell : layer.cells) check(cell);
+        for (const TiledCell& cell : layer.cells)
+            check(cell);
         for (const TiledObject& object : layer.objects)
             if (object.shape == TiledObjectShape::Tile) check(object.tile);
         if (unknown)
             context.Warn(file + ": layer \"" + layer.name + "\": " + std::to_string(unknown) +
-                         " tiles use gids no tile set holds (gid " + std::to_string(example) + " among them)");
+                         " tiles use gids no tile set holds (gid " + std::to_string(example) +
+                         " among them)");
     }
 }
 
@@ -95,7 +96,8 @@ std::optional<std::string> ReadTiledFile(const std::string& path) {
     return text.str();
 }
 
-TiledLoadResult ParseTiledMap(std::string_view json, const std::string& path, const TiledFileReader& readFile) {
+TiledLoadResult ParseTiledMap(std::string_view json, const std::string& path,
+                              const TiledFileReader& readFile) {
     TiledLoadResult result;
     TiledParseContext context{readFile, result.warnings};
     try {
@@ -108,7 +110,8 @@ TiledLoadResult ParseTiledMap(std::string_view json, const std::string& path, co
         result.error = path + ": " + e.what();
     }
     if (!result.error.empty()) result.map.reset();
-    for (const std::string& warning : result.warnings) Log::Warning(warning);
+    for (const std::string& warning : result.warnings)
+        Log::Warning(warning);
     if (!result.error.empty()) Log::Error(result.error);
     return result;
 }

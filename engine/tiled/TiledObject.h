@@ -14,7 +14,8 @@ enum class TiledObjectShape { Rectangle, Ellipse, Point, Polygon, Polyline, Tile
 struct TiledObject {
     int id = 0;
     std::string name;
-    // Tiled 1.8 writes "type", later versions "class"; either lands here. Our levels put the template path in it.
+    // Tiled 1.8 writes "type", later versions "class"; either lands here. Our levels put the template path in
+    // it.
     std::string type;
     TiledObjectShape shape = TiledObjectShape::Rectangle;
     // Pixels, y down. Rectangles, ellipses and texts are anchored at their top-left, tiles at their
@@ -27,7 +28,8 @@ struct TiledObject {
     bool visible = true;
     TiledPolygon points; // polygons and polylines, relative to (x, y)
     TiledCell tile;      // tile objects
-    // A Tiled object template (.tx). We don't use them: the loader warns and keeps only the object's own members.
+    // A Tiled object template (.tx). We don't use them: the loader warns and keeps only the object's own
+    // members.
     std::string templatePath;
     TiledProperties properties;
 

@@ -9,7 +9,8 @@ namespace {
 
 TiledPolygon ReadPoints(const TiledJsonReader& object, std::string_view key) {
     TiledPolygon points;
-    for (const TiledJsonReader& item : object.Items(key)) points.push_back({item.Number("x"), item.Number("y")});
+    for (const TiledJsonReader& item : object.Items(key))
+        points.push_back({item.Number("x"), item.Number("y")});
     return points;
 }
 

@@ -15,7 +15,8 @@ std::vector<TiledCell> ReadArray(const TiledJsonReader& layer, std::size_t count
     cells.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         const nlohmann::json& value = data[i];
-        const bool whole = value.is_number_unsigned() || (value.is_number_integer() && value.get<long long>() >= 0);
+        const bool whole =
+            value.is_number_unsigned() || (value.is_number_integer() && value.get<long long>() >= 0);
         if (!whole || value.get<unsigned long long>() > 0xFFFFFFFFull)
             layer.Fail("data[" + std::to_string(i) + "]",
                        "expected a tile id (an integer from 0 to 4294967295), found " + value.dump());
@@ -34,9 +35,9 @@ std::vector<TiledCell> ReadBase64(const TiledJsonReader& layer, std::size_t coun
     cells.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint8_t* b = bytes->data() + 4 * i; // little-endian, as Tiled writes it
-        cells.push_back(TiledCell::FromRaw(static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
-                                           static_cast<std::uint32_t>(b[2]) << 16 |
-                                           static_cast<std::uint32_t>(b[3]) << 24));
+        cells.push_back(TiledCell::FromRaw(
+            static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
+            static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24));
     }
     return cells;
 }
@@ -47,9 +48,10 @@ std::vector<TiledCell> ReadTiledTileData(const TiledJsonReader& layer, int width
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     const std::string compression = layer.OptionalString("compression");
     if (!compression.empty())
-        layer.Fail("compression", "\"" + compression +
-                                      "\" compressed tile data is not supported; save the map with the tile layer "
-                                      "format CSV or uncompressed Base64");
+        layer.Fail("compression",
+                   "\"" + compression +
+                       "\" compressed tile data is not supported; save the map with the tile layer "
+                       "format CSV or uncompressed Base64");
     const std::string encoding = layer.OptionalString("encoding", "csv");
     if (encoding == "csv") return ReadArray(layer, count);
     if (encoding == "base64") return ReadBase64(layer, count);

@@ -17,8 +17,8 @@ struct TiledTile {
     int imageWidth = 0;
     int imageHeight = 0;
     TiledProperties properties;
-    // The tile's collision group as closed polygons in the tile's own pixels (y down, origin at its top-left),
-    // rectangles turned into four corners and rotations applied.
+    // The tile's collision group as closed polygons in the tile's own pixels (y down, origin at its
+    // top-left), rectangles turned into four corners and rotations applied.
     std::vector<TiledPolygon> collision;
 
     bool operator==(const TiledTile&) const = default;

@@ -50,7 +50,9 @@ std::vector<TiledPolygon> ReadCollision(const TiledJsonReader& tile, int tileId,
         const std::string where = item.File() + ": " + item.Path() + ": tile " + std::to_string(tileId);
         if (object.shape == TiledObjectShape::Point) continue; // markers, not collision
         if (!HasArea(object)) {
-            context.Warn(where + ": collision shapes must be rectangles or polygons with an area; this one is ignored");
+            context.Warn(
+                where +
+                ": collision shapes must be rectangles or polygons with an area; this one is ignored");
             continue;
         }
         TiledPolygon outline = OutlineOf(object);
@@ -79,8 +81,10 @@ TiledTile ReadTile(const TiledJsonReader& json, const std::string& tilesetFile, 
 std::vector<TiledTile> ReadTiles(const TiledJsonReader& json, const std::string& tilesetFile,
                                  TiledParseContext& context) {
     std::vector<TiledTile> tiles;
-    for (const TiledJsonReader& item : json.OptionalItems("tiles")) tiles.push_back(ReadTile(item, tilesetFile, context));
-    std::stable_sort(tiles.begin(), tiles.end(), [](const TiledTile& a, const TiledTile& b) { return a.id < b.id; });
+    for (const TiledJsonReader& item : json.OptionalItems("tiles"))
+        tiles.push_back(ReadTile(item, tilesetFile, context));
+    std::stable_sort(tiles.begin(), tiles.end(),
+                     [](const TiledTile& a, const TiledTile& b) { return a.id < b.id; });
     auto twin = std::adjacent_find(tiles.begin(), tiles.end(),
                                    [](const TiledTile& a, const TiledTile& b) { return a.id == b.id; });
     if (twin != tiles.end()) json.Fail("tiles", "tile " + std::to_string(twin->id) + " is described twice");
@@ -92,11 +96,12 @@ void FillGridDefaults(TiledTileset& tileset) {
     auto fit = [&](int imageSide, int tileSide) {
         return std::max(0, (imageSide - 2 * tileset.margin + tileset.spacing) / (tileSide + tileset.spacing));
     };
-    if (tileset.columns == 0 && tileset.imageWidth > 0) tileset.columns = fit(tileset.imageWidth, tileset.tileWidth);
+    if (tileset.columns == 0 && tileset.imageWidth > 0)
+        tileset.columns = fit(tileset.imageWidth, tileset.tileWidth);
     if (tileset.tileCount == 0) {
         const long long rows = tileset.imageHeight > 0 ? fit(tileset.imageHeight, tileset.tileHeight) : 0;
-        const long long count = tileset.image.empty() ? static_cast<long long>(tileset.tiles.size())
-                                                      : rows * tileset.columns;
+        const long long count =
+            tileset.image.empty() ? static_cast<long long>(tileset.tiles.size()) : rows * tileset.columns;
         tileset.tileCount = static_cast<int>(std::min<long long>(count, MAX_TILE_ID));
     }
 }
@@ -141,7 +146,8 @@ void ReadExternalTileset(const TiledJsonReader& entry, const std::string& mapFil
 
 } // namespace
 
-TiledTileset ReadTiledTileset(const TiledJsonReader& entry, const std::string& mapFile, TiledParseContext& context) {
+TiledTileset ReadTiledTileset(const TiledJsonReader& entry, const std::string& mapFile,
+                              TiledParseContext& context) {
     TiledTileset tileset;
     tileset.firstGid = static_cast<std::uint32_t>(entry.Int("firstgid", 1, MAX_TILE_ID));
     if (entry.Has("source"))

@@ -9,6 +9,7 @@
 
 namespace eng {
 
-TiledTileset ReadTiledTileset(const TiledJsonReader& entry, const std::string& mapFile, TiledParseContext& context);
+TiledTileset ReadTiledTileset(const TiledJsonReader& entry, const std::string& mapFile,
+                              TiledParseContext& context);
 
 } // namespace eng

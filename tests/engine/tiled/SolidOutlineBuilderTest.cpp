@@ -15,8 +15,8 @@ namespace {
 using testing::ElementsAre;
 using Loop = std::vector<WorldPoint>;
 
-// Tile 0 has no shapes (a full square); 1 is a slope rising to the right; 2 a low slope rising to half height;
-// 3 a slab filling the bottom half.
+// Tile 0 has no shapes (a full square); 1 is a slope rising to the right; 2 a low slope rising to half
+// height; 3 a slab filling the bottom half.
 std::vector<TiledTileset> TestTilesets() {
     TiledTileset set;
     set.firstGid = 1;
@@ -38,7 +38,8 @@ TiledLayer LayerFrom(const std::vector<std::string>& rows) {
     layer.height = static_cast<int>(rows.size());
     layer.width = static_cast<int>(rows[0].size());
     for (const std::string& row : rows)
-        for (char c : row) layer.cells.push_back(TiledCell::FromRaw(gids.at(c)));
+        for (char c : row)
+            layer.cells.push_back(TiledCell::FromRaw(gids.at(c)));
     return layer;
 }
 
@@ -89,18 +90,26 @@ TEST(SolidOutlineBuilder, TracesTheShapesLevelsAreBuiltFrom) {
          {"#\\/#", "####"},
          {{{0, 0}, {4, 0}, {4, 2}, {3, 2}, {2, 1}, {1, 2}, {0, 2}}}},
         {"two islands", {"##..#"}, {{{0, 0}, {2, 0}, {2, 1}, {0, 1}}, {{4, 0}, {5, 0}, {5, 1}, {4, 1}}}},
-        {"diagonal touch", {".#", "#."}, {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {{1, 1}, {2, 1}, {2, 2}, {1, 2}}}},
-        {"other diagonal touch", {"#.", ".#"}, {{{1, 0}, {2, 0}, {2, 1}, {1, 1}}, {{0, 1}, {1, 1}, {1, 2}, {0, 2}}}},
+        {"diagonal touch",
+         {".#", "#."},
+         {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {{1, 1}, {2, 1}, {2, 2}, {1, 2}}}},
+        {"other diagonal touch",
+         {"#.", ".#"},
+         {{{1, 0}, {2, 0}, {2, 1}, {1, 1}}, {{0, 1}, {1, 1}, {1, 2}, {0, 2}}}},
         {"holes touching at a corner part into two loops",
          {"####", "#.##", "##.#", "####"},
-         {{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {{2, 1}, {2, 2}, {3, 2}, {3, 1}}, {{1, 2}, {1, 3}, {2, 3}, {2, 2}}}},
+         {{{0, 0}, {4, 0}, {4, 4}, {0, 4}},
+          {{2, 1}, {2, 2}, {3, 2}, {3, 1}},
+          {{1, 2}, {1, 3}, {2, 3}, {2, 2}}}},
         {"half-height slab beside a full tile: the shared stretch cancels, the rest stays",
          {"#_"},
          {{{0, 0}, {2, 0}, {2, 0.5f}, {1, 0.5f}, {1, 1}, {0, 1}}}},
         {"slab on a full tile", {"_", "#"}, {{{0, 0}, {1, 0}, {1, 1.5f}, {0, 1.5f}}}},
-        {"slab under a full tile leaves a gap", {"#", "_"},
+        {"slab under a full tile leaves a gap",
+         {"#", "_"},
          {{{0, 0}, {1, 0}, {1, 0.5f}, {0, 0.5f}}, {{0, 1}, {1, 1}, {1, 2}, {0, 2}}}},
-        {"slope rising from a full tile's foot touches it at one point only", {"#/"},
+        {"slope rising from a full tile's foot touches it at one point only",
+         {"#/"},
          {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {{1, 0}, {2, 0}, {2, 1}}}},
         {"empty layer", {"...", "..."}, {}},
     };
@@ -148,7 +157,8 @@ TEST(SolidOutlineBuilder, AppliesLayerOffsetAndTileSize) {
     layer.offset = {8, -16}; // half a tile right, a tile up
     EXPECT_THAT(Outlines(layer), ElementsAre(Loop{{0.5f, 1}, {2.5f, 1}, {2.5f, 2}, {0.5f, 2}}));
 
-    // 32-pixel tiles are still one unit each, and a map taller than the layer keeps rows counted from its top.
+    // 32-pixel tiles are still one unit each, and a map taller than the layer keeps rows counted from its
+    // top.
     EXPECT_THAT(BuildSolidOutlines(LayerFrom({"#"}), {}, TiledCoordinates(3, 32, 32)),
                 ElementsAre(Loop{{0, 2}, {1, 2}, {1, 3}, {0, 3}}));
 }
@@ -175,16 +185,19 @@ TEST(SolidOutlineBuilder, BusyLayerKeepsAreaAndPutsSolidOnTheLeftOfEveryEdge) {
     std::uint32_t seed = 12345;
     auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 16; };
     for (auto& row : rows)
-        for (char& c : row) c = "..#####/\\_"[next() % 10];
+        for (char& c : row)
+            c = "..#####/\\_"[next() % 10];
     const TiledLayer layer = LayerFrom(rows);
     const std::vector<Loop> loops = Outlines(layer);
     ExpectCleanLoops(loops);
 
     double solidArea = 0;
     for (const auto& row : rows)
-        for (char c : row) solidArea += c == '#' ? 1 : c == '.' ? 0 : 0.5;
+        for (char c : row)
+            solidArea += c == '#' ? 1 : c == '.' ? 0 : 0.5;
     double loopArea = 0;
-    for (const Loop& loop : loops) loopArea += SignedArea(loop);
+    for (const Loop& loop : loops)
+        loopArea += SignedArea(loop);
     EXPECT_NEAR(loopArea, solidArea, 1e-6);
 
     // Solid at a world point, straight from the ASCII: half-tiles by which side of the diagonal or slab line.

@@ -16,13 +16,12 @@ void ExpectNear(WorldPoint actual, WorldPoint expected) {
 
 TEST(TiledCoordinates, PixelsBecomeUnitsFromTheBottomLeft) {
     const std::pair<TiledPoint, WorldPoint> cases[] = {
-        {{0, 0}, {0, 4}},      // Tiled's origin is the map's top-left
-        {{0, 64}, {0, 0}},     // the bottom-left is the world's
-        {{16, 64}, {1, 0}},
-        {{8, 40}, {0.5f, 1.5f}},
-        {{-16, 80}, {-1, -1}}, // outside the map still maps
+        {{0, 0}, {0, 4}},  // Tiled's origin is the map's top-left
+        {{0, 64}, {0, 0}}, // the bottom-left is the world's
+        {{16, 64}, {1, 0}}, {{8, 40}, {0.5f, 1.5f}}, {{-16, 80}, {-1, -1}}, // outside the map still maps
     };
-    for (const auto& [pixel, world] : cases) EXPECT_EQ(COORDS.ToWorld(pixel), world) << pixel.x << "," << pixel.y;
+    for (const auto& [pixel, world] : cases)
+        EXPECT_EQ(COORDS.ToWorld(pixel), world) << pixel.x << "," << pixel.y;
 
     const TiledCoordinates wide(3, 32, 8); // units are tiles whatever their pixel size
     EXPECT_EQ(wide.ToWorld({64, 8}), (WorldPoint{2, 2}));
@@ -77,7 +76,7 @@ TEST(TiledCoordinates, ObjectSizeRotationAndPoints) {
     const std::vector<WorldPoint> points = COORDS.ObjectPoints(zone, {0, 16});
     ASSERT_EQ(points.size(), 3u);
     ExpectNear(points[0], {4, 1});
-    ExpectNear(points[1], {4, 0});   // (16, 0) turned clockwise points down the screen
+    ExpectNear(points[1], {4, 0}); // (16, 0) turned clockwise points down the screen
     ExpectNear(points[2], {4.5f, 0.5f});
     EXPECT_EQ(COORDS.ObjectSize(Object(TiledObjectShape::Rectangle, 0, 0, 40, 8)), (WorldPoint{2.5f, 0.5f}));
 }

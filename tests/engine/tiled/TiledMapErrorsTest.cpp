@@ -1,6 +1,6 @@
 // Malformed maps: every failure is an error that names the file and the member (or line), never a crash.
-#include "engine/tiled/TiledMapLoader.h"
 #include "TiledTestData.h"
+#include "engine/tiled/TiledMapLoader.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -50,7 +50,8 @@ TEST(TiledMapErrors, BadMembersNameTheFileAndThePath) {
         {"/width", 0, "width: must be between 1 and 16384, is 0"},
         {"/tileheight", 1.5, "tileheight: expected an integer, found a number"},
         {"/orientation", std::nullopt, "orientation: missing"},
-        {"/orientation", "isometric", "orientation: only orthogonal maps are supported, this one is \"isometric\""},
+        {"/orientation", "isometric",
+         "orientation: only orthogonal maps are supported, this one is \"isometric\""},
         {"/orientation", "hexagonal", "orientation: only orthogonal maps are supported"},
         {"/infinite", true, "infinite: infinite maps are not supported"},
         {"/type", "tileset", "type: expected a map, found \"tileset\""},
@@ -106,12 +107,14 @@ struct EncodedData {
 
 TEST(TiledMapErrors, CompressedOrMalformedBase64DataIsRefused) {
     const EncodedData cases[] = {
-        {"zlib", "base64", "zlib", "eJxjZGBgAAAACAAC", "layers[0].compression: \"zlib\" compressed tile data"},
+        {"zlib", "base64", "zlib", "eJxjZGBgAAAACAAC",
+         "layers[0].compression: \"zlib\" compressed tile data"},
         {"gzip", "base64", "gzip", "H4sIAAAAAAAAA2NkYGAAAMvBdVQIAAAA", "\"gzip\" compressed tile data"},
         {"zstd", "base64", "zstd", "KLUv/SAIQQAAAQAAAAAAAAA=", "\"zstd\" compressed tile data"},
         {"not base64", "base64", "", "AQAA*AAAAAA=", "layers[0].data: is not valid base64"},
         {"cut short", "base64", "", "AQAAAAAAA", "layers[0].data: is not valid base64"},
-        {"one cell of two", "base64", "", "AQAAAA==", "layers[0].data: holds 1 cells, the layer's size needs 2"},
+        {"one cell of two", "base64", "",
+         "AQAAAA==", "layers[0].data: holds 1 cells, the layer's size needs 2"},
     };
     for (const EncodedData& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,7 +162,8 @@ TEST(TiledMapErrors, TextThatIsNotJsonNamesTheLine) {
 
 TEST(TiledMapErrors, GroupsNestedAbsurdlyDeepAreRefused) {
     nlohmann::json layers = nlohmann::json::array();
-    for (int i = 0; i < 40; ++i) layers = nlohmann::json::array({{{"type", "group"}, {"name", "g"}, {"layers", layers}}});
+    for (int i = 0; i < 40; ++i)
+        layers = nlohmann::json::array({{{"type", "group"}, {"name", "g"}, {"layers", layers}}});
     nlohmann::json map = nlohmann::json::parse(VALID_MAP);
     map["layers"] = layers;
     const TiledLoadResult result = Parse(map.dump());
@@ -181,10 +185,13 @@ TEST(TiledProperties, ReadsEveryType) {
         {R"({"name":"p","type":"float","value":2.25})", TiledPropertyType::Float, 2.25},
         {R"({"name":"p","type":"float","value":3})", TiledPropertyType::Float, 3.0},
         {R"({"name":"p","type":"bool","value":false})", TiledPropertyType::Bool, false},
-        {R"({"name":"p","type":"color","value":"#80ff2001"})", TiledPropertyType::Color, TiledColor{0xff, 0x20, 1, 0x80}},
-        {R"({"name":"p","type":"color","value":"#A0b0C0"})", TiledPropertyType::Color, TiledColor{0xa0, 0xb0, 0xc0, 0xff}},
+        {R"({"name":"p","type":"color","value":"#80ff2001"})", TiledPropertyType::Color,
+         TiledColor{0xff, 0x20, 1, 0x80}},
+        {R"({"name":"p","type":"color","value":"#A0b0C0"})", TiledPropertyType::Color,
+         TiledColor{0xa0, 0xb0, 0xc0, 0xff}},
         {R"({"name":"p","type":"color","value":""})", TiledPropertyType::Color, TiledColor{}},
-        {R"({"name":"p","type":"file","value":"../Audio/x.ogg"})", TiledPropertyType::File, std::string("../Audio/x.ogg")},
+        {R"({"name":"p","type":"file","value":"../Audio/x.ogg"})", TiledPropertyType::File,
+         std::string("../Audio/x.ogg")},
         {R"({"name":"p","type":"object","value":12})", TiledPropertyType::Object, TiledObjectRef{12}},
         {R"({"name":"p","type":"object","value":0})", TiledPropertyType::Object, TiledObjectRef{0}},
     };
@@ -207,17 +214,22 @@ struct BadProperty {
 
 TEST(TiledProperties, RefusesValuesOfTheWrongType) {
     const BadProperty cases[] = {
-        {R"({"name":"p","type":"int","value":2.5})", "properties[0].value: expected an integer, found a number"},
-        {R"({"name":"p","type":"int","value":"7"})", "properties[0].value: expected an integer, found a string"},
+        {R"({"name":"p","type":"int","value":2.5})",
+         "properties[0].value: expected an integer, found a number"},
+        {R"({"name":"p","type":"int","value":"7"})",
+         "properties[0].value: expected an integer, found a string"},
         {R"({"name":"p","type":"int","value":3000000000})", "properties[0].value: must be between"},
-        {R"({"name":"p","type":"float","value":"x"})", "properties[0].value: expected a number, found a string"},
-        {R"({"name":"p","type":"bool","value":"true"})", "properties[0].value: expected a bool, found a string"},
+        {R"({"name":"p","type":"float","value":"x"})",
+         "properties[0].value: expected a number, found a string"},
+        {R"({"name":"p","type":"bool","value":"true"})",
+         "properties[0].value: expected a bool, found a string"},
         {R"({"name":"p","type":"bool"})", "properties[0].value: missing"},
         {R"({"name":"p","type":"color","value":"red"})", "properties[0].value: expected a colour"},
         {R"({"name":"p","type":"color","value":"#12345"})", "properties[0].value: expected a colour"},
         {R"({"name":"p","type":"color","value":"#1234567g"})", "properties[0].value: expected a colour"},
         {R"({"name":"p","type":"object","value":-1})", "properties[0].value: must be between 0"},
-        {R"({"name":"p","type":"string","value":5})", "properties[0].value: expected a string, found an integer"},
+        {R"({"name":"p","type":"string","value":5})",
+         "properties[0].value: expected a string, found an integer"},
         {R"({"name":"p","type":"vector","value":5})", "properties[0].type: unknown property type \"vector\""},
         {R"({"type":"int","value":5})", "properties[0].name: missing"},
         {R"(7)", "properties[0]: expected an object, found an integer"},

@@ -48,9 +48,10 @@ TEST_F(FeaturesMap, ReadsSizeAndTypedMapPropertiesInFileOrder) {
 
     const TiledProperties& p = Map().properties;
     std::vector<std::string> names;
-    for (const TiledProperty& property : p) names.push_back(property.name);
-    EXPECT_THAT(names, ElementsAre("LevelController.descriptor", "LevelController.time", "boss", "lives", "night",
-                                   "root", "tint"));
+    for (const TiledProperty& property : p)
+        names.push_back(property.name);
+    EXPECT_THAT(names, ElementsAre("LevelController.descriptor", "LevelController.time", "boss", "lives",
+                                   "night", "root", "tint"));
     EXPECT_EQ(p.Find("LevelController.descriptor")->type, TiledPropertyType::File);
     EXPECT_EQ(p.GetString("LevelController.descriptor"), "SO/Levels/level-1.json");
     EXPECT_EQ(p.GetFloat("LevelController.time"), 90.5);
@@ -80,10 +81,12 @@ TEST_F(FeaturesMap, ReadsEmbeddedTilesetWithTilePropertiesAndCollisionShapes) {
     const TiledTile* slope = ground.FindTile(1);
     ASSERT_NE(slope, nullptr);
     EXPECT_EQ(slope->properties.GetString("kind"), "slope");
-    EXPECT_THAT(slope->collision, ElementsAre(ElementsAre(TiledPoint{0, 16}, TiledPoint{16, 16}, TiledPoint{16, 0})));
+    EXPECT_THAT(slope->collision,
+                ElementsAre(ElementsAre(TiledPoint{0, 16}, TiledPoint{16, 16}, TiledPoint{16, 0})));
     // A rectangle becomes its corners; the point marker beside it is no collision.
-    EXPECT_THAT(ground.FindTile(2)->collision,
-                ElementsAre(ElementsAre(TiledPoint{0, 8}, TiledPoint{16, 8}, TiledPoint{16, 16}, TiledPoint{0, 16})));
+    EXPECT_THAT(
+        ground.FindTile(2)->collision,
+        ElementsAre(ElementsAre(TiledPoint{0, 8}, TiledPoint{16, 8}, TiledPoint{16, 16}, TiledPoint{0, 16})));
     EXPECT_EQ(ground.FindTile(3)->type, "spiky");
     EXPECT_TRUE(ground.FindTile(3)->collision.empty()); // an ellipse: warned about, ignored
     // Turned 90 degrees clockwise about its top-left corner: the rectangle now fills the tile's right half.
@@ -123,7 +126,8 @@ TEST_F(FeaturesMap, ReadsExternalTilesetWithPathsRelativeToItsOwnFile) {
 
 TEST_F(FeaturesMap, FlattensGroupLayersInOrderFoldingInTheirState) {
     std::vector<std::string> names;
-    for (const TiledLayer& layer : Map().layers) names.push_back(layer.name);
+    for (const TiledLayer& layer : Map().layers)
+        names.push_back(layer.name);
     EXPECT_THAT(names, ElementsAre("Ground", "Far", "Sky", "Objects"));
 
     const TiledLayer& ground = Layer("Ground");
@@ -166,7 +170,8 @@ TEST_F(FeaturesMap, SplitsFlipFlagsOffCsvAndBase64Gids) {
     EXPECT_EQ(far.CellAt(1, 3), (TiledCell{10}));
     EXPECT_EQ(far.CellAt(2, 3), (TiledCell{9, false, false, false, true}));
     int filled = 0;
-    for (const TiledCell& cell : far.cells) filled += !cell.Empty();
+    for (const TiledCell& cell : far.cells)
+        filled += !cell.Empty();
     EXPECT_EQ(filled, 3);
 }
 
@@ -246,7 +251,8 @@ TEST(TiledMapLoader, ReadsWhatTiledWritesFromAnXmlMap) {
     ASSERT_TRUE(result) << result.error;
     const TiledMap& map = *result.map;
     std::vector<std::string> names;
-    for (const TiledProperty& property : map.properties) names.push_back(property.name);
+    for (const TiledProperty& property : map.properties)
+        names.push_back(property.name);
     EXPECT_THAT(names, ElementsAre("count", "flag", "music", "root", "speed", "target", "tint"));
     EXPECT_EQ(map.properties.GetColor("tint"), (TiledColor{0xff, 0, 0, 0x80}));
     EXPECT_EQ(map.properties.GetString("music"), "../art/sky.png");
@@ -332,8 +338,10 @@ TEST(TiledMapLoader, ExternalTilesetProblemsNameTheFileAtFault) {
     for (const TilesetFailure& c : cases) {
         SCOPED_TRACE(c.name);
         QuietLog quiet;
-        const std::string json = std::string(R"({"orientation":"orthogonal","width":1,"height":1,"tilewidth":16,
-            "tileheight":16,"layers":[],"tilesets":[{"firstgid":1,"source":")") + c.source + "\"}]}";
+        const std::string json =
+            std::string(R"({"orientation":"orthogonal","width":1,"height":1,"tilewidth":16,
+            "tileheight":16,"layers":[],"tilesets":[{"firstgid":1,"source":")") +
+            c.source + "\"}]}";
         const TiledLoadResult result = ParseTiledMap(json, TiledData("inline.tmj"));
         EXPECT_FALSE(result);
         EXPECT_THAT(result.error, HasSubstr(c.expected));

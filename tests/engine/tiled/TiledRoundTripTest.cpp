@@ -1,7 +1,7 @@
 // Our maps must survive the editor: Tiled re-saves them and they load to the same model. Skipped where the
 // tiled program is not installed.
-#include "engine/tiled/TiledMapLoader.h"
 #include "TiledTestData.h"
+#include "engine/tiled/TiledMapLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,12 @@ namespace fs = std::filesystem;
 using test::QuietLog;
 using test::TiledData;
 
-bool TiledInstalled() { return std::system("command -v tiled >/dev/null 2>&1") == 0; }
+bool TiledInstalled() {
+    return std::system("command -v tiled >/dev/null 2>&1") == 0;
+}
 
-// A copy of the fixtures in a fresh folder, so Tiled writes beside the originals and relative paths still hold.
+// A copy of the fixtures in a fresh folder, so Tiled writes beside the originals and relative paths still
+// hold.
 class TiledRoundTrip : public testing::Test {
 protected:
     void SetUp() override {
@@ -34,8 +37,9 @@ protected:
 
     // Runs Tiled's own converter; true when it wrote the output.
     bool Export(const std::string& in, const std::string& out) const {
-        const std::string command = "cd '" + dir.string() + "' && QT_QPA_PLATFORM=offscreen tiled --export-map json '" +
-                                    in + "' '" + out + "' >tiled.log 2>&1";
+        const std::string command = "cd '" + dir.string() +
+                                    "' && QT_QPA_PLATFORM=offscreen tiled --export-map json '" + in + "' '" +
+                                    out + "' >tiled.log 2>&1";
         return std::system(command.c_str()) == 0 && fs::exists(dir / out);
     }
 

@@ -1,0 +1,51 @@
+// libFuzzer target for the Tiled map loader and the solid outline builder: no input may crash them, and every
+// outline that comes out must still be fit for a chain shape.
+#include "engine/core/Log.h"
+#include "engine/tiled/SolidOutlineBuilder.h"
+#include "engine/tiled/TiledMapLoader.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+// A loop that repeats a point or has fewer than three would be refused by Box2D: treat it as a crash.
+void CheckLoops(const std::vector<eng::WorldLoop>& loops) {
+    for (const eng::WorldLoop& loop : loops) {
+        if (loop.size() < 3) __builtin_trap();
+        std::set<std::pair<float, float>> seen;
+        for (const eng::WorldPoint& p : loop)
+            if (!seen.insert({p.x, p.y}).second) __builtin_trap();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool quiet = [] {
+        eng::Log::SetEchoToStderr(false);
+        return true;
+    }();
+    (void)quiet;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    // External tile sets read the same bytes, so the fuzzer reaches that parser through "source" too.
+    const eng::TiledFileReader sameBytes = [&](const std::string&) {
+        return std::optional<std::string>(text);
+    };
+    const eng::TiledLoadResult result = eng::ParseTiledMap(text, "fuzz.tmj", sameBytes);
+    if (!result) return 0;
+    const eng::TiledMap& map = *result.map;
+    const eng::TiledCoordinates coordinates = map.Coordinates();
+    for (const eng::TiledLayer& layer : map.layers) {
+        if (layer.kind == eng::TiledLayerKind::Tile) CheckLoops(eng::BuildSolidOutlines(map, layer));
+        for (const eng::TiledObject& object : layer.objects) {
+            (void)coordinates.ObjectCentre(object, layer.offset);
+            (void)coordinates.ObjectPoints(object, layer.offset);
+        }
+    }
+    return 0;
+}
