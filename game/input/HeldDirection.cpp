@@ -1,0 +1,24 @@
+#include "game/input/HeldDirection.h"
+
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/NamedAxes.h"
+#include "game/input/InputController.h"
+
+namespace game {
+
+bool HeldDirection::DeviceHolds() const {
+    const bool left = direction < 0;
+    if (eng::Input::GetKey(left ? SDLK_LEFT : SDLK_RIGHT) || eng::Input::GetKey(left ? SDLK_a : SDLK_d))
+        return true;
+    if (eng::Input::GetAxis(eng::AXIS_JOYSTICK_HORIZONTAL) * float(direction) > InputController::AXIS_THRESHOLD)
+        return true;
+    const eng::InputSystem* input = eng::InputSystem::Current();
+    if (!input) return false;
+    const int control = left ? SDL_CONTROLLER_BUTTON_DPAD_LEFT : SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+    for (int slot = 0; slot < input->PadSlotCount(); ++slot)
+        if (input->PadControlState(slot, control, eng::ButtonEdge::Held)) return true;
+    return false;
+}
+
+} // namespace game

@@ -1,0 +1,257 @@
+#include "game/input/InputController.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/NamedAxes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+namespace {
+
+constexpr const char* EDGE_DOWN = ":buttonDown:";
+constexpr const char* EDGE_UP = ":buttonUp:";
+
+bool Contains(const std::vector<std::string>& list, std::string_view item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+void Remove(std::vector<std::string>& list, std::string_view item) {
+    std::erase_if(list, [item](const std::string& entry) { return entry == item; });
+}
+
+bool IsAction(std::string_view button) {
+    for (const char* action : {InputController::BUTTON_SUBMIT, InputController::BUTTON_BACK,
+                               InputController::BUTTON_EXTRA, InputController::BUTTON_PAUSE,
+                               InputController::BUTTON_JUMP, InputController::BUTTON_ATTACK})
+        if (button == action) return true;
+    return false;
+}
+
+bool IsDirection(std::string_view button) {
+    return button == InputController::BUTTON_DPAD_UP || button == InputController::BUTTON_DPAD_DOWN ||
+           button == InputController::BUTTON_DPAD_LEFT || button == InputController::BUTTON_DPAD_RIGHT;
+}
+
+bool KeyEdge(SDL_Keycode key, bool down) {
+    if (key == SDLK_UNKNOWN) return false;
+    return down ? eng::Input::GetKeyDown(key) : eng::Input::GetKeyUp(key);
+}
+
+bool PadEdge(const std::string& name, bool down) {
+    if (name.empty()) return false;
+    return down ? eng::Input::GetKeyDown(name) : eng::Input::GetKeyUp(name);
+}
+
+bool IsPlayStationKind(SDL_GameControllerType kind) {
+    return kind == SDL_CONTROLLER_TYPE_PS3 || kind == SDL_CONTROLLER_TYPE_PS4 || kind == SDL_CONTROLLER_TYPE_PS5;
+}
+
+// Edges change only when the engine's frame or the input's frame moves on; either may stand still in a
+// test that drives the other.
+std::pair<int64_t, int64_t> CurrentFrame() {
+    const eng::InputSystem* input = eng::InputSystem::Current();
+    return {eng::Time::frameCount(), input ? input->Frame() : -1};
+}
+
+} // namespace
+
+void InputController::Init() {
+    if (initialised) return;
+    initialised = true;
+    BuildSets();
+    DetectInputDevice();
+    const InputSet* first = joysticks.size() > 1 ? GetInputSet(joysticks[1]) : nullptr;
+    const InputSet* chosen = first ? first : GetInputSet(INPUT_TYPE_PC);
+    if (chosen) currentSet = *chosen;
+    BuildJoystickCodes();
+}
+
+void InputController::BuildSets() {
+    sets.clear();
+    InputSet pc(INPUT_TYPE_PC, SDLK_RETURN, SDLK_ESCAPE, SDLK_DELETE, SDLK_ESCAPE, SDLK_UP, SDLK_LCTRL);
+    pc.keyup = SDLK_UP;
+    pc.keydown = SDLK_DOWN;
+    pc.keyleft = SDLK_LEFT;
+    pc.keyright = SDLK_RIGHT;
+    sets.push_back(std::move(pc));
+    sets.emplace_back(INPUT_TYPE_XBOX, "joystick button 0", "joystick button 1", "joystick button 3",
+                      "joystick button 7", "joystick button 0", "joystick button 2", std::string(eng::AXIS_6),
+                      std::string(eng::AXIS_7));
+    sets.emplace_back(INPUT_TYPE_PS, "joystick button 1", "joystick button 2", "joystick button 3",
+                      "joystick button 9", "joystick button 1", "joystick button 0", std::string(eng::AXIS_7),
+                      std::string(eng::AXIS_8));
+}
+
+void InputController::BuildJoystickCodes() {
+    joystickCodes.clear();
+    // Numbered names first, so a press on pad 2 is told apart from the any-pad name it also sets.
+    for (int pad = 1; pad <= CODED_PADS; ++pad)
+        for (int button = 0; button < CODED_BUTTONS; ++button)
+            joystickCodes.emplace_back("joystick " + std::to_string(pad) + " button " + std::to_string(button), pad);
+    for (int button = 0; button < CODED_BUTTONS; ++button)
+        joystickCodes.emplace_back("joystick button " + std::to_string(button), 1);
+}
+
+std::string InputController::TypeOfJoystick(const std::string& name, SDL_GameControllerType kind) {
+    if (name == PS_PAD_NAME_WIRELESS || name == PS_PAD_NAME_SPEEDLINK || IsPlayStationKind(kind))
+        return INPUT_TYPE_PS;
+    return INPUT_TYPE_XBOX;
+}
+
+void InputController::DetectInputDevice() {
+    const std::vector<std::string> names = eng::Input::GetJoystickNames();
+    joysticks.assign(1, INPUT_TYPE_PC);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string type = TypeOfJoystick(names[i], eng::Input::GetJoystickType(int(i) + 1));
+        joysticks.push_back(type);
+        // The main menu asks every second; only a pad new in its slot is worth a line.
+        const bool known = i < detectedNames.size() && detectedNames[i] == names[i];
+        if (!names[i].empty() && !known) eng::Log::Info("Gamepad detected: " + names[i] + " (type " + type + ")");
+    }
+    detectedNames = names;
+}
+
+bool InputController::GetButtonDown(std::string_view button) { return ReadButton(button, true); }
+
+bool InputController::GetButtonUp(std::string_view button) { return ReadButton(button, false); }
+
+bool InputController::ReadButton(std::string_view button, bool down) {
+    Init();
+    const bool direction = IsDirection(button);
+    if (!direction && !IsAction(button)) return false;
+    for (const std::string& type : joysticks) {
+        const InputSet* set = GetInputSet(type);
+        if (!set) continue;
+        if (direction) {
+            if (Contains(dpadEvents, type + (down ? EDGE_DOWN : EDGE_UP) + std::string(button))) return true;
+            continue;
+        }
+        if (KeyEdge(set->KeyFor(button), down) || PadEdge(set->PadButtonFor(button), down)) return true;
+        if (button == BUTTON_JUMP && IS_JUMP) return true;
+        if (button == BUTTON_ATTACK && IS_FIRE) return true;
+    }
+    return false;
+}
+
+float InputController::GetAxis(std::string_view axis) {
+    Init();
+    float value = eng::Input::GetAxis(axis);
+    if (currentJoyIndex <= 0 || currentJoyIndex >= int(joysticks.size())) return value;
+    const std::string& type = joysticks[std::size_t(currentJoyIndex)];
+    if (type != INPUT_TYPE_XBOX && type != INPUT_TYPE_PS) return value;
+    const InputSet* set = GetInputSet(type);
+    if (!set) return value;
+    if ((axis == eng::AXIS_HORIZONTAL || axis == eng::AXIS_JOYSTICK_HORIZONTAL) && !set->dPadHorizontalAxis.empty())
+        value += eng::Input::GetAxis(set->dPadHorizontalAxis);
+    else if ((axis == eng::AXIS_VERTICAL || axis == eng::AXIS_JOYSTICK_VERTICAL) && !set->dPadVerticalAxis.empty())
+        value += eng::Input::GetAxis(set->dPadVerticalAxis);
+    return value;
+}
+
+void InputController::Update() {
+    Init();
+    const auto frame = CurrentFrame();
+    if (updatedFrame == frame) return;
+    updatedFrame = frame;
+
+    const int index = JoystickPressed();
+    if (eng::Input::AnyKeyDown() && index == 0) {
+        if (const InputSet* pc = GetInputSet(INPUT_TYPE_PC)) currentSet = *pc;
+    } else if (index > 0) {
+        SetJoyIndex(index);
+    }
+    DPadUpdate();
+}
+
+int InputController::JoystickPressed() {
+    Init();
+    if (std::fabs(GetAxis(eng::AXIS_JOYSTICK_HORIZONTAL)) > AXIS_THRESHOLD ||
+        std::fabs(GetAxis(eng::AXIS_JOYSTICK_VERTICAL)) > AXIS_THRESHOLD)
+        return lastUsedJoyIndex;
+    for (const auto& [key, pad] : joystickCodes) {
+        if (eng::Input::GetKeyDown(key)) {
+            lastUsedJoyIndex = pad;
+            return pad;
+        }
+    }
+    return 0;
+}
+
+void InputController::SetJoyIndex(int index) {
+    if (index < 0 || index >= int(joysticks.size())) return;
+    currentJoyIndex = index;
+    if (const InputSet* set = GetInputSet(joysticks[std::size_t(index)])) currentSet = *set;
+}
+
+const InputSet* InputController::GetInputSet(std::string_view inputType) {
+    for (const InputSet& set : sets)
+        if (set.inputType == inputType) return &set;
+    return nullptr;
+}
+
+void InputController::SetInputSet(const InputSet& set) { currentSet = set; }
+
+void InputController::DPadUpdate() {
+    dpadEvents.clear();
+    for (const std::string& type : joysticks) {
+        const InputSet* set = GetInputSet(type);
+        if (!set) continue;
+        if (!set->dPadVerticalAxis.empty()) AxisEdges(type, set->dPadVerticalAxis, BUTTON_DPAD_UP, BUTTON_DPAD_DOWN);
+        if (!set->dPadHorizontalAxis.empty())
+            AxisEdges(type, set->dPadHorizontalAxis, BUTTON_DPAD_RIGHT, BUTTON_DPAD_LEFT);
+        KeyEdges(*set);
+    }
+}
+
+void InputController::AxisEdges(const std::string& type, const std::string& axis, const char* positive,
+                                const char* negative) {
+    const float value = eng::Input::GetAxis(axis);
+    if (std::fabs(value) > AXIS_THRESHOLD) {
+        const char* pushed = value > 0 ? positive : negative;
+        if (!Contains(dpadLog, pushed)) {
+            dpadEvents.push_back(type + EDGE_DOWN + pushed);
+            dpadLog.emplace_back(pushed);
+        }
+        return;
+    }
+    for (const char* released : {positive, negative}) {
+        if (!Contains(dpadLog, released)) continue;
+        dpadEvents.push_back(type + EDGE_UP + released);
+        Remove(dpadLog, released);
+    }
+}
+
+// Keys have edges of their own, so they need no log: one press is one edge however long it is held.
+void InputController::KeyEdges(const InputSet& set) {
+    for (const char* direction : {BUTTON_DPAD_UP, BUTTON_DPAD_DOWN, BUTTON_DPAD_LEFT, BUTTON_DPAD_RIGHT}) {
+        const SDL_Keycode key = set.DirectionKeyFor(direction);
+        if (key == SDLK_UNKNOWN) continue;
+        if (eng::Input::GetKeyDown(key)) dpadEvents.push_back(set.inputType + EDGE_DOWN + direction);
+        if (eng::Input::GetKeyUp(key)) dpadEvents.push_back(set.inputType + EDGE_UP + direction);
+    }
+}
+
+void InputController::Reset() {
+    listener = LISTENER_PLAYER;
+    sets.clear();
+    joysticks.clear();
+    currentSet.reset();
+    currentJoyIndex = 0;
+    IS_LEFT = false;
+    IS_RIGHT = false;
+    IS_JUMP = false;
+    IS_FIRE = false;
+    joystickCodes.clear();
+    lastUsedJoyIndex = 1;
+    dpadLog.clear();
+    dpadEvents.clear();
+    initialised = false;
+    updatedFrame.reset();
+    detectedNames.clear();
+}
+
+} // namespace game

@@ -1,0 +1,121 @@
+#pragma once
+// The game's view of its controls: keys, Xbox-style and PlayStation-style pads read as ten logical buttons
+// ("submit", "back", "extra", "pause", "jump", "attack", "up", "down", "left", "right"), the touch flags of
+// the on-screen buttons, and the name of the listener that may act on input now. It gates nothing itself:
+// each consumer compares `listener` with its own name before it acts.
+//
+// All state is static and lives for the whole run. Init is cheap and safe to call again; Update must run
+// once a frame before anyone reads the buttons (InputControllerStep does that), or the D-pad and the arrow
+// keys never read as "up", "down", "left", "right".
+
+#include "game/input/HeldDirection.h"
+#include "game/input/InputSet.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace game {
+
+class InputController {
+public:
+    static constexpr const char* LISTENER_PLAYER = "player";
+    static constexpr const char* LISTENER_DIALOG = "dialog";
+    static constexpr const char* LISTENER_MENU = "menu";
+    static constexpr const char* LISTENER_NULL = "null";
+
+    static constexpr const char* INPUT_TYPE_PC = "pc";
+    static constexpr const char* INPUT_TYPE_XBOX = "xbox";
+    static constexpr const char* INPUT_TYPE_PS = "ps";
+
+    static constexpr const char* BUTTON_SUBMIT = "submit";
+    static constexpr const char* BUTTON_BACK = "back";
+    static constexpr const char* BUTTON_EXTRA = "extra";
+    static constexpr const char* BUTTON_PAUSE = "pause";
+    static constexpr const char* BUTTON_JUMP = "jump";
+    static constexpr const char* BUTTON_ATTACK = "attack";
+    static constexpr const char* BUTTON_DPAD_UP = "up";
+    static constexpr const char* BUTTON_DPAD_DOWN = "down";
+    static constexpr const char* BUTTON_DPAD_LEFT = "left";
+    static constexpr const char* BUTTON_DPAD_RIGHT = "right";
+
+    // Engine joystick names that mark a PlayStation-style pad whatever SDL takes it for.
+    static constexpr const char* PS_PAD_NAME_WIRELESS = "Wireless Controller";
+    static constexpr const char* PS_PAD_NAME_SPEEDLINK = "SPEEDLINK USB GAMEPAD";
+
+    // A stick or D-pad axis counts as pushed beyond this magnitude.
+    static constexpr float AXIS_THRESHOLD = 0.1f;
+    // joystickCodes covers pads 1..3, buttons 0..14.
+    static constexpr int CODED_PADS = 3;
+    static constexpr int CODED_BUTTONS = 15;
+
+    static inline std::string listener = LISTENER_PLAYER;
+    // The three mappings, in the order pc, xbox, ps.
+    static inline std::vector<InputSet> sets;
+    // Device types by engine joystick number: entry 0 is always "pc", entry n the type of joystick n.
+    static inline std::vector<std::string> joysticks;
+    // The mapping of the device in use (what the controls hint shows).
+    static inline std::optional<InputSet> currentSet;
+    static inline int currentJoyIndex = 0;
+    static inline HeldDirection IS_LEFT{-1};
+    static inline HeldDirection IS_RIGHT{+1};
+    static inline bool IS_JUMP = false;
+    static inline bool IS_FIRE = false;
+    // Pad button key names to the joystick number they belong to, in the order they are searched.
+    static inline std::vector<std::pair<std::string, int>> joystickCodes;
+    static inline int lastUsedJoyIndex = 1;
+    // D-pad directions held now, shared by all pads.
+    static inline std::vector<std::string> dpadLog;
+    // This frame's D-pad edges: input type + ":buttonDown:" or ":buttonUp:" + direction.
+    static inline std::vector<std::string> dpadEvents;
+
+    // Builds the sets and joystickCodes, detects the pads and picks the set in use. Only the first call does
+    // anything, so the start-up may call it without asking whether someone did already.
+    static void Init();
+    // Rebuilds `joysticks` from the engine's pads (the main menu calls it again to see pads plugged in later).
+    static void DetectInputDevice();
+
+    // The logical button went down (up) this frame on any detected device, or its touch flag is set.
+    static bool GetButtonDown(std::string_view button);
+    static bool GetButtonUp(std::string_view button);
+    // The engine axis, plus the D-pad of the pad in use for the two movement axes.
+    static float GetAxis(std::string_view axis);
+
+    // The per-frame step: switches to the device last used, then turns D-pad moves and arrow keys into this
+    // frame's direction edges. A second call within the same frame does nothing, so it may be called from
+    // every phase that reads input.
+    static void Update();
+    // The joystick number of the pad that pressed something this frame, 0 if none.
+    static int JoystickPressed();
+    static void SetJoyIndex(int index);
+    // The first set of that type, or null.
+    static const InputSet* GetInputSet(std::string_view inputType);
+    static void SetInputSet(const InputSet& set);
+
+    // The device type of an engine joystick, from its name and SDL's kind of pad.
+    static std::string TypeOfJoystick(const std::string& name, SDL_GameControllerType kind);
+
+    // Back to the state before the first Init, listener and touch flags included (tests start from here).
+    static void Reset();
+
+private:
+    static bool ReadButton(std::string_view button, bool down);
+    static void DPadUpdate();
+    static void AxisEdges(const std::string& type, const std::string& axis, const char* positive,
+                          const char* negative);
+    static void KeyEdges(const InputSet& set);
+    static void BuildSets();
+    static void BuildJoystickCodes();
+
+    static inline bool initialised = false;
+    // The frame (engine clock, input frame) the last Update ran for.
+    static inline std::optional<std::pair<int64_t, int64_t>> updatedFrame;
+    static inline std::vector<std::string> detectedNames;
+};
+
+} // namespace game
