@@ -2,6 +2,7 @@
 
 #include "tools/sound/Mixdown.h"
 #include "tools/sound/Voice.h"
+#include "tools/sound/VoiceSchedule.h"
 
 #include <algorithm>
 #include <cmath>

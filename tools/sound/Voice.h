@@ -21,8 +21,9 @@ struct Voice {
     bool drone = false;
 };
 
-// Reads the song's steps into notes, drawing jitter and chance from the song's seed.
-std::vector<Voice> ScheduleVoices(const Song& song);
+// Whether a note of the instrument, held through a whole looping song, can be played as a seamless cycle:
+// a periodic wave whose pitch, filters and level stay put.
+bool CanDrone(const Instrument& instrument);
 
 // Frames the voice sounds, release included.
 size_t VoiceLength(const Instrument& instrument, const Voice& voice);

@@ -5,7 +5,7 @@
 #include "tools/sound/SongParser.h"
 #include "tools/sound/SongSynth.h"
 #include "tools/sound/SoundCompiler.h"
-#include "tools/sound/Voice.h"
+#include "tools/sound/VoiceSchedule.h"
 
 #include <gtest/gtest.h>
 
