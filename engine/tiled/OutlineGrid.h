@@ -8,11 +8,11 @@
 
 namespace eng {
 
-// Points are snapped to an eighth of a pixel: fine enough for collision, and at 16 pixels a unit two distinct
-// points still lie more than Box2D's linear slop (0.005 units) apart, so its chains accept every edge.
-inline constexpr int OUTLINE_SUBPIXELS = 8;
+// Points are snapped to a 128th of a unit (an eighth of a pixel at 16 pixels a unit). Distinct points then
+// lie further apart than Box2D's linear slop (0.005 units), so its chains accept every edge, and with
+// coordinates kept under 2^17 units by the loader's limits every grid value is exact as a float.
+inline constexpr int OUTLINE_STEPS_PER_UNIT = 128;
 
-// Pixels times OUTLINE_SUBPIXELS, y up.
 struct GridPoint {
     std::int64_t x = 0;
     std::int64_t y = 0;

@@ -10,32 +10,6 @@
 namespace eng {
 namespace {
 
-// Turns a cell's tiles into integer polygons, counter-clockwise in a y-up world.
-class CellShapes {
-public:
-    CellShapes(const TiledLayer& layer_, const std::vector<TiledTileset>& tilesets_,
-               const TiledCoordinates& coords)
-        : layer(layer_), tilesets(tilesets_), tileWidth(coords.TileWidth()), tileHeight(coords.TileHeight()),
-          mapHeight(coords.MapHeightInPixels()) {}
-
-    void AddCell(int column, int row, std::vector<GridPolygon>& out) const;
-
-private:
-    void AddSquare(double left, double bottom, std::vector<GridPolygon>& out) const;
-    void AddTileShapes(const TiledTileset& tileset, const TiledTile& tile, const TiledCell& cell, double left,
-                       double bottom, std::vector<GridPolygon>& out) const;
-
-    const TiledLayer& layer;
-    const std::vector<TiledTileset>& tilesets;
-    int tileWidth;
-    int tileHeight;
-    double mapHeight;
-};
-
-GridPoint Snap(double x, double y) {
-    return {std::llround(x * OUTLINE_SUBPIXELS), std::llround(y * OUTLINE_SUBPIXELS)};
-}
-
 // Twice the signed area, measured from the first point so the products stay small.
 std::int64_t DoubleArea(const GridPolygon& polygon) {
     std::int64_t sum = 0;
@@ -67,6 +41,33 @@ TiledPoint Flip(TiledPoint p, const TiledCell& cell, double w, double h) {
     if (cell.flipVertical) p.y = h - p.y;
     return p;
 }
+
+// Turns a layer's cells into integer polygons, counter-clockwise in a y-up world.
+class CellShapes {
+public:
+    CellShapes(const TiledLayer& layer_, const std::vector<TiledTileset>& tilesets_,
+               const TiledCoordinates& coords)
+        : layer(layer_), tilesets(tilesets_), tileWidth(coords.TileWidth()), tileHeight(coords.TileHeight()),
+          mapHeight(coords.MapHeightInPixels()) {}
+
+    void AddCell(int column, int row, std::vector<GridPolygon>& out) const;
+
+private:
+    // Map pixels with y up, the layer's offset applied, to the world grid.
+    GridPoint Snap(double x, double y) const {
+        return {std::llround((x + layer.offset.x) / tileWidth * OUTLINE_STEPS_PER_UNIT),
+                std::llround((y - layer.offset.y) / tileHeight * OUTLINE_STEPS_PER_UNIT)};
+    }
+    void AddSquare(double left, double bottom, std::vector<GridPolygon>& out) const;
+    void AddTileShapes(const TiledTileset& tileset, const TiledTile& tile, const TiledCell& cell, double left,
+                       double bottom, std::vector<GridPolygon>& out) const;
+
+    const TiledLayer& layer;
+    const std::vector<TiledTileset>& tilesets;
+    int tileWidth;
+    int tileHeight;
+    double mapHeight;
+};
 
 void CellShapes::AddSquare(double left, double bottom, std::vector<GridPolygon>& out) const {
     out.push_back({Snap(left, bottom), Snap(left + tileWidth, bottom),
@@ -107,29 +108,23 @@ void CellShapes::AddCell(int column, int row, std::vector<GridPolygon>& out) con
 std::vector<WorldLoop> BuildSolidOutlines(const TiledLayer& layer, const std::vector<TiledTileset>& tilesets,
                                           const TiledCoordinates& coordinates) {
     if (layer.kind != TiledLayerKind::Tile ||
-        layer.cells.size() != static_cast<std::size_t>(layer.width) * layer.height)
+        layer.cells.size() != static_cast<std::size_t>(layer.width) * static_cast<std::size_t>(layer.height))
         return {};
     const CellShapes cellShapes(layer, tilesets, coordinates);
     std::vector<GridPolygon> shapes;
     for (int row = 0; row < layer.height; ++row)
         for (int column = 0; column < layer.width; ++column)
             cellShapes.AddCell(column, row, shapes);
-    const std::int64_t cellSize =
-        static_cast<std::int64_t>(std::max(coordinates.TileWidth(), coordinates.TileHeight())) *
-        OUTLINE_SUBPIXELS;
-    const std::vector<GridPolygon> loops = StitchLoops(BoundaryEdges(shapes, cellSize));
+    const std::vector<GridPolygon> loops = StitchLoops(BoundaryEdges(shapes, OUTLINE_STEPS_PER_UNIT));
 
-    const double unitX = static_cast<double>(coordinates.TileWidth()) * OUTLINE_SUBPIXELS;
-    const double unitY = static_cast<double>(coordinates.TileHeight()) * OUTLINE_SUBPIXELS;
-    const WorldPoint shift = coordinates.ToWorldVector(layer.offset);
     std::vector<WorldLoop> world;
     world.reserve(loops.size());
     for (const GridPolygon& loop : loops) {
         WorldLoop& out = world.emplace_back();
         out.reserve(loop.size());
         for (GridPoint p : loop)
-            out.push_back({static_cast<float>(static_cast<double>(p.x) / unitX + shift.x),
-                           static_cast<float>(static_cast<double>(p.y) / unitY + shift.y)});
+            out.push_back({static_cast<float>(static_cast<double>(p.x) / OUTLINE_STEPS_PER_UNIT),
+                           static_cast<float>(static_cast<double>(p.y) / OUTLINE_STEPS_PER_UNIT)});
     }
     return world;
 }

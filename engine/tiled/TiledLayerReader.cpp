@@ -4,6 +4,7 @@
 #include "engine/tiled/TiledPropertyReader.h"
 #include "engine/tiled/TiledTileDataReader.h"
 
+#include <cmath>
 #include <limits>
 
 namespace eng {
@@ -38,6 +39,10 @@ GroupState ReadCommon(const TiledJsonReader& json, const GroupState& group, Tile
     layer.opacity = group.opacity * json.OptionalNumber("opacity", 1);
     layer.offset = {group.offset.x + json.OptionalNumber("offsetx", 0),
                     group.offset.y + json.OptionalNumber("offsety", 0)};
+    if (std::abs(layer.offset.x) > TILED_MAX_LAYER_OFFSET ||
+        std::abs(layer.offset.y) > TILED_MAX_LAYER_OFFSET)
+        json.FailHere("the layer is offset by more than " +
+                      std::to_string(static_cast<int>(TILED_MAX_LAYER_OFFSET)) + " pixels");
     layer.properties = ReadTiledProperties(json, context);
     GroupState inner{group.names, layer.visible, layer.opacity, layer.offset, group.depth + 1};
     inner.names.push_back(layer.name);

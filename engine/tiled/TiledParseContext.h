@@ -24,5 +24,6 @@ inline constexpr int TILED_MAX_TILE_SIDE = 4096;
 inline constexpr long long TILED_MAX_LAYER_CELLS = 1LL << 24;
 inline constexpr int TILED_MAX_GROUP_DEPTH = 32;
 inline constexpr double TILED_MAX_SHAPE_COORDINATE = 16384;
+inline constexpr double TILED_MAX_LAYER_OFFSET = 65536; // pixels, groups included
 
 } // namespace eng

@@ -71,6 +71,7 @@ TEST(TiledMapErrors, BadMembersNameTheFileAndThePath) {
         {"/layers/0/data", "AQAAAAAAAAA=", "layers[0].data: expected an array of tile ids"},
         {"/layers/0/chunks", json::array(), "layers[0].chunks: infinite maps are not supported"},
         {"/layers/0/encoding", "hex", "layers[0].encoding: unknown encoding \"hex\""},
+        {"/layers/0/offsetx", 1e10, "layers[0]: the layer is offset by more than 65536 pixels"},
         {"/layers/1/objects/0/x", std::nullopt, "layers[1].objects[0].x: missing"},
         {"/layers/1/objects/0/id", "one", "layers[1].objects[0].id: expected an integer, found a string"},
         {"/layers/1/objects/0/gid", -1, "layers[1].objects[0].gid: expected a tile id"},
