@@ -1,0 +1,219 @@
+// What reaches the screen: a headless screenshot, whole-number scaling with bars, the placeholder for
+// missing art, disabled cameras and the interface overlays.
+#include "RenderFixture.h"
+
+#include "engine/render/PictureLayout.h"
+
+namespace eng::test {
+namespace {
+
+TEST_F(RenderTest, ScreenshotShowsTheSpriteWhereTheCameraPutsIt) {
+    StartRender(1280, 720);
+    Camera* camera = MakeCamera({1, 0});
+    MakeSprite("Art/Solid#red", {3, 1, 0});
+    const auto shot = root.Path() / "shot.png";
+    render->RequestScreenshot(shot.string());
+    engine->RunFrame();
+
+    SurfacePtr picture(IMG_Load(shot.c_str()));
+    ASSERT_TRUE(picture) << "no screenshot at " << shot;
+    ASSERT_EQ(picture->w, 1280);
+    ASSERT_EQ(picture->h, 720);
+    // Two units right of the camera and one up, a one-unit sprite: 64 screen pixels a unit at scale 2.
+    const int left = 640 + 2 * 64 - 32, top = 360 - 64 - 32;
+    EXPECT_EQ(PixelAt(picture.get(), left, top), RED);
+    EXPECT_EQ(PixelAt(picture.get(), left + 63, top + 63), RED);
+    EXPECT_EQ(PixelAt(picture.get(), left - 1, top + 32), BACKGROUND);
+    EXPECT_EQ(PixelAt(picture.get(), left + 64, top + 32), BACKGROUND);
+    EXPECT_EQ(PixelAt(picture.get(), left + 32, top - 1), BACKGROUND);
+    EXPECT_EQ(PixelAt(picture.get(), left + 32, top + 64), BACKGROUND);
+    EXPECT_EQ(PixelAt(picture.get(), 5, 5), BACKGROUND);
+
+    Vec3 screen = camera->WorldToScreenPoint({3, 1, 0});
+    EXPECT_FLOAT_EQ(screen.x, left + 32.0f);
+    EXPECT_FLOAT_EQ(screen.y, top + 32.0f);
+}
+
+TEST_F(RenderTest, HeadlessFramesDrawNothingUntilAScreenshotIsDue) {
+    StartRender(640, 360);
+    MakeCamera({0, 0});
+    MakeSprite("Art/Solid#red", {0, 0, 0});
+    engine->RunFrame();
+    EXPECT_EQ(render->LastFrame().cameras, 0);
+    render->RequestScreenshot((root.Path() / "due.png").string());
+    engine->RunFrame();
+    EXPECT_EQ(render->LastFrame().cameras, 1);
+    EXPECT_EQ(render->LastFrame().renderersDrawn, 1);
+    EXPECT_TRUE(std::filesystem::exists(root.Path() / "due.png"));
+    EXPECT_FALSE(render->ScreenshotDue());
+}
+
+struct ScalingCase {
+    int width, height;
+    int scale;
+    SDL_Rect picture;
+};
+
+TEST_F(RenderTest, PictureIsEnlargedByWholeNumbersWithBars) {
+    const ScalingCase cases[] = {
+        {1280, 720, 2, {0, 0, 1280, 720}},
+        {1920, 1080, 3, {0, 0, 1920, 1080}},
+        {1366, 768, 2, {43, 24, 1280, 720}},
+        {800, 600, 1, {80, 120, 640, 360}},
+    };
+    for (const ScalingCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        StartRender(c.width, c.height);
+        Camera* camera = MakeCamera({0, 0});
+        // A sprite in the view's top-left corner shows where the picture starts.
+        MakeSprite("Art/Solid#red", {-9.5f, 5.125f, 0});
+        PictureLayout layout = camera->Layout();
+        EXPECT_EQ(layout.scale, c.scale);
+        EXPECT_EQ(layout.rect.x, c.picture.x);
+        EXPECT_EQ(layout.rect.y, c.picture.y);
+        EXPECT_EQ(layout.rect.w, c.picture.w);
+        EXPECT_EQ(layout.rect.h, c.picture.h);
+
+        SurfacePtr frame = DrawAndRead();
+        ASSERT_TRUE(frame);
+        const SDL_Rect& p = c.picture;
+        EXPECT_EQ(PixelAt(frame.get(), p.x, p.y), RED);
+        // The sprite is 32 picture pixels wide: exactly 32 x scale screen pixels.
+        EXPECT_EQ(PixelAt(frame.get(), p.x + 32 * c.scale - 1, p.y), RED);
+        EXPECT_EQ(PixelAt(frame.get(), p.x + 32 * c.scale, p.y), BACKGROUND);
+        EXPECT_EQ(PixelAt(frame.get(), p.x + p.w - 1, p.y + p.h - 1), BACKGROUND);
+        if (p.x > 0) {
+            EXPECT_EQ(PixelAt(frame.get(), p.x - 1, p.y + 10), BLACK) << "bar on the left";
+        }
+        if (p.y > 0) {
+            EXPECT_EQ(PixelAt(frame.get(), p.x + 10, p.y - 1), BLACK) << "bar on top";
+        }
+        if (p.x + p.w < c.width) {
+            EXPECT_EQ(PixelAt(frame.get(), p.x + p.w, p.y + 10), BLACK) << "bar on the right";
+        }
+        if (p.y + p.h < c.height) {
+            EXPECT_EQ(PixelAt(frame.get(), p.x + 10, p.y + p.h), BLACK) << "bar below";
+        }
+
+        world().Destroy(camera->gameObject());
+        world().FlushDestroyed();
+        engine->RemoveSystem(render.get());
+        render.reset();
+    }
+}
+
+TEST(PictureLayout, ShrinksAViewportSmallerThanThePictureKeepingItsShape) {
+    PictureLayout layout = PictureLayout::Fit({0, 0, 320, 400});
+    EXPECT_EQ(layout.scale, 0);
+    EXPECT_EQ(layout.rect.w, 320);
+    EXPECT_EQ(layout.rect.h, 180);
+    EXPECT_EQ(layout.rect.y, 110);
+}
+
+TEST_F(RenderTest, CameraViewportPlacesThePictureInsideItsRectangle) {
+    StartRender(1280, 720);
+    Camera* camera = MakeCamera({0, 0});
+    camera->SetRect({0.5f, 0, 0.5f, 0.5f}); // the bottom-right quarter: 640x360 at (640, 360)
+    SurfacePtr frame = DrawAndRead();
+    EXPECT_EQ(PixelAt(frame.get(), 640, 360), BACKGROUND);
+    EXPECT_EQ(PixelAt(frame.get(), 1279, 719), BACKGROUND);
+    EXPECT_EQ(PixelAt(frame.get(), 639, 360), BLACK);
+    EXPECT_EQ(PixelAt(frame.get(), 640, 359), BLACK);
+}
+
+TEST_F(RenderTest, MissingPictureDrawsMagentaWithOneError) {
+    StartRender(640, 360);
+    MakeCamera({0, 0});
+    LogCapture log;
+    MakeSprite("Nowhere/Ghost#idle-0", {0, 0, 0});
+    MakeSprite("Art/Solid#no-such-frame", {4, 0, 0});
+    SurfacePtr frame = DrawAndRead();
+    frame = DrawAndRead();
+    EXPECT_EQ(PixelAt(frame.get(), 320, 180), MAGENTA);
+    EXPECT_EQ(PixelAt(frame.get(), 320 + 4 * 32, 180), MAGENTA);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2) << "one error for each missing piece, however often it is drawn";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Nowhere/Ghost"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "no-such-frame"));
+}
+
+TEST_F(RenderTest, BrokenAtlasFallsBackToThePlaceholder) {
+    root.Write("Art/Broken.json", "{\"image\": \"Broken.png\",\n \"frames\": [ {\"name\": ");
+    StartRender(640, 360);
+    MakeCamera({0, 0});
+    LogCapture log;
+    MakeSprite("Art/Broken#a", {0, 0, 0});
+    SurfacePtr frame = DrawAndRead();
+    EXPECT_EQ(PixelAt(frame.get(), 320, 180), MAGENTA);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Broken.json"));
+}
+
+TEST_F(RenderTest, DisabledCameraDrawsNothing) {
+    StartRender(640, 360);
+    Camera* camera = MakeCamera({0, 0});
+    MakeSprite("Art/Solid#red", {0, 0, 0});
+    camera->SetEnabled(false);
+    SurfacePtr frame = DrawAndRead();
+    EXPECT_EQ(render->LastFrame().cameras, 0);
+    EXPECT_EQ(PixelAt(frame.get(), 320, 180), BLACK);
+    EXPECT_EQ(PixelAt(frame.get(), 10, 10), BLACK);
+    EXPECT_EQ(Camera::Main(), nullptr);
+
+    camera->SetEnabled(true);
+    frame = DrawAndRead();
+    EXPECT_EQ(PixelAt(frame.get(), 320, 180), RED);
+    EXPECT_EQ(Camera::Main(), camera);
+}
+
+TEST_F(RenderTest, CamerasDrawInDepthOrder) {
+    StartRender(640, 360);
+    Camera* front = MakeCamera({0, 0});
+    front->SetDepth(1);
+    front->SetRect({0, 0, 0.5f, 1}); // the left half: a small picture centred there
+    Camera* back = MakeCamera({0, 0});
+    back->SetDepth(-1);
+    back->SetBackgroundColor({0, 1, 0, 1});
+    SurfacePtr frame = DrawAndRead();
+    EXPECT_EQ(render->LastFrame().cameras, 2);
+    EXPECT_EQ(PixelAt(frame.get(), 160, 180), BACKGROUND) << "the deeper camera draws over the other";
+    EXPECT_EQ(PixelAt(frame.get(), 480, 180), (Rgb{0, 255, 0}));
+}
+
+TEST_F(RenderTest, OverlaysDrawAtScreenResolutionOverTheWorld) {
+    StartRender(1280, 720);
+    MakeCamera({0, 0});
+    MakeSprite("Art/Solid#red", {0, 0, 0});
+    int seenW = 0, seenH = 0;
+    std::vector<int> calls;
+    render->AddOverlay([&](SDL_Renderer* r, int w, int h) {
+        calls.push_back(2);
+        seenW = w;
+        seenH = h;
+        SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
+        SDL_Rect pixel{641, 361, 1, 1}; // one screen pixel: finer than the picture's grid
+        SDL_RenderFillRect(r, &pixel);
+    }, 10);
+    int first = render->AddOverlay([&](SDL_Renderer*, int, int) { calls.push_back(1); }, -5);
+    SurfacePtr frame = DrawAndRead();
+    EXPECT_EQ(seenW, 1280);
+    EXPECT_EQ(seenH, 720);
+    EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+    EXPECT_EQ(PixelAt(frame.get(), 641, 361), (Rgb{255, 255, 255}));
+    EXPECT_EQ(PixelAt(frame.get(), 640, 361), RED);
+
+    render->RemoveOverlay(first);
+    calls.clear();
+    DrawAndRead();
+    EXPECT_EQ(calls, (std::vector<int>{2}));
+}
+
+TEST_F(RenderTest, ScreenshotToAnUnwritablePathLogsAnError) {
+    StartRender(640, 360);
+    MakeCamera({0, 0});
+    LogCapture log;
+    render->RequestScreenshot((root.Path() / "no-such-folder" / "shot.png").string());
+    engine->RunFrame();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "no-such-folder"));
+}
+
+} // namespace
+} // namespace eng::test
