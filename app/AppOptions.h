@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct AppOptions {
     bool headless = false;
@@ -19,6 +21,8 @@ struct AppOptions {
     int height = 720;
     std::string audioLog;
     std::string recordAudio;
+    std::string screenshot;                                      // the last frame of the run
+    std::vector<std::pair<double, std::string>> screenshotsAt;  // (seconds of the run's clock, file)
 };
 
 // Parses the command line. Returns the exit status to end with at once (help: 0, a bad option: 2), or nothing

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
@@ -26,6 +27,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
     app.add_option("--audio-log", o.audioLog, "Write one line per sound or track started (frame, channel, name, "
                                               "volume, pitch)");
     app.add_option("--record-audio", o.recordAudio, "Write a headless run's sound mix to this WAV file");
+    app.add_option("--screenshot", o.screenshot, "Save the run's last frame as a PNG");
+    std::vector<std::string> shotsAt;
+    app.add_option("--screenshot-at", shotsAt,
+                   "SECONDS:FILE: save the frame at that time of the run's clock (as in input scripts); repeatable");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -34,6 +39,17 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
     } catch (const CLI::ParseError& e) {
         std::cerr << "hogfront: " << e.what() << "\n" << "Run 'hogfront --help' for the options.\n";
         return 2;
+    }
+    for (auto& spec : shotsAt) {
+        size_t colon = spec.find(':');
+        std::string time = spec.substr(0, colon == std::string::npos ? 0 : colon);
+        char* end = nullptr;
+        double seconds = time.empty() ? -1 : std::strtod(time.c_str(), &end);
+        if (time.empty() || end != time.c_str() + time.size() || seconds < 0 || colon + 1 >= spec.size()) {
+            std::cerr << "hogfront: --screenshot-at wants SECONDS:FILE, like 2.5:menu.png\n";
+            return 2;
+        }
+        o.screenshotsAt.emplace_back(seconds, spec.substr(colon + 1));
     }
     if (!size.empty()) {
         int w = 0, h = 0;

@@ -5,6 +5,8 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/LogicalKeyTable.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
@@ -58,41 +60,34 @@ std::int64_t FramesToRun(const AppOptions& o) {
     return -1;
 }
 
-// The windowed loop: one frame per display refresh at 60 Hz; closing the window quits.
-class Window {
+// Asks the renderer for the screenshots due on each frame: a time in seconds is the frame round(seconds x 60)
+// of the run, counted from 0 as input scripts count them.
+class ScreenshotSchedule : public eng::ISystem {
 public:
-    bool Open() {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            eng::Log::Error(std::string("cannot start video: ") + SDL_GetError());
-            return false;
-        }
-        window = SDL_CreateWindow("Hogfront", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                                  SDL_WINDOW_RESIZABLE);
-        renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
-        return renderer != nullptr;
+    ScreenshotSchedule(eng::RenderSystem& r, const std::vector<std::pair<double, std::string>>& at) : render(r) {
+        for (auto& [seconds, file] : at) due.emplace_back(std::llround(seconds * 60.0), file);
     }
-    ~Window() {
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
-    }
-    bool PumpEvents(eng::InputSystem& input) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT) return false;
-            input.HandleEvent(e);
-        }
-        return true;
-    }
-    void Present() {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        SDL_RenderPresent(renderer);
+    void BeginFrame() override {
+        std::int64_t frame = eng::Time::frameCount() - 1;
+        for (auto& [when, file] : due)
+            if (when == frame) render.RequestScreenshot(file);
     }
 
 private:
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    eng::RenderSystem& render;
+    std::vector<std::pair<std::int64_t, std::string>> due;
 };
+
+// One frame per display refresh: events go to the renderer (fullscreen keys) and the input devices.
+bool PumpEvents(eng::RenderSystem& render, eng::InputSystem& input) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) return false;
+        render.HandleEvent(e);
+        input.HandleEvent(e);
+    }
+    return true;
+}
 
 // Hands the frame number to the input devices at the start of every frame (scripts count frames from 0).
 class InputStep : public eng::ISystem {
@@ -139,6 +134,7 @@ int RunGame(const AppOptions& options, const char* argv0) {
     std::error_code ec;
     fs::create_directories(config.dataDir, ec);
 
+    eng::RegisterRenderTypes();
     game::RegisterGameTypes();
     int status = 0;
     {
@@ -163,23 +159,31 @@ int RunGame(const AppOptions& options, const char* argv0) {
             eng::Log::Error("cannot record the sound to " + options.recordAudio);
         engine.AddSystem(&audio);
 
+        eng::RenderSettings renderSettings;
+        renderSettings.width = options.width;
+        renderSettings.height = options.height;
+        renderSettings.headless = options.headless;
+        eng::RenderSystem render(renderSettings);
+        render.onResized.Add([&input](int w, int h) { input.SetScreenSize(w, h); });
+        ScreenshotSchedule screenshots(render, options.screenshotsAt);
+        engine.AddSystem(&screenshots);
+        engine.AddSystem(&render); // last: it ends the frame
+
         if (!options.scene.empty()) engine.scenes().ReplaceFirstLoad(options.scene);
         if (!engine.scenes().LoadNow(START_SCENE)) eng::Log::Error("the start scene is missing");
 
         std::int64_t frames = FramesToRun(options);
-        if (options.headless) {
-            engine.Run(frames);
-        } else {
-            Window window;
-            if (!window.Open()) {
-                status = 1;
-            } else {
-                for (std::int64_t i = 0; (frames < 0 || i < frames) && !engine.QuitRequested(); ++i) {
-                    if (!window.PumpEvents(input)) break;
-                    engine.RunFrame();
-                    window.Present();
-                }
-            }
+        if (!render.window().Ok()) {
+            eng::Log::Error("no picture can be drawn: " + std::string(SDL_GetError()));
+            status = 1;
+        }
+        for (std::int64_t i = 0; status == 0 && (frames < 0 || i < frames) && !engine.QuitRequested(); ++i) {
+            if (!PumpEvents(render, input)) break;
+            engine.RunFrame();
+        }
+        if (!options.screenshot.empty()) {
+            render.RequestScreenshot(options.screenshot);
+            render.DrawFrame();
         }
         if (!options.recordAudio.empty()) audio.StopRecording();
         PrintSummary(engine, audio);

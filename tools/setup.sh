@@ -11,8 +11,9 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
 )
-# Tools that tests use when present: the level editor for the round-trip check, and sox for sound checks.
-OPTIONAL_PACKAGES=(tiled sox)
+# Tools that tests use when present: the level editor for the round-trip check, sox for sound checks, and
+# Xvfb for a real window without a display.
+OPTIONAL_PACKAGES=(tiled sox xvfb xauth)
 
 missing=()
 for p in "${PACKAGES[@]}" "${OPTIONAL_PACKAGES[@]}"; do
