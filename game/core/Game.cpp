@@ -1,0 +1,148 @@
+#include "game/core/Game.h"
+
+#include "game/audio/AudioController.h"
+#include "game/core/LevelLoader.h"
+#include "game/core/ResDB.h"
+#include "game/cutscenes/CutsceneIntro.h"
+#include "game/input/InputController.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneManager.h"
+
+namespace game {
+
+std::shared_ptr<LevelSO> Game::FirstLevel() {
+    Game* game = Instance();
+    return game ? game->firstLevel : nullptr;
+}
+
+void Game::Start() {
+    // First of all the scene's loading screen (LoadingScreenUI.Create: "UI/Loading Screen" under "Canvas"),
+    // so that a later scene carrying a game object has one too. The interface that owns it has not landed;
+    // until it does a scene has no loading screen, which every caller tolerates.
+    if (Instance()) {
+        eng::Engine::Current()->world().Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    eng::Engine::Current()->scenes().MarkPersistent(gameObject());
+    InputController::Init();
+    // The language tables (Lang.Init) go here once they exist.
+    ResDB::Init();
+    audioController = AudioController::Create();
+    isPause = false;
+    eng::Handle<Game> self(this);
+    eng::Engine::Current()->scenes().sceneLoaded.Add([self](const std::string& scene) {
+        if (Game* game = self.Get()) game->OnSceneLoaded(scene);
+    });
+    playerData = game::PlayerData();
+    // The achievement backend (AchievementController.Init(ePlatform)) goes here once it exists.
+}
+
+void Game::Update() {
+    // Fixed steps rather than frame time: paused time, dialogs and the character choice count too.
+    if (levelStats) levelStats->IncreaseElapsedTime(eng::Time::fixedDeltaTime());
+}
+
+void Game::OnSceneLoaded(const std::string&) {
+    if (eng::Engine::Current()->scenes().ActiveSceneName() != SCENE_GAME || !currentLevelSO) return;
+    LevelLoader::Load(currentLevelSO->name);
+}
+
+void Game::StartLevel(std::shared_ptr<LevelSO> levelSO) {
+    CutsceneIntro::showed = false;
+    currentLevelSO = std::move(levelSO);
+    if (currentLevelSO) {
+        levelStats.emplace(currentLevelSO);
+        LoadScene(SCENE_GAME);
+        return;
+    }
+    Resume();
+    LoadScene(SCENE_MAIN_MENU);
+}
+
+void Game::RestartLevel() {
+    InputController::listener = InputController::LISTENER_PLAYER;
+    if (levelStats) levelStats->IncreaseDeathCounter();
+    if (currentLevelSO) {
+        LoadScene(SCENE_GAME);
+        return;
+    }
+    Resume();
+    LoadScene(SCENE_MAIN_MENU);
+}
+
+void Game::NextLevel() {
+    if (!currentLevelSO || !currentLevelSO->nextLevel) {
+        FinishStage();
+        return;
+    }
+    StartLevel(currentLevelSO->nextLevel);
+}
+
+void Game::FinishStage() {
+    const game::SaveData* record = playerData.SaveData();
+    // Without a record no pass was completed: that is the main-menu case below.
+    int stage = record ? record->stage : 0;
+    if (stage == 1) {
+        StartLevel(firstLevel);
+        return;
+    }
+    Resume();
+    // The loading screen is shown here (LoadingScreenUI.Show) once the interface has landed.
+    if (stage == 2) {
+        StartLevel(eng::Engine::Current()->resources().Load<LevelSO>(OUTRO_LEVEL));
+        return;
+    }
+    LoadScene(SCENE_MAIN_MENU);
+}
+
+void Game::StartNewGame(std::int32_t slot) {
+    playerData.NewGame(slot);
+    StartLevel(firstLevel);
+}
+
+void Game::ContinueGame(std::int32_t slot) {
+    playerData.Load(slot);
+    InputController::listener = InputController::LISTENER_PLAYER;
+    const game::SaveData* record = playerData.SaveData();
+    StartLevel(record ? record->lastAvaliableLevel(firstLevel) : nullptr);
+}
+
+void Game::Pause(bool pause) {
+    if (pause == isPause) return;
+    isPause = pause;
+    eng::Time::SetTimeScale(pause ? 0.0f : 1.0f);
+}
+
+void Game::PauseOn() { eng::Time::SetTimeScale(0); }
+
+void Game::PauseOff() { eng::Time::SetTimeScale(1); }
+
+void Game::LevelComplete() {
+    currentLevelSO.reset();
+    if (levelStats) levelStats->Finish();
+}
+
+void Game::Resume() {
+    if (!isPause) return;
+    isPause = false;
+    eng::Time::SetTimeScale(1);
+}
+
+void Game::LoadScene(const char* scene) { eng::Engine::Current()->scenes().LoadSceneAsync(scene); }
+
+void Game::Describe(eng::TypeBuilder<Game>& t) {
+    t.Field("ePlatform", &Game::ePlatform).Field("firstLevel", &Game::firstLevel);
+    t.Op("RestartLevel", &Game::RestartLevel).Op("NextLevel", &Game::NextLevel);
+    t.Op("FinishStage", &Game::FinishStage).Op("StartNewGame", &Game::StartNewGame);
+    t.Op("ContinueGame", &Game::ContinueGame).Op("Pause", &Game::Pause);
+    t.Op("PauseOn", &Game::PauseOn).Op("PauseOff", &Game::PauseOff).Op("LevelComplete", &Game::LevelComplete);
+}
+
+} // namespace game

@@ -1,0 +1,45 @@
+#include "game/core/ResDB.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+#include <utility>
+
+namespace game {
+
+std::map<std::string, std::shared_ptr<const eng::Template>>& ResDB::Effects() {
+    static std::map<std::string, std::shared_ptr<const eng::Template>> effects;
+    return effects;
+}
+
+void ResDB::Init() {
+    auto& effects = Effects();
+    effects.clear();
+    eng::Engine* engine = eng::Engine::Current();
+    if (!engine) return;
+    const std::pair<const char*, const char*> table[] = {{BLOOD, BLOOD_TEMPLATE}, {PICKUPFX, PICKUPFX_TEMPLATE}};
+    for (auto& [id, path] : table) {
+        if (!engine->resources().Exists(path, ".json")) {
+            eng::Log::Warning(std::string("ResDB: no effect template \"") + path + ".json\"; the \"" + id +
+                              "\" effect is not shown");
+            continue;
+        }
+        // A template that is there but broken logs its own errors and is left out the same way.
+        if (auto t = eng::Template::Load(engine->resources(), path)) effects[id] = t;
+    }
+}
+
+std::shared_ptr<const eng::Template> ResDB::Get(const std::string& id) {
+    auto& effects = Effects();
+    auto it = effects.find(id);
+    return it == effects.end() ? nullptr : it->second;
+}
+
+eng::GameObject* ResDB::Spawn(const std::string& id, eng::Vec3 position, eng::GameObject* parent) {
+    eng::Engine* engine = eng::Engine::Current();
+    auto t = Get(id);
+    return t && engine ? t->Instantiate(engine->world(), position, parent) : nullptr;
+}
+
+} // namespace game

@@ -1,0 +1,30 @@
+#include "game/core/SimpleTimer.h"
+
+#include "engine/core/Time.h"
+
+namespace game {
+
+SimpleTimer::SimpleTimer(std::function<void()> callback, float seconds) : duration(seconds) {
+    if (callback) OnTimerEvent.Add(std::move(callback));
+}
+
+void SimpleTimer::Start() {
+    isActive = true;
+    timeToActivate = duration;
+}
+
+void SimpleTimer::Start(float newDuration) {
+    duration = newDuration;
+    Start();
+}
+
+void SimpleTimer::Update() {
+    if (!isActive) return;
+    timeToActivate -= eng::Time::deltaTime();
+    if (timeToActivate > 0) return;
+    // Cleared before the callbacks, so one of them may start this timer again (the overshoot is dropped).
+    isActive = false;
+    OnTimerEvent();
+}
+
+} // namespace game

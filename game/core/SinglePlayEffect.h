@@ -1,0 +1,18 @@
+#pragma once
+// A one-shot effect that removes itself: its animation's last event calls OnCompleate.
+
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/Component.h"
+
+namespace game {
+
+class SinglePlayEffect : public eng::Component {
+public:
+    void OnCompleate();
+
+    static void Describe(eng::TypeBuilder<SinglePlayEffect>& t) {
+        t.Op("OnCompleate", &SinglePlayEffect::OnCompleate);
+    }
+};
+
+} // namespace game

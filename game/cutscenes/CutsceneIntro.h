@@ -1,0 +1,13 @@
+#pragma once
+// The intro cutscene. For now only its played flag, which every level start clears so the intro can play
+// again (a restart keeps it, so a restarted level skips the intro).
+
+namespace game {
+
+class CutsceneIntro {
+public:
+    // Set when the intro's (or the Zemfor scene's) first dialog begins.
+    static inline bool showed = false;
+};
+
+} // namespace game
