@@ -124,6 +124,9 @@ void RenderSystem::DrawFrame() {
     }
     RefreshScreenSize();
     SDL_SetRenderTarget(r, nullptr);
+    // A renderer may keep the viewport of the window's old size until it sees the resize event; the whole
+    // drawable area is asked for every frame, so a fullscreen toggle never leaves a stale corner behind.
+    SDL_RenderSetViewport(r, nullptr);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     if (EnsurePicture()) {
