@@ -1,35 +1,24 @@
 #include "engine/audio/OggReader.h"
 
-#include <climits>
-#include <cstdlib>
-#include <memory>
-#include <string>
+#include "engine/audio/OggPageScanner.h"
+#include "engine/audio/VorbisSandbox.h"
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
+#include <string>
 
 namespace eng {
 
 PcmDecodeResult OggReader::Decode(std::span<const uint8_t> bytes) {
-    if (bytes.size() < 4 || bytes.size() > static_cast<size_t>(INT_MAX))
-        return PcmDecodeResult::Failure("not an Ogg Vorbis file");
-    int channels = 0;
-    int sampleRate = 0;
-    short* raw = nullptr;
-    const int frames =
-        stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &channels, &sampleRate, &raw);
-    std::unique_ptr<short, decltype(&std::free)> output(raw, &std::free);
-    if (frames < 0 || !output) return PcmDecodeResult::Failure("not a decodable Ogg Vorbis stream");
-    if (channels != 1 && channels != 2)
-        return PcmDecodeResult::Failure(std::to_string(channels) + " channels (only mono and stereo play)");
-    if (sampleRate <= 0) return PcmDecodeResult::Failure("no sample rate");
-    if (frames == 0) return PcmDecodeResult::Failure("no samples");
+    if (bytes.size() < 4) return PcmDecodeResult::Failure("not an Ogg Vorbis file");
+    const OggScan scan = OggPageScanner::Scan(bytes);
+    // Whole pages before a cut are still worth playing; damage anywhere else refuses the file.
+    const bool cutShort = scan.error.find("cut short") != std::string::npos;
+    if (!scan.error.empty() && (!cutShort || scan.validBytes == 0))
+        return PcmDecodeResult::Failure(scan.error);
 
-    PcmData pcm;
-    pcm.channels = channels;
-    pcm.sampleRate = sampleRate;
-    pcm.samples.assign(output.get(), output.get() + static_cast<size_t>(frames) * channels);
-    return {std::move(pcm), {}, {}};
+    PcmDecodeResult result = VorbisSandbox::Decode(bytes.first(scan.validBytes));
+    if (result.pcm && cutShort && result.warning.empty())
+        result.warning = scan.error + "; playing the whole pages before it";
+    return result;
 }
 
 } // namespace eng

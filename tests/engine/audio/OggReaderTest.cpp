@@ -1,4 +1,5 @@
 #include "engine/audio/OggReader.h"
+#include "engine/audio/OggPageScanner.h"
 
 #include "ClipFixtureDir.h"
 #include "SignalMeter.h"
@@ -11,10 +12,27 @@
 
 namespace {
 
+using Bytes = std::vector<uint8_t>;
+
 // The fixtures are sine tones made with `sox -n -r RATE -c CHANNELS FILE synth SECONDS sine HZ vol 0.5`.
-std::vector<uint8_t> Fixture(const char* name) {
+Bytes Fixture(const char* name) {
     std::ifstream in(audiotest::ClipFixtureDir::Fixture(name), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Gives every page the checksum of its (altered) contents, as a faulty encoder would write it.
+void Reseal(Bytes& file) {
+    size_t pos = 0;
+    while (pos + 27 <= file.size()) {
+        const size_t segments = file[pos + 26];
+        size_t size = 27 + segments;
+        for (size_t i = 0; i < segments; ++i)
+            size += file[pos + 27 + i];
+        const uint32_t sum = eng::OggPageScanner::PageChecksum(std::span(file).subspan(pos, size));
+        for (int i = 0; i < 4; ++i)
+            file[pos + 22 + i] = static_cast<uint8_t>(sum >> (8 * i));
+        pos += size;
+    }
 }
 
 TEST(OggReader, DecodesVorbisToTheToneThatWasEncoded) {
@@ -28,13 +46,17 @@ TEST(OggReader, DecodesVorbisToTheToneThatWasEncoded) {
     const Case cases[] = {
         {"sine441-mono-22050.ogg", 1, 22050, 11025, 441.0},
         {"sine882-stereo-44100.ogg", 2, 44100, 11025, 882.0},
+        {"sine441-mono-11025-8s.ogg", 1, 11025, 88200, 441.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const auto bytes = Fixture(c.file);
         ASSERT_FALSE(bytes.empty());
+        EXPECT_EQ(eng::OggPageScanner::Scan(bytes).validBytes, bytes.size())
+            << "an encoder's pages all check out";
         auto result = eng::OggReader::Decode(bytes);
         ASSERT_TRUE(result.pcm) << result.error;
+        EXPECT_TRUE(result.warning.empty()) << result.warning;
         EXPECT_EQ(result.pcm->channels, c.channels);
         EXPECT_EQ(result.pcm->sampleRate, c.rate);
         ASSERT_EQ(result.pcm->samples.size(), static_cast<size_t>(c.frames * c.channels));
@@ -48,16 +70,55 @@ TEST(OggReader, DecodesVorbisToTheToneThatWasEncoded) {
     }
 }
 
-TEST(OggReader, RefusesDataThatIsNotVorbis) {
-    auto truncated = Fixture("sine441-mono-22050.ogg");
-    truncated.resize(60); // inside the first header page
-    const std::vector<std::vector<uint8_t>> inputs = {
-        {}, {'O', 'g', 'g'}, std::vector<uint8_t>(500, 0x5A), truncated};
-    for (const auto& input : inputs) {
-        auto result = eng::OggReader::Decode(input);
+TEST(OggReader, RefusesDamagedOrForeignDataBeforeDecoding) {
+    const Bytes good = Fixture("sine441-mono-22050.ogg");
+    Bytes flipped = good;
+    flipped[1000] ^= 0x10; // inside the setup header's page
+    Bytes headersOnly = good;
+    headersOnly.resize(3452 + 20); // the only audio page is cut inside its header
+    Bytes junkFirst = good;
+    junkFirst.insert(junkFirst.begin(), {'R', 'I', 'F', 'F'});
+
+    struct Case {
+        const char* name;
+        Bytes file;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"empty", {}, "not an Ogg"},
+        {"foreign", Bytes(500, 0x5A), "no Ogg page"},
+        {"junk before the first page", junkFirst, "no Ogg page at byte 0"},
+        {"flipped byte", flipped, "checksum"},
+        {"cut inside the second page", Bytes(good.begin(), good.begin() + 60), "decodable"},
+        {"no audio page", headersOnly, "no samples"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto result = eng::OggReader::Decode(c.file);
         EXPECT_FALSE(result.pcm);
-        EXPECT_FALSE(result.error.empty());
+        EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
     }
+}
+
+TEST(OggReader, KeepsTheWholePagesOfAFileCutShort) {
+    Bytes file = Fixture("sine441-mono-11025-8s.ogg");
+    file.resize(8000); // inside the last of four pages; the third ends at sample 48384
+    auto result = eng::OggReader::Decode(file);
+    ASSERT_TRUE(result.pcm) << result.error;
+    EXPECT_GE(result.pcm->samples.size(), 40000u);
+    EXPECT_LE(result.pcm->samples.size(), 48384u);
+    EXPECT_NE(result.warning.find("cut short"), std::string::npos) << result.warning;
+}
+
+TEST(OggReader, AStreamThatBreaksTheDecoderIsAnErrorNotACrash) {
+    // Sound pages around broken Vorbis setup data: this one sends the decoder outside its buffers.
+    Bytes file = Fixture("sine441-mono-22050.ogg");
+    file[109] = 0xFF;
+    Reseal(file);
+    ASSERT_EQ(eng::OggPageScanner::Scan(file).validBytes, file.size());
+    auto result = eng::OggReader::Decode(file);
+    EXPECT_FALSE(result.pcm);
+    EXPECT_FALSE(result.error.empty());
 }
 
 } // namespace
