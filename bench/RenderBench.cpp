@@ -70,12 +70,14 @@ Level MakeLevel(bool draw) {
     overlap.a = overlap.d = 1.01f;
     map->SetOrientationMatrix(overlap);
     for (int x = 0; x < MAP_WIDTH; ++x)
-        for (int y = 0; y < MAP_HEIGHT; ++y) map->SetTile(x, y, (x + y) % 3 ? "Test/Shapes#square" : "Test/Shapes#circle");
+        for (int y = 0; y < MAP_HEIGHT; ++y)
+            map->SetTile(x, y, (x + y) % 3 ? "Test/Shapes#square" : "Test/Shapes#circle");
 
     eng::RandomGenerator random(42);
     for (int i = 0; i < SPRITES; ++i) {
         // The first 400 inside the 20 x 11.25 view, the rest spread over the rest of the level.
-        eng::Vec2 at = i < IN_VIEW ? eng::Vec2{cameraAt.x + random.Range(-9.5f, 9.5f), cameraAt.y + random.Range(-5.2f, 5.2f)}
+        eng::Vec2 at = i < IN_VIEW ? eng::Vec2{cameraAt.x + random.Range(-9.5f, 9.5f),
+                                               cameraAt.y + random.Range(-5.2f, 5.2f)}
                                    : eng::Vec2{random.Range(0.0f, 80.0f), random.Range(0.0f, 40.0f)};
         eng::GameObject* o = world.CreateObject("Thing");
         o->transform().SetPosition(eng::Vec3{at, 0});
@@ -98,13 +100,15 @@ Level MakeLevel(bool draw) {
     p->gravity = {0, -4};
     p->SetSortingLayerName("Effects");
 
-    for (int i = 0; i < 60; ++i) level.engine->RunFrame(); // sheets loaded, effect filled
+    for (int i = 0; i < 60; ++i)
+        level.engine->RunFrame(); // sheets loaded, effect filled
     return level;
 }
 
 void BM_FrameWithSoftwareRendering1280x720(benchmark::State& state) {
     Level level = MakeLevel(true);
-    for (auto _ : state) level.engine->RunFrame();
+    for (auto _ : state)
+        level.engine->RunFrame();
     const eng::RenderStats& stats = level.render->LastFrame();
     state.counters["drawn"] = stats.renderersDrawn;
     state.counters["culled"] = stats.renderersCulled;
@@ -114,7 +118,8 @@ BENCHMARK(BM_FrameWithSoftwareRendering1280x720)->Unit(benchmark::kMillisecond);
 
 void BM_FrameSimulationOnly(benchmark::State& state) {
     Level level = MakeLevel(false);
-    for (auto _ : state) level.engine->RunFrame();
+    for (auto _ : state)
+        level.engine->RunFrame();
 }
 BENCHMARK(BM_FrameSimulationOnly)->Unit(benchmark::kMillisecond);
 

@@ -15,7 +15,9 @@ std::vector<Camera*>& List() {
     return list;
 }
 
-int RoundEdge(float v) { return static_cast<int>(std::floor(v + 0.5f)); }
+int RoundEdge(float v) {
+    return static_cast<int>(std::floor(v + 0.5f));
+}
 
 } // namespace
 
@@ -26,7 +28,9 @@ void Camera::Describe(TypeBuilder<Camera>& t) {
     t.Field("depth", &Camera::depth);
 }
 
-Camera::~Camera() { Unlist(); }
+Camera::~Camera() {
+    Unlist();
+}
 
 void Camera::OnEnable() {
     if (listIndex != NOT_LISTED) return;
@@ -34,7 +38,9 @@ void Camera::OnEnable() {
     List().push_back(this);
 }
 
-void Camera::OnDisable() { Unlist(); }
+void Camera::OnDisable() {
+    Unlist();
+}
 
 void Camera::Unlist() {
     if (listIndex == NOT_LISTED) return;
@@ -63,7 +69,9 @@ Camera* Camera::Main() {
     return first;
 }
 
-CameraView Camera::View() const { return CameraView::Of(transform().Position().XY(), orthographicSize); }
+CameraView Camera::View() const {
+    return CameraView::Of(transform().Position().XY(), orthographicSize);
+}
 
 SDL_Rect Camera::ViewportPixels(int screenWidth, int screenHeight) const {
     // Fractions outside 0..1 are cut to the screen, as a viewport cannot reach past it.
@@ -78,7 +86,9 @@ PictureLayout Camera::Layout(int screenWidth, int screenHeight) const {
     return PictureLayout::Fit(ViewportPixels(screenWidth, screenHeight));
 }
 
-PictureLayout Camera::Layout() const { return Layout(Screen::Width(), Screen::Height()); }
+PictureLayout Camera::Layout() const {
+    return Layout(Screen::Width(), Screen::Height());
+}
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
     Rect view = View().WorldRect();
@@ -87,7 +97,8 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
     Rect view = View().WorldRect();
-    return {view.x + viewport.x * view.w, view.y + viewport.y * view.h, transform().Position().z + viewport.z};
+    return {view.x + viewport.x * view.w, view.y + viewport.y * view.h,
+            transform().Position().z + viewport.z};
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
@@ -98,7 +109,8 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     SDL_Rect r = Layout().rect;
-    Vec3 v{(screen.x - r.x) / static_cast<float>(r.w), 1 - (screen.y - r.y) / static_cast<float>(r.h), screen.z};
+    Vec3 v{(screen.x - r.x) / static_cast<float>(r.w), 1 - (screen.y - r.y) / static_cast<float>(r.h),
+           screen.z};
     return ViewportToWorldPoint(v);
 }
 

@@ -48,7 +48,8 @@ public:
     void SetDepth(float d) { depth = d; }
 
     CameraView View() const;
-    // The viewport in screen pixels (top-left origin) and the picture's place in it, on a screen of that size.
+    // The viewport in screen pixels (top-left origin) and the picture's place in it, on a screen of that
+    // size.
     SDL_Rect ViewportPixels(int screenWidth, int screenHeight) const;
     PictureLayout Layout(int screenWidth, int screenHeight) const;
     // The same on the current screen.

@@ -16,7 +16,9 @@ struct CameraView {
     static CameraView Of(Vec2 center, float orthographicSize);
 
     // The world rectangle in view, bottom-left corner first.
-    Rect WorldRect() const { return {center.x - halfWidth, center.y - halfHeight, 2 * halfWidth, 2 * halfHeight}; }
+    Rect WorldRect() const {
+        return {center.x - halfWidth, center.y - halfHeight, 2 * halfWidth, 2 * halfHeight};
+    }
     bool Overlaps(const Rect& world) const;
 
     // Picture pixels from its top-left corner, y down.

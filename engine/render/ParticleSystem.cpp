@@ -52,7 +52,9 @@ void ParticleSystem::Stop() {
     burstDue = false;
 }
 
-void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
+void ParticleSystem::Update() {
+    Simulate(Time::deltaTime());
+}
 
 void ParticleSystem::Simulate(float seconds) {
     if (seconds <= 0) return;
@@ -66,7 +68,8 @@ void ParticleSystem::Advance(float seconds) {
         p.age += seconds;
         return p.age >= p.lifetime;
     });
-    Vec2 pull = simulationSpace == ParticleSpace::World ? gravity : transform().InverseTransformVector(gravity);
+    Vec2 pull =
+        simulationSpace == ParticleSpace::World ? gravity : transform().InverseTransformVector(gravity);
     for (Particle& p : particles) {
         p.velocity += pull * seconds;
         p.position += p.velocity * seconds;

@@ -9,8 +9,12 @@
 namespace eng {
 namespace {
 
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
-int Snap(float v) { return static_cast<int>(std::floor(v + 0.5f)); }
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
+}
+int Snap(float v) {
+    return static_cast<int>(std::floor(v + 0.5f));
+}
 
 // Below this a rotation cannot move a corner of a screen-sized sprite by a tenth of a pixel.
 constexpr float AXIS_ALIGNED_DEGREES = 0.005f;
@@ -99,12 +103,14 @@ void RenderContext::Copy(const SpriteRef& sprite, Color color, const SDL_Rect& d
     SDL_RenderCopyEx(renderer, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(f));
 }
 
-void RenderContext::DrawSpriteInRect(const SpriteRef& sprite, const Rect& world, Color color, SpriteFlip flip) {
+void RenderContext::DrawSpriteInRect(const SpriteRef& sprite, const Rect& world, Color color,
+                                     SpriteFlip flip) {
     if (!sprite) return;
     Copy(sprite, color, SnapToPicture(world), flip);
 }
 
-void RenderContext::DrawSprite(const SpriteRef& sprite, const Affine2& placement, Color color, SpriteFlip flip) {
+void RenderContext::DrawSprite(const SpriteRef& sprite, const Affine2& placement, Color color,
+                               SpriteFlip flip) {
     if (!sprite) return;
     const Sprite& s = *sprite.sprite;
     Decomposed d = Decompose(placement);

@@ -8,7 +8,7 @@ namespace eng {
 struct RenderSettings {
     int width = 1280;
     int height = 720;
-    bool headless = false;   // no window: draws into memory, and only when a screenshot is due
+    bool headless = false; // no window: draws into memory, and only when a screenshot is due
     bool vsync = true;
     bool fullscreen = false; // start in fullscreen (F11 and Alt+Enter toggle it)
     std::string title = "Hogfront";

@@ -20,7 +20,9 @@ namespace {
 
 RenderSystem* current = nullptr;
 
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
+}
 
 bool DrawsBefore(const auto* a, const auto* b) {
     if (a->layer != b->layer) return a->layer < b->layer;
@@ -32,7 +34,8 @@ bool DrawsBefore(const auto* a, const auto* b) {
 } // namespace
 
 RenderSystem::RenderSystem(const RenderSettings& settings)
-    : windowPtr(std::make_unique<Window>(settings)), drawEveryFrame(!settings.headless || settings.drawEveryFrame) {
+    : windowPtr(std::make_unique<Window>(settings)),
+      drawEveryFrame(!settings.headless || settings.drawEveryFrame) {
     RegisterRenderTypes();
     textures = std::make_unique<TextureCache>(windowPtr->Renderer());
     screenWidth = windowPtr->Width();
@@ -50,7 +53,9 @@ RenderSystem::~RenderSystem() {
     if (picture) SDL_DestroyTexture(picture);
 }
 
-RenderSystem* RenderSystem::Current() { return current; }
+RenderSystem* RenderSystem::Current() {
+    return current;
+}
 
 void RenderSystem::RefreshScreenSize() {
     if (!windowPtr->Ok()) return;
@@ -78,7 +83,9 @@ bool RenderSystem::HandleEvent(const SDL_Event& event) {
     return false;
 }
 
-void RenderSystem::RequestScreenshot(const std::string& path) { screenshots.push_back(path); }
+void RenderSystem::RequestScreenshot(const std::string& path) {
+    screenshots.push_back(path);
+}
 
 int RenderSystem::AddOverlay(Overlay overlay, int order) {
     int id = nextOverlayId++;
@@ -102,10 +109,12 @@ bool RenderSystem::EnsurePicture() {
     if (picture) return true;
     SDL_Renderer* r = Renderer();
     if (!r) return false;
-    picture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, PICTURE_WIDTH, PICTURE_HEIGHT);
+    picture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, PICTURE_WIDTH,
+                                PICTURE_HEIGHT);
     if (!picture) {
         static bool reported = false;
-        if (!reported) Log::Error(std::string("RenderSystem: cannot make the world's picture: ") + SDL_GetError());
+        if (!reported)
+            Log::Error(std::string("RenderSystem: cannot make the world's picture: ") + SDL_GetError());
         reported = true;
         return false;
     }
@@ -131,7 +140,8 @@ void RenderSystem::DrawFrame() {
     SDL_RenderClear(r);
     if (EnsurePicture()) {
         CollectItems();
-        for (Camera* camera : Camera::AllCameras()) DrawCamera(*camera);
+        for (Camera* camera : Camera::AllCameras())
+            DrawCamera(*camera);
     }
     DrawOverlays();
     SaveScreenshots();
@@ -164,14 +174,16 @@ void RenderSystem::DrawCamera(Camera& camera) {
         else
             ++stats.renderersCulled;
     }
-    std::sort(inView.begin(), inView.end(), [](const DrawItem* a, const DrawItem* b) { return DrawsBefore(a, b); });
+    std::sort(inView.begin(), inView.end(),
+              [](const DrawItem* a, const DrawItem* b) { return DrawsBefore(a, b); });
 
     SDL_SetRenderTarget(r, picture);
     Color bg = camera.BackgroundColor();
     SDL_SetRenderDrawColor(r, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
     SDL_RenderClear(r);
     RenderContext context(r, *textures, view);
-    for (DrawItem* item : inView) item->renderer->Draw(context);
+    for (DrawItem* item : inView)
+        item->renderer->Draw(context);
     stats.renderersDrawn += static_cast<int>(inView.size());
     stats.drawCalls += context.DrawCalls();
 

@@ -6,7 +6,8 @@
 // resolution, saves any screenshot asked for, and presents.
 //
 // The app's event pump hands SDL events to HandleEvent: F11 and Alt+Enter toggle fullscreen, and a change of
-// the drawable size is told through onResized. One render system lives at a time, reachable through Current().
+// the drawable size is told through onResized. One render system lives at a time, reachable through
+// Current().
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"

@@ -23,15 +23,18 @@ template <class V, class C, class F> AnimatedProperties::Setter SetterOf(F apply
 }
 
 void RegisterAnimatedProperties() {
-    AnimatedProperties::Register(Camera::TYPE_NAME, "orthographicSize",
-                                 SetterOf<float, Camera>([](Camera& c, float v) { c.SetOrthographicSize(v); }));
+    AnimatedProperties::Register(
+        Camera::TYPE_NAME, "orthographicSize",
+        SetterOf<float, Camera>([](Camera& c, float v) { c.SetOrthographicSize(v); }));
     AnimatedProperties::Register(SpriteRenderer::TYPE_NAME, "sprite",
                                  SetterOf<std::string, SpriteRenderer>(
                                      [](SpriteRenderer& s, const std::string& v) { s.SetSprite(v); }));
-    AnimatedProperties::Register(SpriteRenderer::TYPE_NAME, "color",
-                                 SetterOf<Color, SpriteRenderer>([](SpriteRenderer& s, Color v) { s.SetColor(v); }));
-    AnimatedProperties::Register(SpriteRenderer::TYPE_NAME, "flipX",
-                                 SetterOf<bool, SpriteRenderer>([](SpriteRenderer& s, bool v) { s.SetFlipX(v); }));
+    AnimatedProperties::Register(
+        SpriteRenderer::TYPE_NAME, "color",
+        SetterOf<Color, SpriteRenderer>([](SpriteRenderer& s, Color v) { s.SetColor(v); }));
+    AnimatedProperties::Register(
+        SpriteRenderer::TYPE_NAME, "flipX",
+        SetterOf<bool, SpriteRenderer>([](SpriteRenderer& s, bool v) { s.SetFlipX(v); }));
 }
 
 } // namespace

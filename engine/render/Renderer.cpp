@@ -10,9 +10,13 @@ std::vector<Renderer*>& List() {
 }
 } // namespace
 
-Renderer::~Renderer() { Unlist(); }
+Renderer::~Renderer() {
+    Unlist();
+}
 
-const std::vector<Renderer*>& Renderer::Enabled() { return List(); }
+const std::vector<Renderer*>& Renderer::Enabled() {
+    return List();
+}
 
 void Renderer::OnEnable() {
     if (listIndex != NOT_LISTED) return;
@@ -20,7 +24,9 @@ void Renderer::OnEnable() {
     List().push_back(this);
 }
 
-void Renderer::OnDisable() { Unlist(); }
+void Renderer::OnDisable() {
+    Unlist();
+}
 
 void Renderer::Unlist() {
     if (listIndex == NOT_LISTED) return;
@@ -32,7 +38,9 @@ void Renderer::Unlist() {
     listIndex = NOT_LISTED;
 }
 
-int Renderer::SortingLayerIndex() const { return SortingLayerIndex(SortingLayers::Current()); }
+int Renderer::SortingLayerIndex() const {
+    return SortingLayerIndex(SortingLayers::Current());
+}
 
 int Renderer::SortingLayerIndex(const std::shared_ptr<const SortingLayers>& table) const {
     // Resolved again only when the name or the table changes: names are compared, not looked up, each frame.

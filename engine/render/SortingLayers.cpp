@@ -10,7 +10,8 @@ namespace eng {
 namespace {
 
 std::vector<std::string> BuiltInNames() {
-    return {"Background", "Sky", "Default", "Ground", "Objects", "Characters", "Foreground", "Effects", "Overlay"};
+    return {"Background", "Sky",        "Default", "Ground", "Objects",
+            "Characters", "Foreground", "Effects", "Overlay"};
 }
 
 void RegisterLoader() {
@@ -47,14 +48,16 @@ std::shared_ptr<SortingLayers> SortingLayers::Load(Resources& resources, const s
     }
     auto it = json->find("layers");
     if (!json->is_object() || it == json->end() || !it->is_array() || it->empty()) {
-        Log::Error("SortingLayers: " + file + ": \"layers\" must be a list of layer names; using the built-in layers");
+        Log::Error("SortingLayers: " + file +
+                   ": \"layers\" must be a list of layer names; using the built-in layers");
         return std::make_shared<SortingLayers>();
     }
     std::vector<std::string> names;
     std::set<std::string> seen;
     for (size_t i = 0; i < it->size(); ++i) {
         const auto& entry = (*it)[i];
-        if (!entry.is_string() || entry.get<std::string>().empty() || !seen.insert(entry.get<std::string>()).second) {
+        if (!entry.is_string() || entry.get<std::string>().empty() ||
+            !seen.insert(entry.get<std::string>()).second) {
             Log::Error("SortingLayers: " + file + ": layers[" + std::to_string(i) +
                        "] is not a new layer name; using the built-in layers");
             return std::make_shared<SortingLayers>();
@@ -78,7 +81,8 @@ int SortingLayers::IndexOf(std::string_view name) const {
     static std::set<std::string, std::less<>> warned;
     if (!warned.count(name)) {
         warned.emplace(name);
-        Log::Warning("SortingLayers: no layer named \"" + std::string(name) + "\"; drawing it on \"Default\"");
+        Log::Warning("SortingLayers: no layer named \"" + std::string(name) +
+                     "\"; drawing it on \"Default\"");
     }
     return defaultIndex;
 }

@@ -13,8 +13,8 @@ namespace eng {
 class SpriteSheet;
 
 struct Sprite {
-    std::string name;     // the full name, "Characters/Gorvan#run-2"
-    AtlasRect rect;       // in the sheet's picture, top-left origin
+    std::string name;       // the full name, "Characters/Gorvan#run-2"
+    AtlasRect rect;         // in the sheet's picture, top-left origin
     Vec2 pivot{0.5f, 0.5f}; // normalised within the frame, (0, 0) its bottom-left corner
     float pixelsPerUnit = 16.0f;
     bool placeholder = false;

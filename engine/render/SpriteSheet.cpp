@@ -20,8 +20,8 @@ SurfacePtr ToArgb(SDL_Surface* loaded) {
 }
 
 SurfacePtr MagentaSurface() {
-    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, SpriteSheet::PLACEHOLDER_SIDE, SpriteSheet::PLACEHOLDER_SIDE, 32,
-                                                SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, SpriteSheet::PLACEHOLDER_SIDE,
+                                                SpriteSheet::PLACEHOLDER_SIDE, 32, SDL_PIXELFORMAT_ARGB8888));
     if (s) SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, MAGENTA_R, MAGENTA_G, MAGENTA_B, 255));
     return s;
 }
@@ -83,7 +83,8 @@ std::shared_ptr<SpriteSheet> SpriteSheet::FromSurface(const std::string& path, S
         }
     }
     if (sheet->sprites.empty())
-        sheet->sprites.push_back(WholePicture(path, sheet->surface->w, sheet->surface->h, DEFAULT_PIXELS_PER_UNIT));
+        sheet->sprites.push_back(
+            WholePicture(path, sheet->surface->w, sheet->surface->h, DEFAULT_PIXELS_PER_UNIT));
     return sheet;
 }
 
@@ -151,7 +152,8 @@ SpriteRef SpriteSheet::Find(std::string_view spriteName) {
     }
     if (const Sprite* s = sheet->FindFrame(name.frame)) return {sheet, s};
     if (FirstReport(spriteName))
-        Log::Error("SpriteSheet: " + sheet->Path() + " has no frame \"" + name.frame + "\"; drawing a magenta placeholder");
+        Log::Error("SpriteSheet: " + sheet->Path() + " has no frame \"" + name.frame +
+                   "\"; drawing a magenta placeholder");
     return SharedPlaceholder();
 }
 

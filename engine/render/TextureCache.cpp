@@ -5,7 +5,9 @@
 
 namespace eng {
 
-TextureCache::~TextureCache() { Clear(); }
+TextureCache::~TextureCache() {
+    Clear();
+}
 
 void TextureCache::Clear() {
     for (auto& [key, entry] : entries)

@@ -28,7 +28,8 @@ void TilemapRenderer::SetSize(int w, int h) {
 
 const TilemapRenderer::Cell* TilemapRenderer::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return nullptr;
-    return &cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+    return &cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                  static_cast<std::size_t>(x)];
 }
 
 void TilemapRenderer::SetTile(int x, int y, const std::string& sprite, SpriteFlip flip) {
@@ -36,10 +37,12 @@ void TilemapRenderer::SetTile(int x, int y, const std::string& sprite, SpriteFli
     if (!cell) return;
     std::uint16_t tile = 0;
     if (!sprite.empty()) {
-        auto it = std::find_if(palette.begin(), palette.end(), [&](const PaletteEntry& e) { return e.sprite == sprite; });
+        auto it = std::find_if(palette.begin(), palette.end(),
+                               [&](const PaletteEntry& e) { return e.sprite == sprite; });
         if (it == palette.end()) {
             if (palette.size() >= std::numeric_limits<std::uint16_t>::max()) {
-                Log::Error("TilemapRenderer: more kinds of tile than a map can hold; \"" + sprite + "\" left out");
+                Log::Error("TilemapRenderer: more kinds of tile than a map can hold; \"" + sprite +
+                           "\" left out");
                 return;
             }
             palette.push_back({sprite, {}, false});
@@ -103,14 +106,15 @@ void TilemapRenderer::Draw(RenderContext& context) {
     Vec2 tileScale{std::fabs(orientation.a) * scale.x, std::fabs(orientation.d) * scale.y};
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
-            const Cell& c = cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+            const Cell& c = cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                  static_cast<std::size_t>(x)];
             if (!c.tile) continue;
             const SpriteRef& sprite = Resolve(c.tile);
             if (!sprite) continue;
             Rect local = sprite.sprite->LocalBounds();
             Vec2 centre{origin.x + (x + 0.5f) * cell.x, origin.y + (y + 0.5f) * cell.y};
-            Rect world{centre.x + local.x * tileScale.x, centre.y + local.y * tileScale.y, local.w * tileScale.x,
-                       local.h * tileScale.y};
+            Rect world{centre.x + local.x * tileScale.x, centre.y + local.y * tileScale.y,
+                       local.w * tileScale.x, local.h * tileScale.y};
             context.DrawSpriteInRect(sprite, world, color, c.flip);
         }
     }

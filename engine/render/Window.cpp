@@ -22,24 +22,29 @@ Window::~Window() {
 
 bool Window::OpenWindow(const RenderSettings& settings) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log::Error(std::string("Window: cannot start video: ") + SDL_GetError() + "; drawing off screen instead");
+        Log::Error(std::string("Window: cannot start video: ") + SDL_GetError() +
+                   "; drawing off screen instead");
         return false;
     }
     videoStarted = true;
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // No high-density drawable: window points and pixels stay the same, as the input reports them.
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               std::max(settings.width, 1), std::max(settings.height, 1), flags);
     if (!window) {
-        Log::Error(std::string("Window: cannot open a window: ") + SDL_GetError() + "; drawing off screen instead");
+        Log::Error(std::string("Window: cannot open a window: ") + SDL_GetError() +
+                   "; drawing off screen instead");
         return false;
     }
     Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
     // Machines without a usable graphics driver still have the software renderer.
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer)
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer) {
-        Log::Error(std::string("Window: no renderer for the window: ") + SDL_GetError() + "; drawing off screen instead");
+        Log::Error(std::string("Window: no renderer for the window: ") + SDL_GetError() +
+                   "; drawing off screen instead");
         SDL_DestroyWindow(window);
         window = nullptr;
         return false;
@@ -70,7 +75,8 @@ int Window::Height() const {
 }
 
 bool Window::IsFullscreen() const {
-    return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return window &&
+           (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
 void Window::SetFullscreen(bool fullscreen) {
@@ -91,7 +97,8 @@ SurfacePtr Window::ReadPixels() const {
         Log::Error(std::string("Window: cannot make a screenshot picture: ") + SDL_GetError());
         return nullptr;
     }
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, picture->pixels, picture->pitch) != 0) {
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, picture->pixels, picture->pitch) !=
+        0) {
         Log::Error(std::string("Window: cannot read the drawn picture: ") + SDL_GetError());
         return nullptr;
     }

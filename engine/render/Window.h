@@ -23,7 +23,7 @@ public:
     SDL_Window* Handle() const { return window; }
     SDL_Renderer* Renderer() const { return renderer; }
 
-    // Drawable size in pixels (a window on a high-density display may have more than its nominal size).
+    // Drawable size in pixels.
     int Width() const;
     int Height() const;
 

@@ -29,7 +29,8 @@ protected:
         return p;
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine->RunFrame();
+        for (int i = 0; i < n; ++i)
+            engine->RunFrame();
     }
     std::function<void(ParticleSystem&)> configure = [](ParticleSystem&) {};
 };
@@ -55,7 +56,8 @@ TEST_F(ParticleTest, PauseFreezesTheSimulation) {
     Frames(120);
     Time::SetTimeScale(1);
     ASSERT_EQ(p->ParticleCount(), 20);
-    for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(p->Particles()[i].position, before[i].position);
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(p->Particles()[i].position, before[i].position);
 }
 
 TEST_F(ParticleTest, ContinuousEmissionFollowsTheRateUntilStopped) {
@@ -90,7 +92,8 @@ TEST_F(ParticleTest, WorldSpaceParticlesStayBehindAMovingEmitterAndLocalOnesFoll
         Rect bounds;
         ASSERT_TRUE(p->WorldBounds(bounds));
         float expectedX = space == ParticleSpace::World ? 1.0f : 5.0f;
-        EXPECT_NEAR(bounds.x + bounds.w / 2, expectedX, 1e-4) << (space == ParticleSpace::World ? "world" : "local");
+        EXPECT_NEAR(bounds.x + bounds.w / 2, expectedX, 1e-4)
+            << (space == ParticleSpace::World ? "world" : "local");
         engine->RemoveSystem(render.get());
         render.reset();
     }
@@ -131,7 +134,8 @@ TEST_F(ParticleTest, EffectsNeverShiftThePlaySequence) {
     EXPECT_EQ(Random::Play().Next(), expected.Next());
     std::vector<Particle> first = p->Particles();
     bool different = false;
-    for (size_t i = 1; i < first.size(); ++i) different |= !(first[i].velocity == first[0].velocity);
+    for (size_t i = 1; i < first.size(); ++i)
+        different |= !(first[i].velocity == first[0].velocity);
     EXPECT_TRUE(different) << "speeds and directions are drawn at random";
 }
 

@@ -49,7 +49,8 @@ protected:
     void SetUp() override {
         Log::SetEchoToStderr(false);
         WriteSheet();
-        CopyFile(std::filesystem::path(HOGFRONT_TEST_ASSETS) / "Render/SortingLayers.json", "Render/SortingLayers.json");
+        CopyFile(std::filesystem::path(HOGFRONT_TEST_ASSETS) / "Render/SortingLayers.json",
+                 "Render/SortingLayers.json");
         EngineConfig cfg;
         cfg.assetsRoot = root.Path();
         engine = std::make_unique<Engine>(cfg);
@@ -99,7 +100,8 @@ protected:
     }
 
     static Rgb PixelAt(SDL_Surface* s, int x, int y) {
-        EXPECT_TRUE(s && x >= 0 && y >= 0 && x < s->w && y < s->h) << "pixel " << x << "," << y << " is outside";
+        EXPECT_TRUE(s && x >= 0 && y >= 0 && x < s->w && y < s->h)
+            << "pixel " << x << "," << y << " is outside";
         if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return {-1, -1, -1};
         SDL_LockSurface(s);
         Uint32 value = 0;
@@ -126,8 +128,9 @@ protected:
 private:
     static void Fill(SDL_Surface* s, int x, int y, int w, int h, Rgb c) {
         SDL_Rect r{x, y, w, h};
-        SDL_FillRect(s, &r, SDL_MapRGBA(s->format, static_cast<Uint8>(c.r), static_cast<Uint8>(c.g),
-                                        static_cast<Uint8>(c.b), 255));
+        SDL_FillRect(s, &r,
+                     SDL_MapRGBA(s->format, static_cast<Uint8>(c.r), static_cast<Uint8>(c.g),
+                                 static_cast<Uint8>(c.b), 255));
     }
 
     void WriteSheet() {

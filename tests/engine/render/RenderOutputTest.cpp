@@ -184,14 +184,16 @@ TEST_F(RenderTest, OverlaysDrawAtScreenResolutionOverTheWorld) {
     MakeSprite("Art/Solid#red", {0, 0, 0});
     int seenW = 0, seenH = 0;
     std::vector<int> calls;
-    render->AddOverlay([&](SDL_Renderer* r, int w, int h) {
-        calls.push_back(2);
-        seenW = w;
-        seenH = h;
-        SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
-        SDL_Rect pixel{641, 361, 1, 1}; // one screen pixel: finer than the picture's grid
-        SDL_RenderFillRect(r, &pixel);
-    }, 10);
+    render->AddOverlay(
+        [&](SDL_Renderer* r, int w, int h) {
+            calls.push_back(2);
+            seenW = w;
+            seenH = h;
+            SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
+            SDL_Rect pixel{641, 361, 1, 1}; // one screen pixel: finer than the picture's grid
+            SDL_RenderFillRect(r, &pixel);
+        },
+        10);
     int first = render->AddOverlay([&](SDL_Renderer*, int, int) { calls.push_back(1); }, -5);
     SurfacePtr frame = DrawAndRead();
     EXPECT_EQ(seenW, 1280);

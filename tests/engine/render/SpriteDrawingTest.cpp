@@ -47,10 +47,12 @@ TEST_F(RenderTest, SpritesDrawByLayerThenOrderThenZThenCreation) {
     for (const SortingCase& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<SpriteRenderer*> made;
-        for (const Layered& l : c.sprites) made.push_back(MakeSprite(l.sprite, {0, 0, l.z}, l.layer, l.order));
+        for (const Layered& l : c.sprites)
+            made.push_back(MakeSprite(l.sprite, {0, 0, l.z}, l.layer, l.order));
         SurfacePtr frame = DrawAndRead();
         EXPECT_EQ(PixelAt(frame.get(), 320, 180), c.onTop);
-        for (SpriteRenderer* s : made) world().Destroy(s->gameObject());
+        for (SpriteRenderer* s : made)
+            world().Destroy(s->gameObject());
         world().FlushDestroyed();
     }
 }

@@ -26,7 +26,8 @@ TEST_F(TilemapTest, TilesFillTheirCellsEdgeToEdgeAtTheSeamClosingScale) {
     overlap.a = overlap.d = 1.01f;
     map->SetOrientationMatrix(overlap);
     for (int x = 0; x < 4; ++x)
-        for (int y = 0; y < 2; ++y) map->SetTile(x, y, (x + y) % 2 ? "Art/Solid#blue" : "Art/Solid#red");
+        for (int y = 0; y < 2; ++y)
+            map->SetTile(x, y, (x + y) % 2 ? "Art/Solid#blue" : "Art/Solid#red");
     SurfacePtr frame = DrawAndRead();
     // The map covers picture x 256..383, y 148..211; every cell is exactly 32 pixels.
     for (int x = 0; x < 4; ++x) {
@@ -88,7 +89,8 @@ TEST_F(TilemapTest, OnlyTheCellsInViewAreDrawn) {
     MakeCamera({100.5f, 20.25f});
     TilemapRenderer* map = MakeMap(200, 40, {0, 0});
     for (int x = 0; x < 200; ++x)
-        for (int y = 0; y < 40; ++y) map->SetTile(x, y, "Art/Solid#green");
+        for (int y = 0; y < 40; ++y)
+            map->SetTile(x, y, "Art/Solid#green");
     EXPECT_EQ(map->TileCount(), 8000);
     SurfacePtr frame = DrawAndRead();
     // The view is 20 x 11.25 cells; a margin of one cell each way is allowed for tiles reaching over.
