@@ -3,6 +3,10 @@
 #include "engine/core/Time.h"
 
 namespace game {
+namespace {
+// What is left after a timer's last frame may be a rounding crumb rather than time: a microsecond is nothing.
+constexpr double CRUMB = 1e-6;
+} // namespace
 
 SimpleTimer::SimpleTimer(std::function<void()> callback, float seconds) : duration(seconds) {
     if (callback) OnTimerEvent.Add(std::move(callback));
@@ -21,7 +25,7 @@ void SimpleTimer::Start(float newDuration) {
 void SimpleTimer::Update() {
     if (!isActive) return;
     timeToActivate -= eng::Time::deltaTime();
-    if (timeToActivate > 0) return;
+    if (timeToActivate > CRUMB) return;
     // Cleared before the callbacks, so one of them may start this timer again (the overshoot is dropped).
     isActive = false;
     OnTimerEvent();

@@ -18,7 +18,7 @@ public:
 
     float Duration() const { return duration; }
     void SetDuration(float seconds) { duration = seconds; }
-    float TimeToActivate() const { return timeToActivate; }
+    float TimeToActivate() const { return static_cast<float>(timeToActivate); }
     // Owners may set it, to begin a cycle part-way through.
     void SetTimeToActivate(float seconds) { timeToActivate = seconds; }
     bool IsActive() const { return isActive; }
@@ -34,7 +34,9 @@ public:
 
 private:
     float duration = 0;
-    float timeToActivate = 0;
+    // Counted in double: frame lengths summed in float drift, and a quarter-second timer would fire a frame
+    // late.
+    double timeToActivate = 0;
     bool isActive = false;
 };
 
