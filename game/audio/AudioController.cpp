@@ -22,7 +22,8 @@ namespace {
 // have been given a resource root of its own.
 std::shared_ptr<const eng::AudioClip> LoadClip(const std::string& path) {
     if (const eng::AudioSystem* audio = eng::AudioSystem::Current()) return audio->LoadClip(path);
-    if (eng::Resources* resources = eng::Resources::Current()) return resources->Get<const eng::AudioClip>(path);
+    if (eng::Resources* resources = eng::Resources::Current())
+        return resources->Get<const eng::AudioClip>(path);
     return nullptr;
 }
 
@@ -70,7 +71,8 @@ eng::AudioSource* AudioController::PlaySound(const std::string& sound, float vol
     return controller ? controller->_PlaySound(sound, volume, pitch) : nullptr;
 }
 
-eng::AudioSource* AudioController::PlaySoundRnd(const std::string& sound, int num, float volume, float pitch) {
+eng::AudioSource* AudioController::PlaySoundRnd(const std::string& sound, int num, float volume,
+                                                float pitch) {
     // Which variant sounds changes nothing in play, so it draws from the effects generator and leaves the
     // play sequence of a recorded run alone.
     const int variant = eng::Random::Effects().Range(1, std::max(num, 1) + 1);
@@ -192,7 +194,8 @@ eng::AudioSource* AudioController::_PlaySound(const std::string& soundName, floa
     return source;
 }
 
-bool AudioController::StartTrack(eng::AudioSource& channel, const std::shared_ptr<const eng::AudioClip>& clip) {
+bool AudioController::StartTrack(eng::AudioSource& channel,
+                                 const std::shared_ptr<const eng::AudioClip>& clip) {
     // The clip held counts, playing or stopped: a stopped channel asked for its own track stays silent.
     if (channel.Clip() == clip) return false;
     channel.Stop();
@@ -257,7 +260,8 @@ void AudioController::_MuffleMusic(float currentVolume, float dealy, float speed
 void AudioController::UpdateMusicVolume() {
     if (eng::AudioSource* channel = musicSource.Get())
         channel->SetVolume(musicVolume * currentMusicVolume * tempMusicVolume);
-    if (eng::AudioSource* channel = ambientSource.Get()) channel->SetVolume(soundVolume * currentAmbientVolume);
+    if (eng::AudioSource* channel = ambientSource.Get())
+        channel->SetVolume(soundVolume * currentAmbientVolume);
 
     // Counted per frame in physics steps, so a muffle runs on through a pause.
     const float step = eng::Time::fixedDeltaTime();
@@ -273,8 +277,9 @@ void AudioController::ClearSources() {
     std::vector<eng::Handle<eng::AudioSource>> finished;
     std::vector<eng::Handle<eng::AudioSource>> playing;
     for (const auto& source : soundSources) {
-        // One destroyed by anyone else is gone from the list as well.
-        const bool done = !source || source->TimeSamples() == source->ClipSamples();
+        // Played to its end, as the sweep is meant for; but also one stopped, refused a voice or destroyed by
+        // someone else, which would otherwise stay in the list for the rest of the run.
+        const bool done = !source || !source->IsPlaying() || source->TimeSamples() >= source->ClipSamples();
         (done ? finished : playing).push_back(source);
     }
     soundSources = std::move(playing);

@@ -8,7 +8,8 @@ namespace game {
 namespace {
 
 void Show(const eng::Handle<eng::GameObject>& group, bool visible) {
-    if (eng::GameObject* object = group.Get(); object && object->ActiveSelf() != visible) object->SetActive(visible);
+    if (eng::GameObject* object = group.Get(); object && object->ActiveSelf() != visible)
+        object->SetActive(visible);
 }
 
 } // namespace
@@ -24,11 +25,14 @@ void ControllsHint::Awake() {
     gameObject()->SetActive(false);
 }
 
-void ControllsHint::Update() { ShowCurrentGroup(); }
+void ControllsHint::Update() {
+    ShowCurrentGroup();
+}
 
 void ControllsHint::ShowCurrentGroup() {
     InputController::Init();
-    const std::string type = InputController::currentSet ? InputController::currentSet->inputType : std::string();
+    const std::string type =
+        InputController::currentSet ? InputController::currentSet->inputType : std::string();
     const bool xbox = type == InputController::INPUT_TYPE_XBOX;
     const bool ps = type == InputController::INPUT_TYPE_PS;
     Show(containerPC, !xbox && !ps);

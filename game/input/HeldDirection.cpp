@@ -11,7 +11,8 @@ bool HeldDirection::DeviceHolds() const {
     const bool left = direction < 0;
     if (eng::Input::GetKey(left ? SDLK_LEFT : SDLK_RIGHT) || eng::Input::GetKey(left ? SDLK_a : SDLK_d))
         return true;
-    if (eng::Input::GetAxis(eng::AXIS_JOYSTICK_HORIZONTAL) * float(direction) > InputController::AXIS_THRESHOLD)
+    if (eng::Input::GetAxis(eng::AXIS_JOYSTICK_HORIZONTAL) * float(direction) >
+        InputController::AXIS_THRESHOLD)
         return true;
     const eng::InputSystem* input = eng::InputSystem::Current();
     if (!input) return false;

@@ -24,9 +24,9 @@ void Remove(std::vector<std::string>& list, std::string_view item) {
 }
 
 bool IsAction(std::string_view button) {
-    for (const char* action : {InputController::BUTTON_SUBMIT, InputController::BUTTON_BACK,
-                               InputController::BUTTON_EXTRA, InputController::BUTTON_PAUSE,
-                               InputController::BUTTON_JUMP, InputController::BUTTON_ATTACK})
+    for (const char* action :
+         {InputController::BUTTON_SUBMIT, InputController::BUTTON_BACK, InputController::BUTTON_EXTRA,
+          InputController::BUTTON_PAUSE, InputController::BUTTON_JUMP, InputController::BUTTON_ATTACK})
         if (button == action) return true;
     return false;
 }
@@ -47,7 +47,8 @@ bool PadEdge(const std::string& name, bool down) {
 }
 
 bool IsPlayStationKind(SDL_GameControllerType kind) {
-    return kind == SDL_CONTROLLER_TYPE_PS3 || kind == SDL_CONTROLLER_TYPE_PS4 || kind == SDL_CONTROLLER_TYPE_PS5;
+    return kind == SDL_CONTROLLER_TYPE_PS3 || kind == SDL_CONTROLLER_TYPE_PS4 ||
+           kind == SDL_CONTROLLER_TYPE_PS5;
 }
 
 // Edges change only when the engine's frame or the input's frame moves on; either may stand still in a
@@ -55,6 +56,27 @@ bool IsPlayStationKind(SDL_GameControllerType kind) {
 std::pair<int64_t, int64_t> CurrentFrame() {
     const eng::InputSystem* input = eng::InputSystem::Current();
     return {eng::Time::frameCount(), input ? input->Frame() : -1};
+}
+
+// The D-pad is read as two axes, and moving an axis is no key press: without this a menu worked with the
+// D-pad would switch the controls hint to the keyboard.
+bool AnyDpadWentDown() {
+    const eng::InputSystem* input = eng::InputSystem::Current();
+    if (!input) return false;
+    for (int slot = 0; slot < input->PadSlotCount(); ++slot)
+        for (int control : {SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+                            SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT})
+            if (input->PadControlState(slot, control, eng::ButtonEdge::Down)) return true;
+    return false;
+}
+
+// What the engine says of its pads: a pad that is swapped for another of the same name changes its kind.
+std::vector<std::pair<std::string, SDL_GameControllerType>> EnginePads() {
+    std::vector<std::pair<std::string, SDL_GameControllerType>> pads;
+    const std::vector<std::string> names = eng::Input::GetJoystickNames();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        pads.emplace_back(names[i], eng::Input::GetJoystickType(int(i) + 1));
+    return pads;
 }
 
 } // namespace
@@ -91,7 +113,8 @@ void InputController::BuildJoystickCodes() {
     // Numbered names first, so a press on pad 2 is told apart from the any-pad name it also sets.
     for (int pad = 1; pad <= CODED_PADS; ++pad)
         for (int button = 0; button < CODED_BUTTONS; ++button)
-            joystickCodes.emplace_back("joystick " + std::to_string(pad) + " button " + std::to_string(button), pad);
+            joystickCodes.emplace_back(
+                "joystick " + std::to_string(pad) + " button " + std::to_string(button), pad);
     for (int button = 0; button < CODED_BUTTONS; ++button)
         joystickCodes.emplace_back("joystick button " + std::to_string(button), 1);
 }
@@ -103,21 +126,26 @@ std::string InputController::TypeOfJoystick(const std::string& name, SDL_GameCon
 }
 
 void InputController::DetectInputDevice() {
-    const std::vector<std::string> names = eng::Input::GetJoystickNames();
+    const auto pads = EnginePads();
     joysticks.assign(1, INPUT_TYPE_PC);
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::string type = TypeOfJoystick(names[i], eng::Input::GetJoystickType(int(i) + 1));
+    for (std::size_t i = 0; i < pads.size(); ++i) {
+        const auto& [name, kind] = pads[i];
+        const std::string type = TypeOfJoystick(name, kind);
         joysticks.push_back(type);
         // The main menu asks every second; only a pad new in its slot is worth a line.
-        const bool known = i < detectedNames.size() && detectedNames[i] == names[i];
-        if (!names[i].empty() && !known) eng::Log::Info("Gamepad detected: " + names[i] + " (type " + type + ")");
+        const bool known = i < detectedPads.size() && detectedPads[i] == pads[i];
+        if (!name.empty() && !known) eng::Log::Info("Gamepad detected: " + name + " (type " + type + ")");
     }
-    detectedNames = names;
+    detectedPads = pads;
 }
 
-bool InputController::GetButtonDown(std::string_view button) { return ReadButton(button, true); }
+bool InputController::GetButtonDown(std::string_view button) {
+    return ReadButton(button, true);
+}
 
-bool InputController::GetButtonUp(std::string_view button) { return ReadButton(button, false); }
+bool InputController::GetButtonUp(std::string_view button) {
+    return ReadButton(button, false);
+}
 
 bool InputController::ReadButton(std::string_view button, bool down) {
     Init();
@@ -145,9 +173,11 @@ float InputController::GetAxis(std::string_view axis) {
     if (type != INPUT_TYPE_XBOX && type != INPUT_TYPE_PS) return value;
     const InputSet* set = GetInputSet(type);
     if (!set) return value;
-    if ((axis == eng::AXIS_HORIZONTAL || axis == eng::AXIS_JOYSTICK_HORIZONTAL) && !set->dPadHorizontalAxis.empty())
+    if ((axis == eng::AXIS_HORIZONTAL || axis == eng::AXIS_JOYSTICK_HORIZONTAL) &&
+        !set->dPadHorizontalAxis.empty())
         value += eng::Input::GetAxis(set->dPadHorizontalAxis);
-    else if ((axis == eng::AXIS_VERTICAL || axis == eng::AXIS_JOYSTICK_VERTICAL) && !set->dPadVerticalAxis.empty())
+    else if ((axis == eng::AXIS_VERTICAL || axis == eng::AXIS_JOYSTICK_VERTICAL) &&
+             !set->dPadVerticalAxis.empty())
         value += eng::Input::GetAxis(set->dPadVerticalAxis);
     return value;
 }
@@ -158,8 +188,11 @@ void InputController::Update() {
     if (updatedFrame == frame) return;
     updatedFrame = frame;
 
+    // A pad plugged in during play is read from its first frame, not only once the main menu looks again.
+    if (EnginePads() != detectedPads) DetectInputDevice();
+
     const int index = JoystickPressed();
-    if (eng::Input::AnyKeyDown() && index == 0) {
+    if (eng::Input::AnyKeyDown() && !AnyDpadWentDown() && index == 0) {
         if (const InputSet* pc = GetInputSet(INPUT_TYPE_PC)) currentSet = *pc;
     } else if (index > 0) {
         SetJoyIndex(index);
@@ -193,14 +226,17 @@ const InputSet* InputController::GetInputSet(std::string_view inputType) {
     return nullptr;
 }
 
-void InputController::SetInputSet(const InputSet& set) { currentSet = set; }
+void InputController::SetInputSet(const InputSet& set) {
+    currentSet = set;
+}
 
 void InputController::DPadUpdate() {
     dpadEvents.clear();
     for (const std::string& type : joysticks) {
         const InputSet* set = GetInputSet(type);
         if (!set) continue;
-        if (!set->dPadVerticalAxis.empty()) AxisEdges(type, set->dPadVerticalAxis, BUTTON_DPAD_UP, BUTTON_DPAD_DOWN);
+        if (!set->dPadVerticalAxis.empty())
+            AxisEdges(type, set->dPadVerticalAxis, BUTTON_DPAD_UP, BUTTON_DPAD_DOWN);
         if (!set->dPadHorizontalAxis.empty())
             AxisEdges(type, set->dPadHorizontalAxis, BUTTON_DPAD_RIGHT, BUTTON_DPAD_LEFT);
         KeyEdges(*set);
@@ -251,7 +287,7 @@ void InputController::Reset() {
     dpadEvents.clear();
     initialised = false;
     updatedFrame.reset();
-    detectedNames.clear();
+    detectedPads.clear();
 }
 
 } // namespace game

@@ -77,7 +77,8 @@ public:
     // Builds the sets and joystickCodes, detects the pads and picks the set in use. Only the first call does
     // anything, so the start-up may call it without asking whether someone did already.
     static void Init();
-    // Rebuilds `joysticks` from the engine's pads (the main menu calls it again to see pads plugged in later).
+    // Rebuilds `joysticks` from the engine's pads (the main menu calls it again to see pads plugged in
+    // later).
     static void DetectInputDevice();
 
     // The logical button went down (up) this frame on any detected device, or its touch flag is set.
@@ -115,7 +116,8 @@ private:
     static inline bool initialised = false;
     // The frame (engine clock, input frame) the last Update ran for.
     static inline std::optional<std::pair<int64_t, int64_t>> updatedFrame;
-    static inline std::vector<std::string> detectedNames;
+    // The engine's pads (name and SDL's kind) as DetectInputDevice last saw them.
+    static inline std::vector<std::pair<std::string, SDL_GameControllerType>> detectedPads;
 };
 
 } // namespace game

@@ -4,10 +4,16 @@
 
 namespace game {
 
-void InputControllerStep::Awake() { InputController::Init(); }
+void InputControllerStep::Awake() {
+    InputController::Init();
+}
 
-void InputControllerStep::FixedUpdate() { InputController::Update(); }
+void InputControllerStep::FixedUpdate() {
+    InputController::Update();
+}
 
-void InputControllerStep::Update() { InputController::Update(); }
+void InputControllerStep::Update() {
+    InputController::Update();
+}
 
 } // namespace game

@@ -11,12 +11,12 @@ const std::string NO_BUTTON;
 
 InputSet::InputSet(std::string type, SDL_Keycode submitKey, SDL_Keycode backKey, SDL_Keycode extraKey,
                    SDL_Keycode pauseKey, SDL_Keycode jumpKey, SDL_Keycode attackKey)
-    : inputType(std::move(type)), keysubmit(submitKey), keyback(backKey), keyextra(extraKey), keypause(pauseKey),
-      keyjump(jumpKey), keyattack(attackKey) {}
+    : inputType(std::move(type)), keysubmit(submitKey), keyback(backKey), keyextra(extraKey),
+      keypause(pauseKey), keyjump(jumpKey), keyattack(attackKey) {}
 
-InputSet::InputSet(std::string type, std::string submitButton, std::string backButton, std::string extraButton,
-                   std::string pauseButton, std::string jumpButton, std::string attackButton,
-                   std::string horizontalAxis, std::string verticalAxis)
+InputSet::InputSet(std::string type, std::string submitButton, std::string backButton,
+                   std::string extraButton, std::string pauseButton, std::string jumpButton,
+                   std::string attackButton, std::string horizontalAxis, std::string verticalAxis)
     : inputType(std::move(type)), submit(std::move(submitButton)), back(std::move(backButton)),
       extra(std::move(extraButton)), pause(std::move(pauseButton)), jump(std::move(jumpButton)),
       attack(std::move(attackButton)), dPadVerticalAxis(std::move(verticalAxis)),
