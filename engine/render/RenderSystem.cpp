@@ -72,6 +72,13 @@ bool RenderSystem::HandleEvent(const SDL_Event& event) {
         RefreshScreenSize();
         return false;
     }
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+        // Some drivers lose their textures; they are made again on the next frame.
+        if (picture) SDL_DestroyTexture(picture);
+        picture = nullptr;
+        if (event.type == SDL_RENDER_DEVICE_RESET) textures->Clear();
+        return false;
+    }
     if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
     SDL_Keycode key = event.key.keysym.sym;
     bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;

@@ -208,6 +208,39 @@ TEST_F(RenderTest, OverlaysDrawAtScreenResolutionOverTheWorld) {
     EXPECT_EQ(calls, (std::vector<int>{2}));
 }
 
+TEST_F(RenderTest, FullscreenTogglesOnF11AndAltEnterOnly) {
+    struct KeyCase {
+        SDL_Keycode key;
+        Uint16 mod;
+        Uint8 repeat;
+        bool toggles;
+    };
+    const KeyCase cases[] = {{SDLK_F11, KMOD_NONE, 0, true},      {SDLK_RETURN, KMOD_LALT, 0, true},
+                             {SDLK_KP_ENTER, KMOD_RALT, 0, true}, {SDLK_RETURN, KMOD_NONE, 0, false},
+                             {SDLK_F11, KMOD_NONE, 1, false},     {SDLK_F10, KMOD_NONE, 0, false}};
+    StartRender(640, 360);
+    for (const KeyCase& c : cases) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = c.key;
+        e.key.keysym.mod = c.mod;
+        e.key.repeat = c.repeat;
+        EXPECT_EQ(render->HandleEvent(e), c.toggles) << SDL_GetKeyName(c.key) << " mod " << c.mod;
+    }
+}
+
+TEST_F(RenderTest, TexturesAreMadeAgainAfterTheDeviceLosesThem) {
+    StartRender(640, 360);
+    MakeCamera({0, 0});
+    MakeSprite("Art/Solid#green", {0, 0, 0});
+    DrawAndRead();
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_DEVICE_RESET;
+    render->HandleEvent(reset);
+    SurfacePtr frame = DrawAndRead();
+    EXPECT_EQ(PixelAt(frame.get(), 320, 180), GREEN);
+}
+
 TEST_F(RenderTest, ScreenshotToAnUnwritablePathLogsAnError) {
     StartRender(640, 360);
     MakeCamera({0, 0});
