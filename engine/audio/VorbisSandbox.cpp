@@ -151,9 +151,9 @@ PcmDecodeResult VorbisSandbox::Decode(std::span<const uint8_t> bytes) {
     pcm.sampleRate = info.sampleRate;
     const size_t frameBytes = sizeof(short) * static_cast<size_t>(info.channels);
     const size_t frames = (data.size() - sizeof info) / frameBytes;
+    if (frames == 0) return PcmDecodeResult::Failure("no samples");
     pcm.samples.resize(frames * static_cast<size_t>(info.channels));
     std::memcpy(pcm.samples.data(), data.data() + sizeof info, frames * frameBytes);
-    if (pcm.samples.empty()) return PcmDecodeResult::Failure("no samples");
     std::string warning;
     if (static_cast<int64_t>(frames) >= MAX_SECONDS * info.sampleRate)
         warning = "longer than " + std::to_string(MAX_SECONDS / 60) + " minutes; cut there";
