@@ -1,10 +1,14 @@
 #include "Runner.h"
 
+#include "engine/anim/AnimTypes.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/LogicalKeyTable.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/core/Log.h"
@@ -134,6 +138,8 @@ int RunGame(const AppOptions& options, const char* argv0) {
     std::error_code ec;
     fs::create_directories(config.dataDir, ec);
 
+    eng::RegisterPhysicsTypes();
+    eng::RegisterAnimTypes();
     eng::RegisterRenderTypes();
     game::RegisterGameTypes();
     int status = 0;
@@ -158,6 +164,11 @@ int RunGame(const AppOptions& options, const char* argv0) {
         if (!options.recordAudio.empty() && !audio.StartRecording(options.recordAudio))
             eng::Log::Error("cannot record the sound to " + options.recordAudio);
         engine.AddSystem(&audio);
+
+        eng::PhysicsSystem physics(engine);
+        engine.AddSystem(&physics);
+        eng::AnimationSystem animation;
+        engine.AddSystem(&animation);
 
         eng::RenderSettings renderSettings;
         renderSettings.width = options.width;
