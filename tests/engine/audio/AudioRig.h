@@ -37,8 +37,8 @@ public:
     eng::AudioSystem& Audio() { return *system; }
 
     // Writes a tone under Audio/Sounds/ and loads it.
-    std::shared_ptr<const eng::AudioClip> Tone(const std::string& name, const SineSpec& spec = {}) {
-        dir.WriteSine("Audio/Sounds/" + name + ".wav", spec);
+    std::shared_ptr<const eng::AudioClip> Tone(const std::string& name, const SineTone& tone = {}) {
+        dir.WriteSine("Audio/Sounds/" + name + ".wav", tone);
         return system->LoadClip("Audio/Sounds/" + name);
     }
 

@@ -16,7 +16,7 @@
 
 namespace audiotest {
 
-struct SineSpec {
+struct SineTone {
     double frequency = 441.0;
     double seconds = 0.5;
     int sampleRate = 44100;
@@ -64,20 +64,20 @@ public:
         return std::filesystem::path(__FILE__).parent_path() / "data" / name;
     }
 
-    void WriteSine(const std::string& relative, const SineSpec& spec) const {
-        WriteBytes(relative, SineWav(spec));
+    void WriteSine(const std::string& relative, const SineTone& tone) const {
+        WriteBytes(relative, SineWav(tone));
     }
 
-    static int64_t FramesOf(const SineSpec& spec) { return std::llround(spec.seconds * spec.sampleRate); }
+    static int64_t FramesOf(const SineTone& tone) { return std::llround(tone.seconds * tone.sampleRate); }
 
-    static std::vector<uint8_t> SineWav(const SineSpec& spec) {
+    static std::vector<uint8_t> SineWav(const SineTone& tone) {
         std::vector<uint8_t> data;
-        const int64_t frames = FramesOf(spec);
+        const int64_t frames = FramesOf(tone);
         for (int64_t i = 0; i < frames; ++i) {
             const double v =
-                spec.amplitude * std::sin(2.0 * std::numbers::pi * spec.frequency * i / spec.sampleRate);
-            for (int c = 0; c < spec.channels; ++c) {
-                if (spec.bits == 8) {
+                tone.amplitude * std::sin(2.0 * std::numbers::pi * tone.frequency * i / tone.sampleRate);
+            for (int c = 0; c < tone.channels; ++c) {
+                if (tone.bits == 8) {
                     data.push_back(static_cast<uint8_t>(std::lround(128.0 + v * 127.0)));
                 } else {
                     const auto s = static_cast<uint16_t>(static_cast<int16_t>(std::lround(v * 32767.0)));
@@ -86,7 +86,7 @@ public:
                 }
             }
         }
-        return Wav(spec.channels, spec.sampleRate, spec.bits, data);
+        return Wav(tone.channels, tone.sampleRate, tone.bits, data);
     }
 
     // A canonical PCM WAV around raw sample bytes.
