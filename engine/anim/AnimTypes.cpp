@@ -11,10 +11,12 @@ namespace eng {
 void RegisterAnimTypes() {
     static const bool registered = [] {
         TypeRegistry::RegisterComponent<Animator>(Animator::TYPE_NAME);
-        Resources::SetLoader<const AnimationClip>(
-            [](Resources& resources, const std::string& path) { return AnimationClip::Load(resources, path); });
-        Resources::SetLoader<const AnimatorController>(
-            [](Resources& resources, const std::string& path) { return AnimatorController::Load(resources, path); });
+        Resources::SetLoader<const AnimationClip>([](Resources& resources, const std::string& path) {
+            return AnimationClip::Load(resources, path);
+        });
+        Resources::SetLoader<const AnimatorController>([](Resources& resources, const std::string& path) {
+            return AnimatorController::Load(resources, path);
+        });
         return true;
     }();
     (void)registered;

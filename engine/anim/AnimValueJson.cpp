@@ -5,7 +5,9 @@
 namespace eng {
 namespace {
 
-bool FiniteNumber(const Json& v) { return v.is_number() && std::isfinite(v.get<double>()); }
+bool FiniteNumber(const Json& v) {
+    return v.is_number() && std::isfinite(v.get<double>());
+}
 
 bool NumberList(const Json& v, size_t size) {
     if (!v.is_array() || v.size() != size) return false;

@@ -1,7 +1,7 @@
 #pragma once
-// Track values as clips write them: a number, [x, y], [x, y, z], a colour ("#RRGGBB", "#RRGGBBAA", [r, g, b, a]
-// or {"r": .., "g": .., "b": .., "a": ..}), a bool or a text. Left to itself a three-number list reads as a
-// vector; a property that declares its kind, or a track that names one, reads it as that kind instead.
+// Track values as clips write them: a number, [x, y], [x, y, z], a colour ("#RRGGBB", "#RRGGBBAA", [r, g, b,
+// a] or {"r": .., "g": .., "b": .., "a": ..}), a bool or a text. Left to itself a three-number list reads as
+// a vector; a property that declares its kind, or a track that names one, reads it as that kind instead.
 
 #include "engine/anim/AnimatedProperties.h"
 #include "engine/assets/Fields.h"

@@ -25,12 +25,18 @@ const Entry* FindEntry(const std::string& component, const std::string& property
 
 const char* KindName(AnimValueKind kind) {
     switch (kind) {
-    case AnimValueKind::Float: return "a number";
-    case AnimValueKind::Vec2: return "a 2D vector";
-    case AnimValueKind::Vec3: return "a 3D vector";
-    case AnimValueKind::Color: return "a colour";
-    case AnimValueKind::Bool: return "a bool";
-    case AnimValueKind::Text: return "a text";
+    case AnimValueKind::Float:
+        return "a number";
+    case AnimValueKind::Vec2:
+        return "a 2D vector";
+    case AnimValueKind::Vec3:
+        return "a 3D vector";
+    case AnimValueKind::Color:
+        return "a colour";
+    case AnimValueKind::Bool:
+        return "a bool";
+    case AnimValueKind::Text:
+        return "a text";
     }
     return "a value";
 }
@@ -42,14 +48,15 @@ void AnimatedProperties::Register(const std::string& component, const std::strin
     e.kind.reset();
 }
 
-void AnimatedProperties::Register(const std::string& component, const std::string& property, AnimValueKind kind,
-                                  Setter setter) {
+void AnimatedProperties::Register(const std::string& component, const std::string& property,
+                                  AnimValueKind kind, Setter setter) {
     Entry& e = Entries()[component + "." + property];
     e.setter = std::move(setter);
     e.kind = kind;
 }
 
-const AnimatedProperties::Setter* AnimatedProperties::Find(const std::string& component, const std::string& property) {
+const AnimatedProperties::Setter* AnimatedProperties::Find(const std::string& component,
+                                                           const std::string& property) {
     const Entry* e = FindEntry(component, property);
     return e ? &e->setter : nullptr;
 }

@@ -2,7 +2,8 @@
 // Properties that animation clips can drive, by component type name and property name
 // ("SpriteRenderer.sprite", "SpriteRenderer.color", "Camera.orthographicSize"). The modules that own the
 // components register their setters, so the animation module knows no other module. The transform's
-// position, scale and rotation, the object's active flag and any component's enabled flag are built in.
+// position, scale and rotation ("Transform.position", "Transform.scale", "Transform.rotation"), the object's
+// active flag ("GameObject.active") and any component's enabled flag ("<Component>.enabled") are built in.
 
 #include "engine/core/Math.h"
 
@@ -21,7 +22,9 @@ using AnimValue = std::variant<float, Vec2, Vec3, Color, bool, std::string>;
 // The kinds of AnimValue, in the variant's order.
 enum class AnimValueKind { Float, Vec2, Vec3, Color, Bool, Text };
 
-inline AnimValueKind KindOf(const AnimValue& v) { return static_cast<AnimValueKind>(v.index()); }
+inline AnimValueKind KindOf(const AnimValue& v) {
+    return static_cast<AnimValueKind>(v.index());
+}
 const char* KindName(AnimValueKind kind);
 
 class AnimatedProperties {
@@ -37,7 +40,8 @@ public:
     // Null when nothing registered that property.
     static const Setter* Find(const std::string& component, const std::string& property);
     // The declared kind; nothing when undeclared or unregistered.
-    static std::optional<AnimValueKind> DeclaredKind(const std::string& component, const std::string& property);
+    static std::optional<AnimValueKind> DeclaredKind(const std::string& component,
+                                                     const std::string& property);
 };
 
 } // namespace eng

@@ -14,7 +14,8 @@ std::shared_ptr<const AnimationClip> AnimationClip::Load(Resources& resources, c
     if (!json) return nullptr;
     std::vector<std::string> errors;
     auto clip = AnimationClipReader::Read(*json, path, path + ".json", errors);
-    for (auto& e : errors) Log::Error(e);
+    for (auto& e : errors)
+        Log::Error(e);
     return clip;
 }
 
@@ -42,7 +43,8 @@ void AnimationClip::EventsPassed(double from, double to, bool includeFrom, bool 
             continue;
         }
         // Occurrences t + k * length for passes k = 0, 1, ... that fall inside the step.
-        double firstPass = includeFrom ? std::ceil((from - eps - t) / length) : std::floor((from + eps - t) / length) + 1;
+        double firstPass =
+            includeFrom ? std::ceil((from - eps - t) / length) : std::floor((from + eps - t) / length) + 1;
         double lastPass = std::floor((to + eps - t) / length);
         firstPass = std::max(firstPass, 0.0);
         if (lastPass < firstPass) continue;

@@ -51,7 +51,8 @@ struct AnimationClip {
     // The events a step from `from` to `to` seconds of playing passes, in the order they happen. An event at
     // the step's start belongs to the step before, unless `includeFrom` (the first step of a state). An event
     // at the clip's end fires once per pass; on a loop, one at 0 fires as each new pass begins.
-    void EventsPassed(double from, double to, bool includeFrom, bool loopFlag, std::vector<EventOccurrence>& out) const;
+    void EventsPassed(double from, double to, bool includeFrom, bool loopFlag,
+                      std::vector<EventOccurrence>& out) const;
 };
 
 } // namespace eng

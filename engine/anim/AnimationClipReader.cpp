@@ -18,7 +18,8 @@ bool Blendable(AnimValueKind k) {
 }
 
 bool ValidTime(const Json& v) {
-    return v.is_number() && std::isfinite(v.get<double>()) && v.get<double>() >= 0 && v.get<double>() <= MAX_TIME;
+    return v.is_number() && std::isfinite(v.get<double>()) && v.get<double>() >= 0 &&
+           v.get<double>() <= MAX_TIME;
 }
 
 class Reader {
@@ -37,7 +38,8 @@ public:
             if (!tracks.is_array()) {
                 Error("tracks", "expected a list");
             } else {
-                for (size_t i = 0; i < tracks.size(); ++i) ReadTrack(tracks[i], "tracks[" + std::to_string(i) + "]");
+                for (size_t i = 0; i < tracks.size(); ++i)
+                    ReadTrack(tracks[i], "tracks[" + std::to_string(i) + "]");
             }
         }
         if (json.contains("events")) {
@@ -45,7 +47,8 @@ public:
             if (!events.is_array()) {
                 Error("events", "expected a list");
             } else {
-                for (size_t i = 0; i < events.size(); ++i) ReadEvent(events[i], "events[" + std::to_string(i) + "]");
+                for (size_t i = 0; i < events.size(); ++i)
+                    ReadEvent(events[i], "events[" + std::to_string(i) + "]");
             }
         }
         std::stable_sort(clip.events.begin(), clip.events.end(),
@@ -61,7 +64,8 @@ private:
     void ReadHeader(const Json& json) {
         if (json.contains("frameRate")) {
             const Json& fr = json["frameRate"];
-            if (fr.is_number() && std::isfinite(fr.get<double>()) && fr.get<double>() > 0 && fr.get<double>() <= 1000)
+            if (fr.is_number() && std::isfinite(fr.get<double>()) && fr.get<double>() > 0 &&
+                fr.get<double>() <= 1000)
                 clip.frameRate = fr.get<float>();
             else
                 Error("frameRate", "expected a number of frames per second above 0, got " + Short(fr));
@@ -89,13 +93,15 @@ private:
     std::optional<double> ReadTime(const Json& entry, const std::string& where, bool& byFrame) {
         bool hasTime = entry.contains("time"), hasFrame = entry.contains("frame");
         if (hasTime == hasFrame) {
-            Error(where, hasTime ? "give \"time\" or \"frame\", not both" : "needs a \"time\" or a \"frame\"");
+            Error(where,
+                  hasTime ? "give \"time\" or \"frame\", not both" : "needs a \"time\" or a \"frame\"");
             return std::nullopt;
         }
         byFrame = hasFrame;
         const Json& v = hasTime ? entry["time"] : entry["frame"];
         if (!ValidTime(v)) {
-            Error(where, std::string(hasTime ? "time" : "frame") + " must be a number, 0 or more, got " + Short(v));
+            Error(where,
+                  std::string(hasTime ? "time" : "frame") + " must be a number, 0 or more, got " + Short(v));
             return std::nullopt;
         }
         if (!hasFrame) return v.get<double>();
@@ -133,9 +139,9 @@ private:
             track.target = AnimationTrack::Target::Active;
             kind = AnimValueKind::Bool;
         } else if (track.component == "Transform" || track.component == "GameObject") {
-            Error(where, "\"" + name + "\" is not an animatable property (" + AnimationTrack::POSITION + ", " +
-                             AnimationTrack::SCALE + ", " + AnimationTrack::ROTATION + ", " + AnimationTrack::ACTIVE +
-                             ")");
+            Error(where, "\"" + name + "\" is not an animatable property (" + AnimationTrack::POSITION +
+                             ", " + AnimationTrack::SCALE + ", " + AnimationTrack::ROTATION + ", " +
+                             AnimationTrack::ACTIVE + ")");
             return false;
         } else if (track.property == AnimationTrack::ENABLED) {
             track.target = AnimationTrack::Target::Enabled;
@@ -145,9 +151,11 @@ private:
             kind = AnimatedProperties::DeclaredKind(track.component, track.property);
         }
         if (json.contains("type")) {
-            auto named = json["type"].is_string() ? AnimValueKindFromName(json["type"].get<std::string>()) : std::nullopt;
+            auto named = json["type"].is_string() ? AnimValueKindFromName(json["type"].get<std::string>())
+                                                  : std::nullopt;
             if (!named) {
-                Error(where, "type must be one of float, vec2, vec3, color, bool, string; got " + Short(json["type"]));
+                Error(where, "type must be one of float, vec2, vec3, color, bool, string; got " +
+                                 Short(json["type"]));
                 return false;
             }
             if (kind && *kind != *named) {
@@ -165,8 +173,8 @@ private:
             return;
         }
         for (auto& [key, value] : json.items()) {
-            if (key != "path" && key != "property" && key != "type" && key != "interpolation" && key != "keys" &&
-                key != "frames")
+            if (key != "path" && key != "property" && key != "type" && key != "interpolation" &&
+                key != "keys" && key != "frames")
                 Error(where, "unknown member \"" + key + "\"");
         }
         AnimationTrack track;
@@ -184,7 +192,8 @@ private:
         clip.tracks.push_back(std::move(track));
     }
 
-    bool ReadKeys(AnimationTrack& track, const Json& json, const std::string& where, std::optional<AnimValueKind> kind) {
+    bool ReadKeys(AnimationTrack& track, const Json& json, const std::string& where,
+                  std::optional<AnimValueKind> kind) {
         bool hasKeys = json.contains("keys"), hasFrames = json.contains("frames");
         if (hasKeys == hasFrames) {
             Error(where, hasKeys ? "give \"keys\" or \"frames\", not both" : "needs \"keys\" or \"frames\"");
@@ -263,10 +272,12 @@ private:
             return;
         }
         for (auto& [key, value] : json.items()) {
-            if (key != "time" && key != "frame" && key != "op" && key != "arg") Error(where, "unknown member \"" + key + "\"");
+            if (key != "time" && key != "frame" && key != "op" && key != "arg")
+                Error(where, "unknown member \"" + key + "\"");
         }
         AnimationEvent event;
-        if (!json.contains("op") || !json["op"].is_string() || json["op"].get_ref<const std::string&>().empty()) {
+        if (!json.contains("op") || !json["op"].is_string() ||
+            json["op"].get_ref<const std::string&>().empty()) {
             Error(where, "needs \"op\", the name of the operation to call");
             return;
         }
@@ -293,8 +304,10 @@ private:
 
     void SettleLength() {
         double natural = 0;
-        for (auto& t : clip.tracks) natural = std::max(natural, t.end);
-        for (auto& e : clip.events) natural = std::max(natural, e.time);
+        for (auto& t : clip.tracks)
+            natural = std::max(natural, t.end);
+        for (auto& e : clip.events)
+            natural = std::max(natural, e.time);
         if (!explicitLength) {
             clip.length = natural;
             return;
@@ -318,7 +331,8 @@ private:
 } // namespace
 
 std::shared_ptr<AnimationClip> AnimationClipReader::Read(const Json& json, const std::string& path,
-                                                         const std::string& file, std::vector<std::string>& errors) {
+                                                         const std::string& file,
+                                                         std::vector<std::string>& errors) {
     if (!json.is_object()) {
         errors.push_back(file + ": an animation clip must be a JSON object");
         return nullptr;

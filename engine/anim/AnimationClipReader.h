@@ -3,10 +3,12 @@
 //
 //   {"frameRate": 12, "loop": true,
 //    "tracks": [
-//      {"property": "SpriteRenderer.sprite", "frames": ["Characters/Gorvan#run-0", "Characters/Gorvan#run-1"]},
+//      {"property": "SpriteRenderer.sprite",
+//       "frames": ["Characters/Gorvan#run-0", "Characters/Gorvan#run-1"]},
 //      {"path": "Body/Arm", "property": "Transform.rotation", "interpolation": "linear",
 //       "keys": [{"time": 0, "value": 0}, {"frame": 6, "value": 45}]},
-//      {"property": "SpriteRenderer.color", "keys": [{"time": 0, "value": "#ffffff00"}, {"time": 0.5, "value": "#ffffff"}]}],
+//      {"property": "SpriteRenderer.color",
+//       "keys": [{"time": 0, "value": "#ffffff00"}, {"time": 0.5, "value": "#ffffff"}]}],
 //    "events": [{"time": 0.5, "op": "OnAppear"}, {"frame": 3, "op": "PlaySound", "arg": "footstep1"}]}
 //
 // Keys and events are placed by "time" in seconds or by "frame" at the clip's "frameRate"; "frames" lists
@@ -33,8 +35,8 @@ namespace eng {
 class AnimationClipReader {
 public:
     // Null (with an error) only when the document is not a JSON object.
-    static std::shared_ptr<AnimationClip> Read(const Json& json, const std::string& path, const std::string& file,
-                                               std::vector<std::string>& errors);
+    static std::shared_ptr<AnimationClip> Read(const Json& json, const std::string& path,
+                                               const std::string& file, std::vector<std::string>& errors);
 };
 
 } // namespace eng

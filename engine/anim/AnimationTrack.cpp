@@ -8,11 +8,16 @@ namespace {
 AnimValue Blend(const AnimValue& a, const AnimValue& b, float t) {
     if (a.index() != b.index()) return t < 1 ? a : b;
     switch (KindOf(a)) {
-    case AnimValueKind::Float: return Lerp(std::get<float>(a), std::get<float>(b), t);
-    case AnimValueKind::Vec2: return Vec2::Lerp(std::get<Vec2>(a), std::get<Vec2>(b), t);
-    case AnimValueKind::Vec3: return Vec3::Lerp(std::get<Vec3>(a), std::get<Vec3>(b), t);
-    case AnimValueKind::Color: return Color::Lerp(std::get<Color>(a), std::get<Color>(b), t);
-    default: return t < 1 ? a : b;
+    case AnimValueKind::Float:
+        return Lerp(std::get<float>(a), std::get<float>(b), t);
+    case AnimValueKind::Vec2:
+        return Vec2::Lerp(std::get<Vec2>(a), std::get<Vec2>(b), t);
+    case AnimValueKind::Vec3:
+        return Vec3::Lerp(std::get<Vec3>(a), std::get<Vec3>(b), t);
+    case AnimValueKind::Color:
+        return Color::Lerp(std::get<Color>(a), std::get<Color>(b), t);
+    default:
+        return t < 1 ? a : b;
     }
 }
 

@@ -27,20 +27,29 @@ void Enlist(Animator* a) {
     if (pos == r.end() || *pos != a) r.insert(pos, a);
 }
 
-void Dismiss(Animator* a) { std::erase(Roster(), a); }
+void Dismiss(Animator* a) {
+    std::erase(Roster(), a);
+}
 
 } // namespace
 
-Animator::~Animator() { Dismiss(this); }
+Animator::~Animator() {
+    Dismiss(this);
+}
 
 void Animator::Describe(TypeBuilder<Animator>& t) {
-    t.Field("controller", &Animator::controller).Field("updateMode", &Animator::updateMode).Field("speed", &Animator::speed);
+    t.Field("controller", &Animator::controller)
+        .Field("updateMode", &Animator::updateMode)
+        .Field("speed", &Animator::speed);
     t.Op("Play", &Animator::PlayFromStart).Op("SetTrigger", &Animator::SetTrigger);
 }
 
-std::vector<Animator*> Animator::Running() { return Roster(); }
+std::vector<Animator*> Animator::Running() {
+    return Roster();
+}
 
-// --- controller ---------------------------------------------------------------------------------------------
+// --- controller
+// ---------------------------------------------------------------------------------------------
 
 const AnimatorController* Animator::Loaded() const {
     if (loadTried && loadedPath == controller) return loaded.get();
@@ -51,13 +60,17 @@ const AnimatorController* Animator::Loaded() const {
     if (!controller.empty()) {
         RegisterAnimTypes(); // the store needs the loader, whoever asks first
         if (Resources* r = Resources::Current()) loaded = r->Get<const AnimatorController>(controller);
-        if (!loaded) Warn("controller " + controller, Who() + ": no controller \"" + controller + "\"; it does nothing");
+        if (!loaded)
+            Warn("controller " + controller,
+                 Who() + ": no controller \"" + controller + "\"; it does nothing");
     }
     ResetParameters();
     return loaded.get();
 }
 
-const AnimatorController* Animator::Controller() const { return Loaded(); }
+const AnimatorController* Animator::Controller() const {
+    return Loaded();
+}
 
 void Animator::SetControllerPath(const std::string& path) {
     controller = path;
@@ -98,7 +111,8 @@ void Animator::ResetParameters() const {
     }
 }
 
-// --- parameters ---------------------------------------------------------------------------------------------
+// --- parameters
+// ---------------------------------------------------------------------------------------------
 
 std::string Animator::Who() const {
     return std::string("Animator on \"") + (gameObject() ? gameObject()->Name() : std::string("?")) + "\"";
@@ -112,8 +126,9 @@ int Animator::Parameter(const std::string& name, AnimatorParameterType type) con
     const AnimatorController* c = Loaded();
     int i = c ? c->FindParameter(name) : -1;
     if (i < 0) {
-        Warn("parameter " + name, Who() + ": " + (c ? "controller \"" + c->path + "\" has no parameter \"" + name + "\""
-                                                     : "no controller for parameter \"" + name + "\""));
+        Warn("parameter " + name, Who() + ": " +
+                                      (c ? "controller \"" + c->path + "\" has no parameter \"" + name + "\""
+                                         : "no controller for parameter \"" + name + "\""));
         return -1;
     }
     if (c->parameters[static_cast<size_t>(i)].type != type) {
@@ -152,13 +167,16 @@ void Animator::ResetTrigger(const std::string& name) {
     if (int i = Parameter(name, AnimatorParameterType::Trigger); i >= 0) flags[static_cast<size_t>(i)] = 0;
 }
 
-// --- states -------------------------------------------------------------------------------------------------
+// --- states
+// -------------------------------------------------------------------------------------------------
 
 void Animator::Play(const std::string& stateName, PlayMode mode) {
     const AnimatorController* c = Loaded();
     if (!c || c->FindState(stateName) < 0) {
-        Warn("state " + stateName, Who() + ": " + (c ? "controller \"" + c->path + "\" has no state \"" + stateName + "\""
-                                                      : "no controller to play \"" + stateName + "\""));
+        Warn("state " + stateName,
+             Who() + ": " +
+                 (c ? "controller \"" + c->path + "\" has no state \"" + stateName + "\""
+                    : "no controller to play \"" + stateName + "\""));
         return;
     }
     request = PlayRequest{stateName, mode};
@@ -171,7 +189,8 @@ bool Animator::HasState(const std::string& stateName) const {
 
 const AnimatorState* Animator::Current() const {
     const AnimatorController* c = Loaded();
-    if (!c || playing < 0 || stateGeneration != controllerGeneration || playing >= static_cast<int>(c->states.size()))
+    if (!c || playing < 0 || stateGeneration != controllerGeneration ||
+        playing >= static_cast<int>(c->states.size()))
         return nullptr;
     return &c->states[static_cast<size_t>(playing)];
 }
@@ -240,10 +259,12 @@ void Animator::TakeRequest() {
     EnterState(index);
 }
 
-// --- stepping -----------------------------------------------------------------------------------------------
+// --- stepping
+// -----------------------------------------------------------------------------------------------
 
 void Animator::Advance(double seconds) {
-    if (!IsActiveAndEnabled() || IsMarkedForDestroy() || !gameObject() || gameObject()->IsMarkedForDestroy()) return;
+    if (!IsActiveAndEnabled() || IsMarkedForDestroy() || !gameObject() || gameObject()->IsMarkedForDestroy())
+        return;
     Loaded();
     // Held for the whole step: an event may swap the controller out from under it.
     std::shared_ptr<const AnimatorController> keep = loaded;
@@ -256,7 +277,8 @@ void Animator::Advance(double seconds) {
 }
 
 bool Animator::StillRunning(std::uint64_t expected) const {
-    return serial == expected && IsActiveAndEnabled() && !IsMarkedForDestroy() && !gameObject()->IsMarkedForDestroy();
+    return serial == expected && IsActiveAndEnabled() && !IsMarkedForDestroy() &&
+           !gameObject()->IsMarkedForDestroy();
 }
 
 bool Animator::StepState(double seconds) {
@@ -301,8 +323,8 @@ bool Animator::SendEvents(double from, double to, bool includeFrom) {
     for (const EventOccurrence& occurrence : due) {
         const AnimationEvent& e = clip->events[occurrence.index];
         if (SendOp(gameObject(), e.op, e.arg) == 0)
-            Warn("event " + e.op, Who() + ": no component receives the event \"" + e.op + "\" of clip \"" +
-                                      clip->path + "\"");
+            Warn("event " + e.op,
+                 Who() + ": no component receives the event \"" + e.op + "\" of clip \"" + clip->path + "\"");
         // The receiver may have stopped this animator, destroyed its object or started another state.
         if (!StillRunning(expected)) return false;
     }

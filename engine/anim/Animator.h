@@ -125,13 +125,13 @@ private:
     mutable std::string loadedPath;
     mutable bool loadTried = false;
     mutable std::uint64_t controllerGeneration = 0; // counts controller loads
-    mutable std::vector<float> floats; // per parameter
-    mutable std::vector<char> flags;   // per parameter: bools and triggers
+    mutable std::vector<float> floats;              // per parameter
+    mutable std::vector<char> flags;                // per parameter: bools and triggers
     mutable std::set<std::string> warned;
 
-    int playing = -1; // index of the state playing
-    double elapsed = 0;      // seconds played in the state, over every pass
-    bool fresh = true;       // no time has passed in the state yet: an event at 0 is still due
+    int playing = -1;                  // index of the state playing
+    double elapsed = 0;                // seconds played in the state, over every pass
+    bool fresh = true;                 // no time has passed in the state yet: an event at 0 is still due
     std::uint64_t serial = 0;          // changes whenever the state starts over or the animator stops
     std::uint64_t stateGeneration = 0; // the controller load the state index belongs to
     std::optional<PlayRequest> request;

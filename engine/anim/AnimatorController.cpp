@@ -16,14 +16,16 @@ int AnimatorController::FindParameter(const std::string& name) const {
     return it == parameterIndex.end() ? -1 : it->second;
 }
 
-std::shared_ptr<const AnimatorController> AnimatorController::Load(Resources& resources, const std::string& path) {
+std::shared_ptr<const AnimatorController> AnimatorController::Load(Resources& resources,
+                                                                   const std::string& path) {
     auto json = resources.LoadJson(path); // a missing file or bad JSON is logged there, with the line
     if (!json) return nullptr;
     std::vector<std::string> errors;
     auto controller = AnimatorControllerReader::Read(
         *json, path, path + ".json",
         [&resources](const std::string& clip) { return resources.Get<const AnimationClip>(clip); }, errors);
-    for (auto& e : errors) Log::Error(e);
+    for (auto& e : errors)
+        Log::Error(e);
     return controller;
 }
 

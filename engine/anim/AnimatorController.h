@@ -59,7 +59,7 @@ struct AnimatorController {
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> anyStateTransitions; // checked before the playing state's own
-    int entry = 0;                                        // meaningful only when there are states
+    int entry = 0;                                       // meaningful only when there are states
 
     // -1 when there is none by that name.
     int FindState(const std::string& name) const;

@@ -11,12 +11,14 @@ std::string Short(const Json& v) {
     return s.size() > 60 ? s.substr(0, 57) + "..." : s;
 }
 
-bool FiniteNumber(const Json& v) { return v.is_number() && std::isfinite(v.get<double>()); }
+bool FiniteNumber(const Json& v) {
+    return v.is_number() && std::isfinite(v.get<double>());
+}
 
 class Reader {
 public:
-    Reader(AnimatorController& target, std::string fileName, const AnimatorControllerReader::ClipSource& clipSource,
-           std::vector<std::string>& errorList)
+    Reader(AnimatorController& target, std::string fileName,
+           const AnimatorControllerReader::ClipSource& clipSource, std::vector<std::string>& errorList)
         : controller(target), file(std::move(fileName)), clips(clipSource), errors(errorList) {}
 
     void ReadDocument(const Json& json) {
@@ -27,10 +29,12 @@ public:
         if (json.contains("parameters")) ReadParameters(json["parameters"]);
         if (json.contains("states") && json["states"].is_array()) {
             const Json& states = json["states"];
-            for (size_t i = 0; i < states.size(); ++i) ReadState(states[i], "states[" + std::to_string(i) + "]");
+            for (size_t i = 0; i < states.size(); ++i)
+                ReadState(states[i], "states[" + std::to_string(i) + "]");
             if (states.empty()) Error("states", "empty: a controller needs states");
         } else {
-            Error("states", json.contains("states") ? "expected a list" : "missing: a controller needs states");
+            Error("states",
+                  json.contains("states") ? "expected a list" : "missing: a controller needs states");
         }
         ReadEntry(json);
         if (json.contains("transitions")) {
@@ -51,7 +55,8 @@ private:
 
     void ReadParameters(const Json& json) {
         if (!json.is_object()) {
-            Error("parameters", "expected an object of names and defaults ({\"IsGround\": true, \"Speed\": 0})");
+            Error("parameters",
+                  "expected an object of names and defaults ({\"IsGround\": true, \"Speed\": 0})");
             return;
         }
         for (auto& [name, value] : json.items()) {
@@ -87,7 +92,8 @@ private:
             if (key != "name" && key != "clip" && key != "speed" && key != "loop")
                 Error(where, "unknown member \"" + key + "\"");
         }
-        if (!json.contains("name") || !json["name"].is_string() || json["name"].get_ref<const std::string&>().empty()) {
+        if (!json.contains("name") || !json["name"].is_string() ||
+            json["name"].get_ref<const std::string&>().empty()) {
             Error(where, "needs a \"name\"");
             return;
         }
@@ -95,7 +101,8 @@ private:
         state.name = json["name"].get<std::string>();
         std::string at = where + " \"" + state.name + "\"";
         if (state.name == AnimatorControllerReader::ANY_STATE) {
-            Error(at, std::string("\"") + AnimatorControllerReader::ANY_STATE + "\" stands for any state; it cannot be a state's name");
+            Error(at, std::string("\"") + AnimatorControllerReader::ANY_STATE +
+                          "\" stands for any state; it cannot be a state's name");
             return;
         }
         if (controller.FindState(state.name) >= 0) {
@@ -140,11 +147,13 @@ private:
             controller.entry = index;
             return;
         }
-        std::string fallback = controller.states.empty() ? "" : "; starting from \"" + controller.states[0].name + "\"";
+        std::string fallback =
+            controller.states.empty() ? "" : "; starting from \"" + controller.states[0].name + "\"";
         Error("entry", "no state " + Short(e) + fallback);
     }
 
-    std::optional<int> StateNamed(const Json& json, const char* member, const std::string& where, bool anyAllowed) {
+    std::optional<int> StateNamed(const Json& json, const char* member, const std::string& where,
+                                  bool anyAllowed) {
         if (!json.contains(member) || !json[member].is_string()) {
             Error(where, std::string("needs \"") + member + "\", a state's name");
             return std::nullopt;
@@ -194,7 +203,8 @@ private:
             }
         }
         if (t.conditions.empty() && !t.exitTime) {
-            Error(where, "needs conditions or an exitTime; without either it would fire at once, every frame");
+            Error(where,
+                  "needs conditions or an exitTime; without either it would fire at once, every frame");
             return;
         }
         if (*from < 0)
@@ -212,7 +222,8 @@ private:
             t.exitTime = v.get<float>();
             return true;
         }
-        Error(where, "exitTime must be a normalized time (1: the end of the clip) or a bool, got " + Short(v));
+        Error(where,
+              "exitTime must be a normalized time (1: the end of the clip) or a bool, got " + Short(v));
         return false;
     }
 
@@ -244,7 +255,8 @@ private:
         case AnimatorParameterType::Bool:
             if (json.contains("greater") || json.contains("less")) break;
             if (json.contains("is") && !json["is"].is_boolean()) break;
-            c.test = json.value("is", true) ? AnimatorCondition::Test::IsTrue : AnimatorCondition::Test::IsFalse;
+            c.test =
+                json.value("is", true) ? AnimatorCondition::Test::IsTrue : AnimatorCondition::Test::IsFalse;
             return c;
         case AnimatorParameterType::Trigger:
             if (tests > 0 && !(json.contains("is") && json["is"] == true)) break;
@@ -253,7 +265,8 @@ private:
         case AnimatorParameterType::Float: {
             const char* key = json.contains("greater") ? "greater" : "less";
             if (!json.contains(key) || !FiniteNumber(json[key])) break;
-            c.test = json.contains("greater") ? AnimatorCondition::Test::Greater : AnimatorCondition::Test::Less;
+            c.test =
+                json.contains("greater") ? AnimatorCondition::Test::Greater : AnimatorCondition::Test::Less;
             c.threshold = json[key].get<float>();
             return c;
         }
@@ -261,7 +274,8 @@ private:
         static const char* const usage[] = {"a bool takes {\"is\": true or false}",
                                             "a float takes {\"greater\": n} or {\"less\": n}",
                                             "a trigger takes no test"};
-        Error(where, "\"" + name + "\": " + usage[static_cast<int>(controller.parameters[static_cast<size_t>(index)].type)]);
+        Error(where, "\"" + name + "\": " +
+                         usage[static_cast<int>(controller.parameters[static_cast<size_t>(index)].type)]);
         return std::nullopt;
     }
 
@@ -274,7 +288,8 @@ private:
 } // namespace
 
 std::shared_ptr<AnimatorController> AnimatorControllerReader::Read(const Json& json, const std::string& path,
-                                                                   const std::string& file, const ClipSource& clips,
+                                                                   const std::string& file,
+                                                                   const ClipSource& clips,
                                                                    std::vector<std::string>& errors) {
     if (!json.is_object()) {
         errors.push_back(file + ": an animator controller must be a JSON object");

@@ -42,8 +42,9 @@ public:
     using ClipSource = std::function<std::shared_ptr<const AnimationClip>(const std::string& path)>;
 
     // Null (with an error) only when the document is not a JSON object.
-    static std::shared_ptr<AnimatorController> Read(const Json& json, const std::string& path, const std::string& file,
-                                                    const ClipSource& clips, std::vector<std::string>& errors);
+    static std::shared_ptr<AnimatorController> Read(const Json& json, const std::string& path,
+                                                    const std::string& file, const ClipSource& clips,
+                                                    std::vector<std::string>& errors);
 };
 
 } // namespace eng

@@ -89,7 +89,8 @@ eng::GameObject* BuildRig(eng::World& world) {
     eng::GameObject* body = world.CreateObject("Body", root);
     eng::GameObject* arm = world.CreateObject("Arm", body);
     root->AddComponent<Receiver>();
-    for (eng::GameObject* o : {root, body, arm}) o->AddComponent<Look>();
+    for (eng::GameObject* o : {root, body, arm})
+        o->AddComponent<Look>();
     return root;
 }
 
@@ -100,7 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     eng::Json doc = eng::Json::parse(data, data + size, nullptr, false);
     if (doc.is_discarded()) return 0;
     std::vector<std::string> errors;
-    std::shared_ptr<const eng::AnimationClip> asClip = eng::AnimationClipReader::Read(doc, "fuzz", "fuzz.json", errors);
+    std::shared_ptr<const eng::AnimationClip> asClip =
+        eng::AnimationClipReader::Read(doc, "fuzz", "fuzz.json", errors);
 
     eng::Json clips = eng::Json::object();
     if (doc.is_object() && doc.contains("clips")) {
@@ -131,12 +133,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!controller->states.empty()) {
             uint8_t c = choose.Next();
             const auto& state = controller->states[c % controller->states.size()];
-            if (c & 0x80) animator->Play(state.name, c & 0x40 ? eng::Animator::PlayMode::Continue
-                                                              : eng::Animator::PlayMode::Restart);
+            if (c & 0x80)
+                animator->Play(state.name, c & 0x40 ? eng::Animator::PlayMode::Continue
+                                                    : eng::Animator::PlayMode::Restart);
         }
         uint8_t c = choose.Next();
         animator->SetSpeed(static_cast<float>(c % 64) / 4.0f);
-        animator->SetUpdateMode(c & 0x40 ? eng::AnimatorUpdateMode::Unscaled : eng::AnimatorUpdateMode::Scaled);
+        animator->SetUpdateMode(c & 0x40 ? eng::AnimatorUpdateMode::Unscaled
+                                         : eng::AnimatorUpdateMode::Scaled);
         eng::Time::SetTimeScale(c & 0x80 ? 0.0f : 1.0f);
         if ((c & 0x3f) == 0x3f) animator->SetEnabled(!animator->Enabled());
         rig.engine->RunFrame();

@@ -55,17 +55,22 @@ struct EventProbe : eng::Component {
     }
     std::vector<std::string> Ops() const {
         std::vector<std::string> ops;
-        for (auto& c : calls) ops.push_back(c.op);
+        for (auto& c : calls)
+            ops.push_back(c.op);
         return ops;
     }
 
     static void Describe(eng::TypeBuilder<EventProbe>& t) {
         t.Op("OnAppear", &EventProbe::OnAppear).Op("Hit", &EventProbe::Hit).Op("Say", &EventProbe::Say);
-        t.Op("Flag", &EventProbe::Flag).Op("PlayNext", &EventProbe::PlayNext).Op("Vanish", &EventProbe::Vanish);
+        t.Op("Flag", &EventProbe::Flag)
+            .Op("PlayNext", &EventProbe::PlayNext)
+            .Op("Vanish", &EventProbe::Vanish);
     }
 
 private:
-    void Note(std::string op, std::string arg) { calls.push_back({std::move(op), std::move(arg), eng::Time::frameCount()}); }
+    void Note(std::string op, std::string arg) {
+        calls.push_back({std::move(op), std::move(arg), eng::Time::frameCount()});
+    }
 };
 
 // Stands in for a sprite renderer: a sprite name registered with a declared kind, a colour and a size
@@ -87,12 +92,16 @@ inline void RegisterTestTypes() {
                                               s.sprite = std::get<std::string>(v);
                                               ++s.spriteWrites;
                                           });
-        eng::AnimatedProperties::Register("FakeSprite", "color", [](eng::Component& c, const eng::AnimValue& v) {
-            if (auto* col = std::get_if<eng::Color>(&v)) dynamic_cast<FakeSprite&>(c).color = *col;
-        });
-        eng::AnimatedProperties::Register("FakeSprite", "size", [](eng::Component& c, const eng::AnimValue& v) {
-            if (auto* f = std::get_if<float>(&v)) dynamic_cast<FakeSprite&>(c).size = *f;
-        });
+        eng::AnimatedProperties::Register("FakeSprite", "color",
+                                          [](eng::Component& c, const eng::AnimValue& v) {
+                                              if (auto* col = std::get_if<eng::Color>(&v))
+                                                  dynamic_cast<FakeSprite&>(c).color = *col;
+                                          });
+        eng::AnimatedProperties::Register("FakeSprite", "size",
+                                          [](eng::Component& c, const eng::AnimValue& v) {
+                                              if (auto* f = std::get_if<float>(&v))
+                                                  dynamic_cast<FakeSprite&>(c).size = *f;
+                                          });
         return true;
     }();
     (void)done;
@@ -131,7 +140,8 @@ protected:
     static EventProbe& Probe(eng::Animator* a) { return *a->gameObject()->GetComponent<EventProbe>(); }
 
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine->RunFrame();
+        for (int i = 0; i < n; ++i)
+            engine->RunFrame();
     }
 
     // A controller of one state playing `clip`.

@@ -13,15 +13,18 @@ using eng::EventOccurrence;
 AnimationClip ClipWithEvents(double length, std::vector<double> times) {
     AnimationClip clip;
     clip.length = length;
-    for (double t : times) clip.events.push_back({t, "E" + std::to_string(t), {}});
+    for (double t : times)
+        clip.events.push_back({t, "E" + std::to_string(t), {}});
     return clip;
 }
 
-std::vector<double> TimesPassed(const AnimationClip& clip, double from, double to, bool includeFrom, bool loop) {
+std::vector<double> TimesPassed(const AnimationClip& clip, double from, double to, bool includeFrom,
+                                bool loop) {
     std::vector<EventOccurrence> out;
     clip.EventsPassed(from, to, includeFrom, loop, out);
     std::vector<double> at;
-    for (auto& o : out) at.push_back(o.at);
+    for (auto& o : out)
+        at.push_back(o.at);
     return at;
 }
 
@@ -34,12 +37,12 @@ TEST(AnimationClipTiming, StepsPassEachEventOnceAtItsTime) {
     };
     const Case cases[] = {
         {0, 0.5, true, false, {0, 0.5}},
-        {0, 0.5, false, false, {0.5}},            // the event at 0 belonged to the step before
-        {0.5, 0.9, false, false, {}},              // nor does the event at the step's start fire twice
-        {0.9, 1.0 - 1e-9, false, false, {1}},      // met a hair early is met
-        {1.0, 5.0, false, false, {}},              // a clip that holds at its end sends nothing more
+        {0, 0.5, false, false, {0.5}},              // the event at 0 belonged to the step before
+        {0.5, 0.9, false, false, {}},               // nor does the event at the step's start fire twice
+        {0.9, 1.0 - 1e-9, false, false, {1}},       // met a hair early is met
+        {1.0, 5.0, false, false, {}},               // a clip that holds at its end sends nothing more
         {0.9, 2.1, false, true, {1, 1, 1.5, 2, 2}}, // two ends, two new passes, in time order
-        {2.0 - 1e-9, 2.2, false, true, {}},        // the wrap at 2 was in the step before
+        {2.0 - 1e-9, 2.2, false, true, {}},         // the wrap at 2 was in the step before
     };
     for (const Case& c : cases)
         EXPECT_EQ(TimesPassed(clip, c.from, c.to, c.includeFrom, c.loop), c.expected)

@@ -20,7 +20,9 @@ struct Marker : eng::Component {
         o->AddComponent<Marker>();
         o->AddComponent<eng::Animator>()->SetControllerPath("Anim/mark");
     }
-    static void Describe(eng::TypeBuilder<Marker>& t) { t.Op("Mark", &Marker::Mark).Op("Spawn", &Marker::Spawn); }
+    static void Describe(eng::TypeBuilder<Marker>& t) {
+        t.Op("Mark", &Marker::Mark).Op("Spawn", &Marker::Spawn);
+    }
 };
 
 // Sets a parameter in Update; the animator must see it the same frame.
@@ -37,7 +39,8 @@ protected:
         }();
         (void)registered;
         marks.clear();
-        Write("Clips/mark", R"({"length": 1, "events": [{"time": 0, "op": "Mark"}, {"time": 0, "op": "Spawn"}]})");
+        Write("Clips/mark",
+              R"({"length": 1, "events": [{"time": 0, "op": "Mark"}, {"time": 0, "op": "Spawn"}]})");
         SingleState("Anim/mark", "Clips/mark");
     }
     eng::Animator* Marked(const std::string& name, const std::string& spawn = "") {

@@ -1,8 +1,8 @@
 // Loading controllers through the resource store: a well-formed one, malformed ones whose broken entries
 // are reported (naming the file and what is wrong or missing) while the rest loads, and animators whose
 // controller is missing or unset, which do nothing and never crash.
-#include "AnimTestScene.h"
 #include "engine/anim/AnimatorController.h"
+#include "AnimTestScene.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 
@@ -65,7 +65,8 @@ TEST_F(AnimatorControllerLoad, BrokenEntriesAreReportedAndTheRestLoads) {
         {R"({"states": [{"name": "Idle"}, {"clip": "Clips/idle"}]})", "states[1]: needs a \"name\"", 1, 0},
         {R"({"states": [{"name": "Idle"}, {"name": "Idle"}]})", "a second state of that name", 1, 0},
         {R"({"states": [{"name": "Idle", "speed": -1}]})", "speed must be a number from 0", 1, 0},
-        {R"({"entry": "Sleep", "states": [{"name": "Idle"}]})", "entry: no state \"Sleep\"; starting from \"Idle\"", 1, 0},
+        {R"({"entry": "Sleep", "states": [{"name": "Idle"}]})",
+         "entry: no state \"Sleep\"; starting from \"Idle\"", 1, 0},
         {R"({"states": [{"name": "Idle"}], "transitions": [{"from": "Idle", "to": "Fly", "exitTime": 1}]})",
          "transitions[0]: to: no state \"Fly\"", 1, 0},
         {R"({"states": [{"name": "Idle"}, {"name": "Run"}], "transitions": [{"from": "Idle", "to": "Run"}]})",
@@ -97,7 +98,8 @@ TEST_F(AnimatorControllerLoad, BrokenEntriesAreReportedAndTheRestLoads) {
         EXPECT_THAT(errors.back(), HasSubstr(c.error)) << c.json;
         EXPECT_EQ(controller->states.size(), c.states) << c.json;
         size_t transitions = controller->anyStateTransitions.size();
-        for (auto& s : controller->states) transitions += s.transitions.size();
+        for (auto& s : controller->states)
+            transitions += s.transitions.size();
         EXPECT_EQ(transitions, c.transitions) << c.json;
     }
 }
@@ -105,7 +107,8 @@ TEST_F(AnimatorControllerLoad, BrokenEntriesAreReportedAndTheRestLoads) {
 TEST_F(AnimatorControllerLoad, AnimatorsWithoutAUsableControllerDoNothing) {
     Write("Anim/notJson", "{\"states\": [\n  {\"name\": \"Idle\",,}\n]}");
     Write("Anim/noStates", R"({"states": []})");
-    Write("Anim/missingClip", R"({"parameters": {"Speed": 0}, "states": [{"name": "Idle", "clip": "Clips/gone"}]})");
+    Write("Anim/missingClip",
+          R"({"parameters": {"Speed": 0}, "states": [{"name": "Idle", "clip": "Clips/gone"}]})");
     LogCapture log;
     std::vector<eng::Animator*> animators;
     for (const char* path : {"Anim/notJson", "Anim/noStates", "Anim/missingClip", "Anim/nowhere", ""})
@@ -120,14 +123,17 @@ TEST_F(AnimatorControllerLoad, AnimatorsWithoutAUsableControllerDoNothing) {
     }
     Frames(5);
     for (eng::Animator* a : animators) {
-        EXPECT_EQ(a->CurrentState(), a->ControllerPath() == "Anim/missingClip" ? "Idle" : "") << a->ControllerPath();
+        EXPECT_EQ(a->CurrentState(), a->ControllerPath() == "Anim/missingClip" ? "Idle" : "")
+            << a->ControllerPath();
         EXPECT_FALSE(a->GetBool("IsGround"));
     }
     EXPECT_FLOAT_EQ(animators[2]->GetFloat("Speed"), 3.0f); // the state lost its clip, not its parameters
 }
 
 TEST_F(AnimatorControllerLoad, AnUnknownParameterWarnsOncePerName) {
-    Write("Anim/simple", R"({"parameters": {"Speed": 0, "IsGround": false}, "states": [{"name": "Idle", "clip": "Clips/idle"}]})");
+    Write(
+        "Anim/simple",
+        R"({"parameters": {"Speed": 0, "IsGround": false}, "states": [{"name": "Idle", "clip": "Clips/idle"}]})");
     eng::Animator* a = Animated("Anim/simple");
     LogCapture log;
     for (int i = 0; i < 3; ++i) {
@@ -136,7 +142,9 @@ TEST_F(AnimatorControllerLoad, AnUnknownParameterWarnsOncePerName) {
         a->Play("Fly");
     }
     EXPECT_EQ(log.Count(LogLevel::Warning), 3);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Animator on \"Hero\": controller \"Anim/simple\" has no parameter \"IsGrounded\""));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning,
+                     "Animator on \"Hero\": controller \"Anim/simple\" has no parameter \"IsGrounded\""));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "parameter \"IsGround\" is a bool, used as a float"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "has no state \"Fly\""));
     EXPECT_FALSE(a->GetBool("IsGround"));

@@ -33,7 +33,9 @@ TEST_F(AnimatorEvents, FireOnceAtTheirTimeOnEveryLoopAndAtTheEnd) {
 }
 
 TEST_F(AnimatorEvents, AnEventAtTheEndOfAClipThatHoldsFiresOnce) {
-    Write("Clips/once", R"({"length": 0.5, "events": [{"time": 0.5, "op": "OnAppear"}, {"time": 0.25, "op": "Flag", "arg": true}]})");
+    Write(
+        "Clips/once",
+        R"({"length": 0.5, "events": [{"time": 0.5, "op": "OnAppear"}, {"time": 0.25, "op": "Flag", "arg": true}]})");
     SingleState("Anim/once", "Clips/once");
     eng::Animator* a = Animated("Anim/once");
     Frames(120);
@@ -54,14 +56,17 @@ TEST_F(AnimatorEvents, ReachEveryComponentWithTheOperationDisabledOnesIncluded) 
 }
 
 TEST_F(AnimatorEvents, AnEventNobodyReceivesWarnsOnceAndPlayGoesOn) {
-    Write("Clips/lonely", R"({"length": 0.1, "loop": true, "events": [{"time": 0.05, "op": "NoSuchHandler"}, {"time": 0.05, "op": "OnAppear"}]})");
+    Write(
+        "Clips/lonely",
+        R"({"length": 0.1, "loop": true, "events": [{"time": 0.05, "op": "NoSuchHandler"}, {"time": 0.05, "op": "OnAppear"}]})");
     SingleState("Anim/lonely", "Clips/lonely");
     eng::LogCapture log;
     eng::Animator* a = Animated("Anim/lonely");
     Frames(30);
     int warnings = 0;
     for (auto& e : log.Entries())
-        if (e.level == eng::LogLevel::Warning && e.message.find("NoSuchHandler") != std::string::npos) ++warnings;
+        if (e.level == eng::LogLevel::Warning && e.message.find("NoSuchHandler") != std::string::npos)
+            ++warnings;
     EXPECT_EQ(warnings, 1);
     EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Clips/lonely"));
     EXPECT_EQ(Probe(a).FramesOf("OnAppear").size(), 5u);
@@ -69,12 +74,14 @@ TEST_F(AnimatorEvents, AnEventNobodyReceivesWarnsOnceAndPlayGoesOn) {
 
 TEST_F(AnimatorEvents, AnEventThatDestroysItsObjectEndsTheStep) {
     // The spawner destroys a character when its fade-out ends; what follows in the clip must not reach it.
-    Write("Clips/fade", R"({"length": 0.5, "events": [{"time": 0.5, "op": "Vanish"}, {"time": 0.5, "op": "OnAppear"}]})");
+    Write("Clips/fade",
+          R"({"length": 0.5, "events": [{"time": 0.5, "op": "Vanish"}, {"time": 0.5, "op": "OnAppear"}]})");
     SingleState("Anim/fade", "Clips/fade");
     eng::Animator* a = Animated("Anim/fade");
     eng::Handle<EventProbe> probe(&Probe(a));
     std::vector<std::string> ops;
-    for (int i = 0; i < 29; ++i) Frames(1);
+    for (int i = 0; i < 29; ++i)
+        Frames(1);
     EXPECT_TRUE(probe->calls.empty());
     // Destruction is deferred to the end of the frame: look at the probe from within it.
     struct Watcher : eng::Component {

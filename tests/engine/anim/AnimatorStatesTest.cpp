@@ -94,7 +94,8 @@ TEST_F(AnimatorStates, ATriggerFiresItsTransitionOnceAndIsUsedUp) {
 }
 
 TEST_F(AnimatorStates, ContinueLeavesAPlayingStateAloneRestartStartsItOver) {
-    Write("Anim/pair", R"({"states": [{"name": "A", "clip": "Clips/second"}, {"name": "B", "clip": "Clips/second"}]})");
+    Write("Anim/pair",
+          R"({"states": [{"name": "A", "clip": "Clips/second"}, {"name": "B", "clip": "Clips/second"}]})");
     eng::Animator* a = Animated("Anim/pair");
     Frames(30);
     a->Play("A", eng::Animator::PlayMode::Continue);
@@ -113,7 +114,8 @@ TEST_F(AnimatorStates, ContinueLeavesAPlayingStateAloneRestartStartsItOver) {
 }
 
 TEST_F(AnimatorStates, TheLastRequestBeforeAStepWins) {
-    Write("Anim/pair", R"({"states": [{"name": "A", "clip": "Clips/second"}, {"name": "B", "clip": "Clips/second"}]})");
+    Write("Anim/pair",
+          R"({"states": [{"name": "A", "clip": "Clips/second"}, {"name": "B", "clip": "Clips/second"}]})");
     eng::Animator* a = Animated("Anim/pair");
     Frames(20);
     a->Play("B");
@@ -128,9 +130,13 @@ TEST_F(AnimatorStates, TheLastRequestBeforeAStepWins) {
 }
 
 TEST_F(AnimatorStates, AnEventCanJumpTheTimelineToTheNextState) {
-    Write("Clips/part1", R"({"length": 0.5, "events": [{"time": 0.5, "op": "PlayNext", "arg": "Part2Loop"}]})");
-    Write("Clips/part2", R"({"length": 1, "loop": true, "events": [{"time": 0, "op": "Say", "arg": "loop"}]})");
-    Write("Anim/cutscene", R"({"states": [{"name": "Part1", "clip": "Clips/part1"}, {"name": "Part2Loop", "clip": "Clips/part2"}]})");
+    Write("Clips/part1",
+          R"({"length": 0.5, "events": [{"time": 0.5, "op": "PlayNext", "arg": "Part2Loop"}]})");
+    Write("Clips/part2",
+          R"({"length": 1, "loop": true, "events": [{"time": 0, "op": "Say", "arg": "loop"}]})");
+    Write(
+        "Anim/cutscene",
+        R"({"states": [{"name": "Part1", "clip": "Clips/part1"}, {"name": "Part2Loop", "clip": "Clips/part2"}]})");
     eng::Animator* a = Animated("Anim/cutscene");
     Frames(30);
     EXPECT_EQ(a->CurrentState(), "Part1");

@@ -18,7 +18,8 @@ protected:
         eng::Animator* a = Animated(controller);
         body = world().CreateObject("Body", a->gameObject());
         arm = world().CreateObject("Arm", body);
-        for (eng::GameObject* o : {a->gameObject(), body, arm}) o->AddComponent<FakeSprite>();
+        for (eng::GameObject* o : {a->gameObject(), body, arm})
+            o->AddComponent<FakeSprite>();
         return a;
     }
     eng::GameObject* body = nullptr;
@@ -69,8 +70,8 @@ TEST_F(AnimatorTracks, SpriteFramesReachARegisteredPropertyAndLoop) {
         if (shown.empty() || shown.back() != sprite->sprite) shown.push_back(sprite->sprite);
     }
     // Three frames of a tenth of a second (six game frames) each, then round again.
-    EXPECT_THAT(shown, ElementsAre("Hero#run-0", "Hero#run-1", "Hero#run-2", "Hero#run-0", "Hero#run-1", "Hero#run-2",
-                                   "Hero#run-0"));
+    EXPECT_THAT(shown, ElementsAre("Hero#run-0", "Hero#run-1", "Hero#run-2", "Hero#run-0", "Hero#run-1",
+                                   "Hero#run-2", "Hero#run-0"));
     EXPECT_EQ(sprite->spriteWrites, 7);
 }
 
