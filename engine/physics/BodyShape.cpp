@@ -46,6 +46,22 @@ bool IsConvex(const std::vector<Vec2>& ccw) {
     return true;
 }
 
+bool SegmentsCross(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+    float d1 = Cross(c, d, a), d2 = Cross(c, d, b), d3 = Cross(a, b, c), d4 = Cross(a, b, d);
+    return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0)) && d1 != 0 && d2 != 0 && d3 != 0 && d4 != 0;
+}
+
+// No two edges that are not neighbours cross.
+bool IsSimple(const std::vector<Vec2>& poly) {
+    size_t n = poly.size();
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) continue;
+            if (SegmentsCross(poly[i], poly[(i + 1) % n], poly[j], poly[(j + 1) % n])) return false;
+        }
+    return true;
+}
+
 bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
     return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
 }
@@ -104,7 +120,7 @@ bool BodyShape::AddPolygon(std::vector<Vec2> points, std::vector<BodyShape>& out
     if (poly.size() < 3) return false;
     if (SignedArea(poly) < 0) std::reverse(poly.begin(), poly.end());
     poly = WithoutStraightCorners(std::move(poly));
-    if (poly.size() < 3 || SignedArea(poly) < MIN_AREA) return false;
+    if (poly.size() < 3 || SignedArea(poly) < MIN_AREA || !IsSimple(poly)) return false;
 
     size_t before = out.size();
     if (IsConvex(poly)) {

@@ -218,14 +218,22 @@ void PhysicsSystem::SetLayerCollision(int layerA, int layerB, bool collide) {
 }
 
 void PhysicsSystem::Refilter() {
-    for (Collider2D* c : colliders)
-        for (b2Fixture* f : c->fixtures) f->Refilter();
+    for (Collider2D* c : colliders) RefilterCollider(c);
 }
 
 void PhysicsSystem::OnLayerChanged(GameObject* object) {
-    // The filter reads the layer from the object; Box2D only needs to look at the pairs again.
-    for (Collider2D* c : object->GetComponents<Collider2D>())
-        for (b2Fixture* f : c->fixtures) f->Refilter();
+    for (Collider2D* c : object->GetComponents<Collider2D>()) RefilterCollider(c);
+}
+
+void PhysicsSystem::RefilterCollider(Collider2D* c) {
+    // The filter reads the layer from the object; Box2D only needs to look at the pairs again. Putting the body
+    // where it is makes it look for new pairs at the start of the next step rather than at its end, so a pair
+    // that may now meet is there a step sooner, as one made by enabling a collider is.
+    for (b2Fixture* f : c->fixtures) f->Refilter();
+    if (!c->fixtures.empty()) {
+        b2Body* b = c->fixtures.front()->GetBody();
+        b->SetTransform(b->GetPosition(), b->GetAngle());
+    }
 }
 
 bool PhysicsSystem::Owns(const Component* component) const {
@@ -439,7 +447,12 @@ void PhysicsSystem::StartMoves() {
         b2Body* b = rb->body;
         if (rb->moveTarget) {
             rb->velocityBeforeMove = FromB2(b->GetLinearVelocity());
-            b->SetLinearVelocity(ToB2((*rb->moveTarget - FromB2(b->GetPosition())) / STEP));
+            Vec2 shift = *rb->moveTarget - FromB2(b->GetPosition());
+            // Box2D moves a body at most b2_maxTranslation a step; farther than that the move is a jump.
+            if (shift.Length() < 0.99f * b2_maxTranslation)
+                b->SetLinearVelocity(ToB2(shift / STEP));
+            else
+                b->SetTransform(ToB2(*rb->moveTarget), b->GetAngle());
         }
         if (rb->rotationTarget) {
             rb->angularVelocityBeforeMove = b->GetAngularVelocity();

@@ -116,6 +116,7 @@ private:
     void Adopt();
     void OnLayerChanged(GameObject* object);
     void Refilter();
+    void RefilterCollider(Collider2D* collider);
     void PushTransforms();
     void StartMoves();
     void Simulate();

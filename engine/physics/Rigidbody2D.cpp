@@ -73,6 +73,9 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D value) {
     bodyType = value;
     if (b2Body* b = Body()) {
         b->SetType(ToB2(value));
+        // Box2D drops the body's contacts; putting it where it is has them found again before the next step
+        // rather than after it, so the pairs that still touch go on without a gap.
+        b->SetTransform(b->GetPosition(), b->GetAngle());
         ApplyMass();
     }
 }
@@ -155,7 +158,7 @@ void Rigidbody2D::SetAngularDrag(float value) {
 }
 
 float Rigidbody2D::Mass() const {
-    if (useAutoMass && body && body->GetType() == b2_dynamicBody) return body->GetMass();
+    if (body && body->GetType() == b2_dynamicBody) return body->GetMass();
     return mass;
 }
 
