@@ -61,7 +61,7 @@ public:
 
     // The committed fixtures beside the tests.
     static std::filesystem::path Fixture(const std::string& name) {
-        return std::filesystem::path(__FILE__).parent_path() / "data" / name;
+        return std::filesystem::path(HOGFRONT_TESTS_DIR) / "engine/audio/data" / name;
     }
 
     void WriteSine(const std::string& relative, const SineTone& tone) const {
