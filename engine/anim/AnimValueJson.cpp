@@ -28,6 +28,12 @@ std::optional<Color> ReadColor(const Json& v) {
     return ParseColorValue(v);
 }
 
+// Built in place: moving a finished variant that may hold a text makes g++ 12 under the sanitizers warn of
+// an uninitialized string on the paths where it holds none.
+template <class T> std::optional<AnimValue> Value(T v) {
+    return std::optional<AnimValue>(std::in_place, std::in_place_type<T>, std::move(v));
+}
+
 AnimValueKind InferKind(const Json& v) {
     if (v.is_boolean()) return AnimValueKind::Bool;
     if (v.is_number()) return AnimValueKind::Float;
@@ -47,22 +53,22 @@ std::optional<AnimValue> ReadAnimValue(const Json& v, std::optional<AnimValueKin
     AnimValueKind kind = want ? *want : InferKind(v);
     switch (kind) {
     case AnimValueKind::Float:
-        if (FiniteNumber(v)) return AnimValue(v.get<float>());
+        if (FiniteNumber(v)) return Value(v.get<float>());
         break;
     case AnimValueKind::Vec2:
-        if (NumberList(v, 2)) return AnimValue(Vec2{v[0].get<float>(), v[1].get<float>()});
+        if (NumberList(v, 2)) return Value(Vec2{v[0].get<float>(), v[1].get<float>()});
         break;
     case AnimValueKind::Vec3:
-        if (NumberList(v, 3)) return AnimValue(Vec3{v[0].get<float>(), v[1].get<float>(), v[2].get<float>()});
+        if (NumberList(v, 3)) return Value(Vec3{v[0].get<float>(), v[1].get<float>(), v[2].get<float>()});
         break;
     case AnimValueKind::Color:
-        if (auto c = ReadColor(v)) return AnimValue(*c);
+        if (auto c = ReadColor(v)) return Value(*c);
         break;
     case AnimValueKind::Bool:
-        if (v.is_boolean()) return AnimValue(v.get<bool>());
+        if (v.is_boolean()) return Value(v.get<bool>());
         break;
     case AnimValueKind::Text:
-        if (v.is_string()) return AnimValue(v.get<std::string>());
+        if (v.is_string()) return Value(v.get<std::string>());
         break;
     }
     error = std::string("expected ") + KindName(kind) + ", got " + (v.is_discarded() ? "nothing" : v.dump());

@@ -48,9 +48,6 @@ std::vector<Animator*> Animator::Running() {
     return Roster();
 }
 
-// --- controller
-// ---------------------------------------------------------------------------------------------
-
 const AnimatorController* Animator::Loaded() const {
     if (loadTried && loadedPath == controller) return loaded.get();
     loadTried = true;
@@ -111,9 +108,6 @@ void Animator::ResetParameters() const {
     }
 }
 
-// --- parameters
-// ---------------------------------------------------------------------------------------------
-
 std::string Animator::Who() const {
     return std::string("Animator on \"") + (gameObject() ? gameObject()->Name() : std::string("?")) + "\"";
 }
@@ -166,9 +160,6 @@ void Animator::SetTrigger(const std::string& name) {
 void Animator::ResetTrigger(const std::string& name) {
     if (int i = Parameter(name, AnimatorParameterType::Trigger); i >= 0) flags[static_cast<size_t>(i)] = 0;
 }
-
-// --- states
-// -------------------------------------------------------------------------------------------------
 
 void Animator::Play(const std::string& stateName, PlayMode mode) {
     const AnimatorController* c = Loaded();
@@ -258,9 +249,6 @@ void Animator::TakeRequest() {
     if (r.mode == PlayMode::Continue && index == playing) return;
     EnterState(index);
 }
-
-// --- stepping
-// -----------------------------------------------------------------------------------------------
 
 void Animator::Advance(double seconds) {
     if (!IsActiveAndEnabled() || IsMarkedForDestroy() || !gameObject() || gameObject()->IsMarkedForDestroy())
