@@ -46,6 +46,8 @@ void Canvas::OnEnable() {
     RefitAllToScreen();
 }
 
+Canvas::~Canvas() { OnDisable(); }
+
 void Canvas::OnDisable() {
     auto& all = Registry();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());

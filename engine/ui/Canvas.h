@@ -18,6 +18,7 @@ public:
     float matchWidthOrHeight = 0.5f;
     int sortOrder = 0;
 
+    ~Canvas() override;
     static void Describe(TypeBuilder<Canvas>& t);
 
     // Screen pixels per reference unit for a screen of the given size.

@@ -42,6 +42,9 @@ EventSystem* EventSystem::Current() { return EnabledSystems().empty() ? nullptr 
 
 void EventSystem::OnEnable() { EnabledSystems().push_back(this); }
 
+// Also on destruction: an engine torn down without disabling its objects must not leave it current.
+EventSystem::~EventSystem() { OnDisable(); }
+
 void EventSystem::OnDisable() {
     auto& all = EnabledSystems();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());

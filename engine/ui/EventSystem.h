@@ -28,6 +28,7 @@ public:
     Handle<GameObject> firstSelected;
     OnSelectionChangedDel onSelectionChanged; // the new selection, null when cleared
 
+    ~EventSystem() override;
     static void Describe(TypeBuilder<EventSystem>& t);
     static EventSystem* Current();
 

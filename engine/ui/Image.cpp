@@ -12,7 +12,7 @@ namespace eng {
 void Image::Describe(TypeBuilder<Image>& t) {
     Graphic::Describe(t);
     t.Field("sprite", &Image::sprite)
-        .Field("type", &Image::type)
+        .Field("imageType", &Image::type) // "type" names the component in data
         .Field("fillMethod", &Image::fillMethod)
         .Field("fillOrigin", &Image::fillOrigin)
         .Field("fillAmount", &Image::fillAmount)

@@ -29,7 +29,7 @@ public:
     static constexpr const char* TYPE_NAME = "Image";
 
     std::string sprite; // "UI/Kit#button"; empty: a plain rectangle
-    ImageType type = ImageType::Simple;
+    ImageType type = ImageType::Simple; // "imageType" in data
     FillMethod fillMethod = FillMethod::Horizontal;
     int fillOrigin = 0; // 0 fills from the left (or bottom), 1 from the right (or top)
     float fillAmount = 1;
