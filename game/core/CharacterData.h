@@ -9,8 +9,8 @@
 namespace game {
 
 struct CharacterData {
-    std::string nameSO;           // asset name of the player descriptor
-    std::int32_t hpLevel = 0;     // hit-point upgrades bought, 0 to 2
+    std::string nameSO;            // asset name of the player descriptor
+    std::int32_t hpLevel = 0;      // hit-point upgrades bought, 0 to 2
     std::int32_t abilityLevel = 0; // ability upgrades bought, 0 to 2
 
     CharacterData() = default;

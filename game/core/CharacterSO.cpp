@@ -4,7 +4,9 @@
 
 namespace game {
 
-std::string CharacterSO::title() const { return Localize("character-" + alias); }
+std::string CharacterSO::title() const {
+    return Localize("character-" + alias);
+}
 
 void CharacterSO::Describe(eng::TypeBuilder<CharacterSO>& t) {
     t.Field("alias", &CharacterSO::alias).Field("dialogSprite", &CharacterSO::dialogSprite);

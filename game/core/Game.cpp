@@ -120,9 +120,13 @@ void Game::Pause(bool pause) {
     eng::Time::SetTimeScale(pause ? 0.0f : 1.0f);
 }
 
-void Game::PauseOn() { eng::Time::SetTimeScale(0); }
+void Game::PauseOn() {
+    eng::Time::SetTimeScale(0);
+}
 
-void Game::PauseOff() { eng::Time::SetTimeScale(1); }
+void Game::PauseOff() {
+    eng::Time::SetTimeScale(1);
+}
 
 void Game::LevelComplete() {
     currentLevelSO.reset();
@@ -135,7 +139,9 @@ void Game::Resume() {
     eng::Time::SetTimeScale(1);
 }
 
-void Game::LoadScene(const char* scene) { eng::Engine::Current()->scenes().LoadSceneAsync(scene); }
+void Game::LoadScene(const char* scene) {
+    eng::Engine::Current()->scenes().LoadSceneAsync(scene);
+}
 
 void Game::Describe(eng::TypeBuilder<Game>& t) {
     t.Field("ePlatform", &Game::ePlatform).Field("firstLevel", &Game::firstLevel);

@@ -35,8 +35,8 @@ public:
 
     EPlatform ePlatform = EPlatform::STEAM;
     eng::Handle<AudioController> audioController; // made at start-up, lives for the whole run
-    std::shared_ptr<LevelSO> currentLevelSO; // the level being played or loaded
-    std::shared_ptr<LevelSO> firstLevel;     // the chain is followed from here through nextLevel
+    std::shared_ptr<LevelSO> currentLevelSO;      // the level being played or loaded
+    std::shared_ptr<LevelSO> firstLevel;          // the chain is followed from here through nextLevel
 
     bool IsPause() const { return isPause; }
     game::PlayerData& PlayerData() { return playerData; }

@@ -11,7 +11,9 @@ LevelLoader::MapBuilder& LevelLoader::Builder() {
     return builder;
 }
 
-void LevelLoader::SetMapBuilder(MapBuilder builder) { Builder() = std::move(builder); }
+void LevelLoader::SetMapBuilder(MapBuilder builder) {
+    Builder() = std::move(builder);
+}
 
 eng::GameObject* LevelLoader::Load(const std::string& levelName) {
     eng::Engine* engine = eng::Engine::Current();

@@ -50,15 +50,20 @@ std::vector<std::shared_ptr<LevelSO>> LevelSO::Chain(const std::shared_ptr<Level
     return out;
 }
 
-int LevelSO::chainSize() const { return static_cast<int>(ChainFromHere().size()); }
+int LevelSO::chainSize() const {
+    return static_cast<int>(ChainFromHere().size());
+}
 
 int LevelSO::chainMedalCount() const {
     int sum = 0;
-    for (const LevelSO* level : ChainFromHere()) sum += level->medals;
+    for (const LevelSO* level : ChainFromHere())
+        sum += level->medals;
     return sum;
 }
 
-std::shared_ptr<LevelSO> LevelSO::prevLevel() const { return prevLevel(Game::FirstLevel()); }
+std::shared_ptr<LevelSO> LevelSO::prevLevel() const {
+    return prevLevel(Game::FirstLevel());
+}
 
 std::shared_ptr<LevelSO> LevelSO::prevLevel(const std::shared_ptr<LevelSO>& firstLevel) const {
     for (auto& level : Chain(firstLevel))

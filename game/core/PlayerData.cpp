@@ -127,7 +127,8 @@ void PlayerData::Load(std::int32_t slot) {
     if (stored.record->slot != slot) {
         // The key decides: saving the record must never write over another slot.
         eng::Log::Warning("PlayerData: the record under \"" + key + "\" says slot " +
-                          std::to_string(stored.record->slot) + "; it is read as slot " + std::to_string(slot));
+                          std::to_string(stored.record->slot) + "; it is read as slot " +
+                          std::to_string(slot));
         stored.record->slot = slot;
     }
     record = std::move(stored.record);

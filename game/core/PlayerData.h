@@ -37,7 +37,9 @@ public:
 
     static std::string KeyOf(std::int32_t slot) { return "save" + std::to_string(slot); }
     // The key an unreadable value of `key` is copied to: "<key>.corrupt-<n>".
-    static std::string CorruptKeyOf(const std::string& key, int n) { return key + ".corrupt-" + std::to_string(n); }
+    static std::string CorruptKeyOf(const std::string& key, int n) {
+        return key + ".corrupt-" + std::to_string(n);
+    }
 
 private:
     std::optional<game::SaveData> record;

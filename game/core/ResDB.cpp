@@ -18,7 +18,8 @@ void ResDB::Init() {
     effects.clear();
     eng::Engine* engine = eng::Engine::Current();
     if (!engine) return;
-    const std::pair<const char*, const char*> table[] = {{BLOOD, BLOOD_TEMPLATE}, {PICKUPFX, PICKUPFX_TEMPLATE}};
+    const std::pair<const char*, const char*> table[] = {{BLOOD, BLOOD_TEMPLATE},
+                                                         {PICKUPFX, PICKUPFX_TEMPLATE}};
     for (auto& [id, path] : table) {
         if (!engine->resources().Exists(path, ".json")) {
             eng::Log::Warning(std::string("ResDB: no effect template \"") + path + ".json\"; the \"" + id +

@@ -28,7 +28,8 @@ public:
     // The template registered under `id`, or none (an unknown name, or a template that was missing).
     static std::shared_ptr<const eng::Template> Get(const std::string& id);
     // Instantiates the effect at a world position; none when there is no such effect.
-    static eng::GameObject* Spawn(const std::string& id, eng::Vec3 position, eng::GameObject* parent = nullptr);
+    static eng::GameObject* Spawn(const std::string& id, eng::Vec3 position,
+                                  eng::GameObject* parent = nullptr);
 
 private:
     static std::map<std::string, std::shared_ptr<const eng::Template>>& Effects();

@@ -5,6 +5,8 @@
 
 namespace game {
 
-void Rotator::Update() { transform().SetLocalRotation(transform().LocalRotation() + speed * eng::Time::deltaTime()); }
+void Rotator::Update() {
+    transform().SetLocalRotation(transform().LocalRotation() + speed * eng::Time::deltaTime());
+}
 
 } // namespace game

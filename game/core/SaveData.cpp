@@ -11,7 +11,9 @@
 
 namespace game {
 
-SaveData::SaveData(std::int32_t slotNumber) : slot(slotNumber) { SetStage(0); }
+SaveData::SaveData(std::int32_t slotNumber) : slot(slotNumber) {
+    SetStage(0);
+}
 
 void SaveData::Reset() {
     characters.clear();
@@ -19,19 +21,23 @@ void SaveData::Reset() {
     spentMedals = 0;
     eng::Engine* engine = eng::Engine::Current();
     if (!engine) return;
-    for (auto& player : engine->resources().LoadAll<PlayerSO>(PLAYERS_FOLDER)) characters.emplace_back(player->name);
-    for (auto& level : engine->resources().LoadAll<LevelSO>(LEVELS_FOLDER)) levels.emplace_back(level->name);
+    for (auto& player : engine->resources().LoadAll<PlayerSO>(PLAYERS_FOLDER))
+        characters.emplace_back(player->name);
+    for (auto& level : engine->resources().LoadAll<LevelSO>(LEVELS_FOLDER))
+        levels.emplace_back(level->name);
 }
 
 void SaveData::SetStage(std::int32_t newStage) {
     stage = newStage;
     if (stage > 1) return;
     Reset();
-    for (auto& level : levels) level.passed = false;
+    for (auto& level : levels)
+        level.passed = false;
 }
 
 LevelData* SaveData::GetLevel(const std::string& name) {
-    auto it = std::find_if(levels.begin(), levels.end(), [&](const LevelData& l) { return l.nameSO == name; });
+    auto it =
+        std::find_if(levels.begin(), levels.end(), [&](const LevelData& l) { return l.nameSO == name; });
     return it == levels.end() ? nullptr : &*it;
 }
 
@@ -72,18 +78,24 @@ bool SaveData::IsLevelPassed(const LevelSO* level) const {
 }
 
 float SaveData::passedLevels() const {
-    return static_cast<float>(std::count_if(levels.begin(), levels.end(), [](const LevelData& l) { return l.passed; }));
+    return static_cast<float>(
+        std::count_if(levels.begin(), levels.end(), [](const LevelData& l) { return l.passed; }));
 }
 
 std::int32_t SaveData::reachedMedals() const {
     std::int32_t sum = 0;
-    for (auto& level : levels) sum += level.medals;
+    for (auto& level : levels)
+        sum += level.medals;
     return sum;
 }
 
-std::int32_t SaveData::medals() const { return reachedMedals() - spentMedals; }
+std::int32_t SaveData::medals() const {
+    return reachedMedals() - spentMedals;
+}
 
-float SaveData::progress() const { return progress(Game::FirstLevel()); }
+float SaveData::progress() const {
+    return progress(Game::FirstLevel());
+}
 
 float SaveData::progress(const std::shared_ptr<LevelSO>& firstLevel) const {
     if (stage > 1) return 1;
@@ -93,7 +105,9 @@ float SaveData::progress(const std::shared_ptr<LevelSO>& firstLevel) const {
     return pass * 0.5f + static_cast<float>(stage) * 0.5f;
 }
 
-std::shared_ptr<LevelSO> SaveData::lastAvaliableLevel() const { return lastAvaliableLevel(Game::FirstLevel()); }
+std::shared_ptr<LevelSO> SaveData::lastAvaliableLevel() const {
+    return lastAvaliableLevel(Game::FirstLevel());
+}
 
 std::shared_ptr<LevelSO> SaveData::lastAvaliableLevel(const std::shared_ptr<LevelSO>& firstLevel) const {
     if (levels.empty()) return firstLevel;

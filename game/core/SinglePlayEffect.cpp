@@ -5,6 +5,8 @@
 
 namespace game {
 
-void SinglePlayEffect::OnCompleate() { gameObject()->GetWorld().Destroy(gameObject()); }
+void SinglePlayEffect::OnCompleate() {
+    gameObject()->GetWorld().Destroy(gameObject());
+}
 
 } // namespace game

@@ -7,6 +7,8 @@
 
 namespace game {
 
-void StartSceneController::Update() { eng::Engine::Current()->scenes().LoadScene(Game::SCENE_MAIN_MENU); }
+void StartSceneController::Update() {
+    eng::Engine::Current()->scenes().LoadScene(Game::SCENE_MAIN_MENU);
+}
 
 } // namespace game

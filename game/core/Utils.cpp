@@ -3,7 +3,7 @@
 #include "game/core/Localize.h"
 
 #include "engine/core/Log.h"
-#include "engine/input/InputSystem.h"
+#include "engine/render/Screen.h"
 
 #include <cmath>
 #include <cstdio>
@@ -35,11 +35,7 @@ float Utils::HeightFactor(float width, float height) {
 }
 
 float Utils::HeightFactor() {
-    // The window's size as the input system knows it; without one the screen is taken as 16:9.
-    eng::InputSystem* input = eng::InputSystem::Current();
-    if (!input) return 1;
-    eng::Vec2 size = input->ScreenSize();
-    return HeightFactor(size.x, size.y);
+    return HeightFactor(static_cast<float>(eng::Screen::Width()), static_cast<float>(eng::Screen::Height()));
 }
 
 std::string Utils::IntToTime(float time) {
@@ -71,7 +67,8 @@ eng::Color Utils::ParseColor(const std::string& hexstring) {
         int hi = text.size() >= 6 ? HexDigit(text[2 * i]) : -1;
         int lo = text.size() >= 6 ? HexDigit(text[2 * i + 1]) : -1;
         if (hi < 0 || lo < 0) {
-            eng::Log::Warning("Utils.ParseColor: \"" + hexstring + "\" is not a colour RRGGBB; white is used");
+            eng::Log::Warning("Utils.ParseColor: \"" + hexstring +
+                              "\" is not a colour RRGGBB; white is used");
             return eng::Color::White();
         }
         channel[i] = hi * 16 + lo;

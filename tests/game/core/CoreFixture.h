@@ -42,7 +42,8 @@ protected:
     eng::SceneManager& scenes() { return engine->scenes(); }
     eng::Resources& resources() { return engine->resources(); }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine->RunFrame();
+        for (int i = 0; i < n; ++i)
+            engine->RunFrame();
     }
 
     void Write(const std::string& relative, const std::string& text) { root.Write(relative, text); }
@@ -53,10 +54,12 @@ protected:
     }
     // Levels chained in the order given.
     void WriteChain(const std::vector<std::string>& names) {
-        for (size_t i = 0; i < names.size(); ++i) WriteLevel(names[i], i + 1 < names.size() ? names[i + 1] : "");
+        for (size_t i = 0; i < names.size(); ++i)
+            WriteLevel(names[i], i + 1 < names.size() ? names[i + 1] : "");
     }
     void WritePlayers(const std::vector<std::string>& names) {
-        for (auto& n : names) Write("SO/Players/" + n + ".json", "{\"hp\": 30}");
+        for (auto& n : names)
+            Write("SO/Players/" + n + ".json", "{\"hp\": 30}");
     }
     void WriteScene(const std::string& name, const std::string& objects) {
         Write("Scenes/" + name + ".json", "{\"objects\": [" + objects + "]}");

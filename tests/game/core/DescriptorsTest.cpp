@@ -50,7 +50,8 @@ TEST_F(DescriptorsTest, ChainValuesWalkFromALevelToTheEnd) {
         int medals;
         const char* prev; // walking from "a"
     };
-    for (Case c : {Case{"a", 3, 12, ""}, Case{"b", 2, 9, "a"}, Case{"c", 1, 5, "b"}, Case{"bonus", 1, 7, ""}}) {
+    for (Case c :
+         {Case{"a", 3, 12, ""}, Case{"b", 2, 9, "a"}, Case{"c", 1, 5, "b"}, Case{"bonus", 1, 7, ""}}) {
         SCOPED_TRACE(c.level);
         auto level = Level(c.level);
         EXPECT_EQ(level->chainSize(), c.size);
@@ -149,7 +150,8 @@ TEST_F(ShippedContentTest, TheHeroesHaveSpeakersAndTwoStepUpgradeLinesAtTheSetPr
     eng::LogCapture log;
     auto players = engine->resources().LoadAll<game::PlayerSO>("SO/Players");
     std::vector<std::string> names;
-    for (auto& p : players) names.push_back(p->name);
+    for (auto& p : players)
+        names.push_back(p->name);
     EXPECT_EQ(names, (std::vector<std::string>{"Drubek", "Gorvan", "Marvik"}));
     for (auto& p : players) {
         SCOPED_TRACE(p->name);
@@ -161,9 +163,10 @@ TEST_F(ShippedContentTest, TheHeroesHaveSpeakersAndTwoStepUpgradeLinesAtTheSetPr
             game::ProductType type;
             int price1, price2;
         };
-        for (Line line : {Line{p->productHP, game::ProductType::HP, game::Data::shopPriceHP1, game::Data::shopPriceHP2},
-                          Line{p->productAbility, game::ProductType::Ability, game::Data::shopPriceAbility1,
-                               game::Data::shopPriceAbility2}}) {
+        for (Line line :
+             {Line{p->productHP, game::ProductType::HP, game::Data::shopPriceHP1, game::Data::shopPriceHP2},
+              Line{p->productAbility, game::ProductType::Ability, game::Data::shopPriceAbility1,
+                   game::Data::shopPriceAbility2}}) {
             ASSERT_TRUE(line.first);
             ASSERT_TRUE(line.first->next);
             EXPECT_EQ(line.first->price, line.price1);
@@ -183,7 +186,8 @@ TEST_F(ShippedContentTest, TheStartSceneBeginsTheChainWithTheForestAndTheOutroSt
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->ePlatform, game::EPlatform::STEAM);
     std::vector<std::string> chain;
-    for (auto& level : LevelSO::Chain(game->firstLevel)) chain.push_back(level->name);
+    for (auto& level : LevelSO::Chain(game->firstLevel))
+        chain.push_back(level->name);
     ASSERT_GE(chain.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(chain.begin(), chain.begin() + 3),
               (std::vector<std::string>{"level-forest-1", "level-forest-2", "level-forest-3"}));
@@ -197,7 +201,8 @@ TEST_F(ShippedContentTest, TheStartSceneBeginsTheChainWithTheForestAndTheOutroSt
         EXPECT_FALSE(level->characters.empty());
     }
     EXPECT_TRUE(engine->resources().Load<LevelSO>("SO/Levels/level-outro"));
-    for (const char* scene : {"MainMenu", "Game", "Shop", "Credits"}) EXPECT_TRUE(engine->scenes().SceneExists(scene));
+    for (const char* scene : {"MainMenu", "Game", "Shop", "Credits"})
+        EXPECT_TRUE(engine->scenes().SceneExists(scene));
     EXPECT_EQ(log.Count(eng::LogLevel::Error), 0);
 }
 

@@ -179,10 +179,8 @@ TEST_F(GameFlowTest, FinishingAStageFollowsTheRecordsStage) {
     const Case cases[] = {
         {1, "Game", "l1", true},           // the second pass starts at once; the level pauses itself anyway
         {2, "Game", "level-outro", false}, // the outro
-        {0, "MainMenu", "", false},
-        {3, "MainMenu", "", false},
-        {7, "MainMenu", "", false},
-        {-1, "MainMenu", "", false},
+        {0, "MainMenu", "", false},        {3, "MainMenu", "", false},
+        {7, "MainMenu", "", false},        {-1, "MainMenu", "", false},
     };
     Game* game = Boot();
     for (const Case& c : cases) {
@@ -217,7 +215,8 @@ TEST_F(GameFlowTest, NextLevelFollowsTheChainAndEndsTheStageAfterItsLastLevel) {
 TEST_F(GameFlowTest, ContinueStartsTheRecordsLevelToContinueFrom) {
     Game* game = Boot();
     game->PlayerData().NewGame(0);
-    for (auto& level : game->PlayerData().SaveData()->levels) level.passed = true;
+    for (auto& level : game->PlayerData().SaveData()->levels)
+        level.passed = true;
     game->PlayerData().SaveData()->SetStage(3);
     game->PlayerData().Save();
     game->ContinueGame(0);

@@ -28,7 +28,8 @@ protected:
     }
     // Passes the first `count` levels of the chain.
     void PassChain(SaveData& record, int count) {
-        for (int i = 1; i <= count; ++i) record.GetLevel("c" + std::to_string(i))->passed = true;
+        for (int i = 1; i <= count; ++i)
+            record.GetLevel("c" + std::to_string(i))->passed = true;
     }
 };
 
@@ -117,8 +118,9 @@ TEST_F(SaveDataTest, ProgressCountsPassesAndPassedLevels) {
         float progress;
     };
     const Case cases[] = {
-        {0, 4, false, "c1", 0.25f}, {1, 4, false, "c1", 0.75f}, {2, 0, false, "c1", 1.0f},
-        {2, 8, true, "c1", 1.0f},   {0, 0, false, "c1", 0.0f},  {0, 4, true, "c1", 0.3125f}, // the bonus counts
+        {0, 4, false, "c1", 0.25f}, {1, 4, false, "c1", 0.75f},
+        {2, 0, false, "c1", 1.0f},  {2, 8, true, "c1", 1.0f},
+        {0, 0, false, "c1", 0.0f},  {0, 4, true, "c1", 0.3125f}, // the bonus counts
         {0, 2, false, "c5", 0.25f}, // the chain is measured from the first level: 4 levels long
         {1, 3, false, "", 0.5f},    // no chain: only the passes count
     };
@@ -141,13 +143,13 @@ TEST_F(SaveDataTest, TheLevelToContinueFromFollowsTheChainAndTheStage) {
         const char* expected; // "": none
     };
     const Case cases[] = {
-        {0, 0, "c1", "c1"}, {0, 3, "c1", "c4"}, {0, 8, "c1", "c1"}, // every level passed in the first pass
-        {1, 8, "c1", "c8"}, {3, 8, "c1", "c8"}, {1, 5, "c1", "c6"}, {0, -1, "c1", "c1"},
-        {2, -1, "c1", "c1"}, {1, 0, "", ""}, {0, 0, "", ""},
+        {0, 0, "c1", "c1"},  {0, 3, "c1", "c4"}, {0, 8, "c1", "c1"}, // every level passed in the first pass
+        {1, 8, "c1", "c8"},  {3, 8, "c1", "c8"}, {1, 5, "c1", "c6"}, {0, -1, "c1", "c1"},
+        {2, -1, "c1", "c1"}, {1, 0, "", ""},     {0, 0, "", ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "stage " << c.stage << ", passed " << c.chainPassed << ", first "
-                                        << c.first);
+        SCOPED_TRACE(testing::Message()
+                     << "stage " << c.stage << ", passed " << c.chainPassed << ", first " << c.first);
         SaveData record(0);
         record.stage = c.stage;
         if (c.chainPassed < 0)
@@ -213,7 +215,8 @@ TEST_F(SaveDataTest, RecordsWrittenByOtherProgramsAreReadByName) {
 
     SaveData empty;
     ASSERT_TRUE(eng::RecordFromJson("{}", empty));
-    EXPECT_EQ(eng::RecordToJson(empty), R"({"slot":0,"stage":0,"characters":[],"levels":[],"spentMedals":0})");
+    EXPECT_EQ(eng::RecordToJson(empty),
+              R"({"slot":0,"stage":0,"characters":[],"levels":[],"spentMedals":0})");
 }
 
 TEST_F(SaveDataTest, AttemptStatisticsHaveALogForm) {

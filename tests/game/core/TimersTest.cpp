@@ -108,19 +108,21 @@ TEST(Utils, TimesReadAsMinutesAndRoundedUpSeconds) {
         {59.2f, "60" + sec},
         {60, "60" + sec}, // exactly a minute has no minutes part
         {61, "1" + min + "   1" + sec},
+        {61.2f, "1" + min + "   2" + sec},
         {119.5f, "1" + min + "   60" + sec},
         {120, "2" + min + "   0" + sec},
         {3725.5f, "62" + min + "   6" + sec},
         {-3, "0" + sec},
         {NAN, "0" + sec},
     };
-    for (const Case& c : cases) EXPECT_EQ(Utils::IntToTime(c.time), c.text) << c.time;
+    for (const Case& c : cases)
+        EXPECT_EQ(Utils::IntToTime(c.time), c.text) << c.time;
 }
 
 TEST(Utils, AnglesComeIntoZeroTo360) {
-    const std::pair<float, float> cases[] = {{-30, 330},   {720, 0},        {360, 0},   {0, 0},      {359.5f, 359.5f},
-                                             {-360, 0},    {-1e-6f, 0},     {725, 5},   {-725, 355}, {1e9f, 280},
-                                             {INFINITY, 0}};
+    const std::pair<float, float> cases[] = {{-30, 330},       {720, 0},    {360, 0},     {0, 0},
+                                             {359.5f, 359.5f}, {-360, 0},   {-1e-6f, 0},  {725, 5},
+                                             {-725, 355},      {1e9f, 280}, {INFINITY, 0}};
     for (auto [angle, expected] : cases) {
         float r = Utils::NormalizeAngle360(angle);
         EXPECT_NEAR(r, expected, 1e-3f) << angle;
@@ -131,7 +133,8 @@ TEST(Utils, AnglesComeIntoZeroTo360) {
 
 TEST(Utils, HexColoursParseWithOrWithoutTheirPrefixes) {
     const eng::Color orange(1, 128 / 255.0f, 0, 1);
-    for (const char* text : {"FF8000", "#FF8000", "0xFF8000", "#0xff8000", "FF8000AA"}) EXPECT_EQ(Utils::ParseColor(text), orange) << text;
+    for (const char* text : {"FF8000", "#FF8000", "0xFF8000", "#0xff8000", "FF8000AA"})
+        EXPECT_EQ(Utils::ParseColor(text), orange) << text;
     EXPECT_EQ(Utils::ParseColor("#000000"), eng::Color(0, 0, 0, 1));
     eng::Log::SetEchoToStderr(false);
     eng::LogCapture log;
