@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
@@ -141,6 +142,7 @@ int RunGame(const AppOptions& options, const char* argv0) {
     eng::RegisterPhysicsTypes();
     eng::RegisterAnimTypes();
     eng::RegisterRenderTypes();
+    eng::RegisterUiTypes();
     game::RegisterGameTypes();
     int status = 0;
     {
