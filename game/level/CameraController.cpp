@@ -1,0 +1,75 @@
+#include "game/level/CameraController.h"
+
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+CameraController* CameraController::instanse = nullptr;
+
+void CameraController::Describe(eng::TypeBuilder<CameraController>& t) {
+    t.Field("target", &CameraController::target);
+    t.Field("speed", &CameraController::speed);
+    t.Field("offset", &CameraController::offset);
+}
+
+float CameraController::Snap(float v) {
+    // nearbyint follows the default rounding mode, which is to nearest with ties to even.
+    return static_cast<float>(std::nearbyint(static_cast<double>(v) * GRID) / GRID);
+}
+
+void CameraController::Awake() {
+    // Registered as early as possible as well, so a level created in the same frame finds the camera.
+    instanse = this;
+}
+
+void CameraController::Start() {
+    instanse = this;
+    eng::Transform* child = transform().Find(SKY_NAME);
+    sky = child ? child->gameObject() : nullptr;
+    if (target) SetTarget(Target());
+}
+
+void CameraController::OnDestroy() {
+    if (instanse == this) instanse = nullptr;
+}
+
+void CameraController::SetTarget(eng::Transform* newTarget) {
+    target = newTarget ? newTarget->gameObject() : nullptr;
+    if (!newTarget) return;
+    eng::Vec3 p = newTarget->Position();
+    SetPosition(p.x + offset.x, p.y + offset.y, p.z + offset.z);
+}
+
+void CameraController::SetPosition(float x, float y, float /*z*/) {
+    eng::Vec3 current = transform().Position();
+    transform().SetPosition(eng::Vec3{Snap(x), Snap(y), current.z});
+}
+
+void CameraController::SetScale(float /*value*/) {
+    RefreshSkyScale();
+}
+
+void CameraController::RefreshSkyScale() {
+    if (!sky) return;
+    eng::Camera* camera = gameObject()->GetComponent<eng::Camera>();
+    float halfHeight = camera ? camera->OrthographicSize() : eng::STANDARD_ORTHOGRAPHIC_SIZE;
+    float s = halfHeight / SKY_HALF_HEIGHT;
+    sky->transform().SetLocalScale(eng::Vec2{s, s});
+}
+
+void CameraController::Update() {
+    if (eng::Transform* t = Target()) {
+        eng::Vec3 goal = t->Position();
+        goal = eng::Vec3{goal.x + offset.x, goal.y + offset.y, goal.z + offset.z};
+        eng::Vec3 from = transform().Position();
+        float k = std::clamp(speed * eng::Time::fixedDeltaTime(), 0.0f, 1.0f);
+        SetPosition(from.x + (goal.x - from.x) * k, from.y + (goal.y - from.y) * k, from.z);
+    }
+    RefreshSkyScale();
+}
+
+} // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+// Follows a target with a glide measured in physics steps (so it keeps moving while the game is paused),
+// snaps to the 1/32-unit grid so the pixel art lands on whole picture pixels, and keeps the sky, a child
+// named "Sky", scaled to the camera's size. Other code steers the camera only through its target.
+
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
+
+namespace game {
+
+class CameraController : public eng::Component {
+public:
+    // Runs before the level controller's start, which reaches the camera through instanse.
+    static constexpr int EXECUTION_ORDER = -100;
+    static constexpr const char* SKY_NAME = "Sky";
+    static constexpr float GRID = 32.0f;
+    static constexpr float SKY_HALF_HEIGHT = 5.6f;
+
+    eng::Handle<eng::GameObject> target;
+    float speed = 5;
+    eng::Vec3 offset;
+    eng::Handle<eng::GameObject> sky;
+
+    static CameraController* instanse;
+
+    static void Describe(eng::TypeBuilder<CameraController>& t);
+
+    eng::Transform* Target() const { return target ? &target->transform() : nullptr; }
+    // A new target makes the camera jump to it at once; none freezes the camera where it is.
+    void SetTarget(eng::Transform* newTarget);
+    // z is ignored: the camera keeps its own depth.
+    void SetPosition(float x, float y, float z);
+    // The camera's size is the scene's; only the sky is refreshed.
+    void SetScale(float value);
+    void RefreshSkyScale();
+
+    // Half to even, as every snapped value in the game.
+    static float Snap(float v);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+};
+
+} // namespace game
