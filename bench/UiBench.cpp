@@ -29,7 +29,8 @@ void BM_UiSandboxFrame(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         float y = 300.0f + static_cast<float>(frame % 240) * 2;
-        events->ProcessPointers({eng::Pointer{eng::MOUSE_POINTER_ID, true, {600, y}, frame % 30 == 0, false, frame % 30 == 1}});
+        events->ProcessPointers(
+            {eng::Pointer{eng::MOUSE_POINTER_ID, true, {600, y}, frame % 30 == 0, false, frame % 30 == 1}});
         engine.RunFrame();
         ++frame;
     }

@@ -46,7 +46,9 @@ void Canvas::OnEnable() {
     RefitAllToScreen();
 }
 
-Canvas::~Canvas() { OnDisable(); }
+Canvas::~Canvas() {
+    OnDisable();
+}
 
 void Canvas::OnDisable() {
     auto& all = Registry();
@@ -65,7 +67,8 @@ std::vector<Canvas*> Canvas::ActiveCanvases() {
 void Canvas::RefitAllToScreen() {
     RenderSystem* render = RenderSystem::Current();
     if (!render || render->ScreenWidth() <= 0 || render->ScreenHeight() <= 0) return;
-    for (Canvas* c : Registry()) c->Refit(render->ScreenWidth(), render->ScreenHeight());
+    for (Canvas* c : Registry())
+        c->Refit(render->ScreenWidth(), render->ScreenHeight());
 }
 
 } // namespace eng

@@ -19,7 +19,8 @@ std::vector<EventSystem*>& EnabledSystems() {
 }
 
 template <class I, class F> void SendTo(GameObject* target, F&& call) {
-    for (I* handler : UiHierarchy::HandlersOn<I>(target)) call(handler);
+    for (I* handler : UiHierarchy::HandlersOn<I>(target))
+        call(handler);
 }
 
 bool CatchesPointers(GameObject* object, Vec2 point) {
@@ -38,12 +39,18 @@ void EventSystem::Describe(TypeBuilder<EventSystem>& t) {
         .Op("SetSelectedGameObject", &EventSystem::SetSelectedGameObject);
 }
 
-EventSystem* EventSystem::Current() { return EnabledSystems().empty() ? nullptr : EnabledSystems().back(); }
+EventSystem* EventSystem::Current() {
+    return EnabledSystems().empty() ? nullptr : EnabledSystems().back();
+}
 
-void EventSystem::OnEnable() { EnabledSystems().push_back(this); }
+void EventSystem::OnEnable() {
+    EnabledSystems().push_back(this);
+}
 
 // Also on destruction: an engine torn down without disabling its objects must not leave it current.
-EventSystem::~EventSystem() { OnDisable(); }
+EventSystem::~EventSystem() {
+    OnDisable();
+}
 
 void EventSystem::OnDisable() {
     auto& all = EnabledSystems();
@@ -54,7 +61,9 @@ void EventSystem::Start() {
     if (!selected && firstSelected) SetSelectedGameObject(firstSelected.Get());
 }
 
-GameObject* EventSystem::CurrentSelectedGameObject() const { return selected.Get(); }
+GameObject* EventSystem::CurrentSelectedGameObject() const {
+    return selected.Get();
+}
 
 void EventSystem::SetSelectedGameObject(GameObject* selection) {
     if (selecting || selected.Get() == selection) return;
@@ -71,7 +80,8 @@ bool EventSystem::Submit() {
     GameObject* target = selected.Get();
     if (!target || !target->ActiveInHierarchy()) return false;
     auto handlers = UiHierarchy::HandlersOn<ISubmitHandler>(target);
-    for (ISubmitHandler* h : handlers) h->OnSubmit();
+    for (ISubmitHandler* h : handlers)
+        h->OnSubmit();
     return !handlers.empty();
 }
 

@@ -4,6 +4,8 @@
 
 namespace eng {
 
-RectTransform* Graphic::GetRectTransform() const { return gameObject()->GetComponent<RectTransform>(); }
+RectTransform* Graphic::GetRectTransform() const {
+    return gameObject()->GetComponent<RectTransform>();
+}
 
 } // namespace eng

@@ -21,7 +21,9 @@ void Image::Describe(TypeBuilder<Image>& t) {
         .Op("SetNativeSize", &Image::SetNativeSize);
 }
 
-SpriteRef Image::ActiveSprite() const { return SpriteSheet::Find(ActiveSpriteName()); }
+SpriteRef Image::ActiveSprite() const {
+    return SpriteSheet::Find(ActiveSpriteName());
+}
 
 void Image::SetNativeSize() {
     SpriteRef ref = ActiveSprite();
@@ -30,11 +32,13 @@ void Image::SetNativeSize() {
     // Native size is the anchors' span plus sizeDelta; with anchors together that is sizeDelta alone.
     Vec2 span = rect->RectSize();
     Vec2 extra{span.x - rect->sizeDelta.x, span.y - rect->sizeDelta.y};
-    rect->sizeDelta = {static_cast<float>(ref.sprite->rect.w) - extra.x, static_cast<float>(ref.sprite->rect.h) - extra.y};
+    rect->sizeDelta = {static_cast<float>(ref.sprite->rect.w) - extra.x,
+                       static_cast<float>(ref.sprite->rect.h) - extra.y};
 }
 
 eng::Rect Image::AspectFitted(const SpriteRef& ref, const eng::Rect& screen) const {
-    if (!preserveAspect || !ref || ref.sprite->rect.w <= 0 || ref.sprite->rect.h <= 0 || screen.h <= 0) return screen;
+    if (!preserveAspect || !ref || ref.sprite->rect.w <= 0 || ref.sprite->rect.h <= 0 || screen.h <= 0)
+        return screen;
     float spriteAspect = static_cast<float>(ref.sprite->rect.w) / static_cast<float>(ref.sprite->rect.h);
     if (screen.w / screen.h > spriteAspect) {
         float w = screen.h * spriteAspect;
@@ -99,7 +103,8 @@ void Image::Draw(UiDrawContext& context, const eng::Rect& screen) {
     context.DrawSpritePart(ref, SDL_Rect{full.x, full.y, full.w, full.h}, area, drawColor);
 }
 
-void Image::DrawSliced(UiDrawContext& context, const SpriteRef& ref, const eng::Rect& screen, Color tintColor) const {
+void Image::DrawSliced(UiDrawContext& context, const SpriteRef& ref, const eng::Rect& screen,
+                       Color tintColor) const {
     AtlasBorder b = SpriteBorders::Of(ActiveSpriteName());
     const AtlasRect& f = ref.sprite->rect;
     float unit = context.Scale() * std::max(pixelsPerUnitMultiplier, 0.01f);

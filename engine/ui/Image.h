@@ -28,7 +28,7 @@ class Image : public Graphic {
 public:
     static constexpr const char* TYPE_NAME = "Image";
 
-    std::string sprite; // "UI/Kit#button"; empty: a plain rectangle
+    std::string sprite;                 // "UI/Kit#button"; empty: a plain rectangle
     ImageType type = ImageType::Simple; // "imageType" in data
     FillMethod fillMethod = FillMethod::Horizontal;
     int fillOrigin = 0; // 0 fills from the left (or bottom), 1 from the right (or top)
@@ -51,7 +51,8 @@ public:
     void Draw(UiDrawContext& context, const eng::Rect& screen) override;
 
 private:
-    void DrawSliced(UiDrawContext& context, const SpriteRef& ref, const eng::Rect& screen, Color tintColor) const;
+    void DrawSliced(UiDrawContext& context, const SpriteRef& ref, const eng::Rect& screen,
+                    Color tintColor) const;
     eng::Rect AspectFitted(const SpriteRef& ref, const eng::Rect& screen) const;
 
     std::string overrideSprite;

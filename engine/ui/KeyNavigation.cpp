@@ -9,8 +9,9 @@ void KeyNavigation::Update() {
     InputSystem* input = InputSystem::Current();
     EventSystem* events = EventSystem::Current();
     if (!input || !events) return;
-    bool anyKey = input->GetKeyDown(SDLK_UP) || input->GetKeyDown(SDLK_DOWN) || input->GetKeyDown(SDLK_LEFT) ||
-                  input->GetKeyDown(SDLK_RIGHT) || input->GetKeyDown(SDLK_RETURN);
+    bool anyKey = input->GetKeyDown(SDLK_UP) || input->GetKeyDown(SDLK_DOWN) ||
+                  input->GetKeyDown(SDLK_LEFT) || input->GetKeyDown(SDLK_RIGHT) ||
+                  input->GetKeyDown(SDLK_RETURN);
     // After a click on empty space the keyboard picks up from the first control again.
     if (anyKey && !events->CurrentSelectedGameObject()) {
         events->SetSelectedGameObject(events->firstSelected.Get());

@@ -17,7 +17,8 @@ Vec2 RectTransform::OffsetMin() const {
 }
 
 Vec2 RectTransform::OffsetMax() const {
-    return {anchoredPosition.x + sizeDelta.x * (1 - pivot.x), anchoredPosition.y + sizeDelta.y * (1 - pivot.y)};
+    return {anchoredPosition.x + sizeDelta.x * (1 - pivot.x),
+            anchoredPosition.y + sizeDelta.y * (1 - pivot.y)};
 }
 
 void RectTransform::SetOffsetMin(Vec2 offset) {
@@ -32,7 +33,9 @@ void RectTransform::SetOffsetMax(Vec2 offset) {
     anchoredPosition = {min.x + sizeDelta.x * pivot.x, min.y + sizeDelta.y * pivot.y};
 }
 
-Canvas* RectTransform::FindCanvas() const { return gameObject()->GetComponentInParent<Canvas>(); }
+Canvas* RectTransform::FindCanvas() const {
+    return gameObject()->GetComponentInParent<Canvas>();
+}
 
 Rect RectTransform::PlaceIn(const Rect& parent, float scale) const {
     // Screen y points down while anchors count up from the parent's bottom edge.
@@ -73,6 +76,8 @@ Vec2 RectTransform::RectSize() const {
     return {r.w / scale, r.h / scale};
 }
 
-bool RectTransform::IsVisible() const { return gameObject()->ActiveInHierarchy() && Enabled(); }
+bool RectTransform::IsVisible() const {
+    return gameObject()->ActiveInHierarchy() && Enabled();
+}
 
 } // namespace eng

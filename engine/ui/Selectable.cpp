@@ -5,7 +5,9 @@
 
 namespace eng {
 
-bool Selectable::IsInteractable() const { return interactable && IsActiveAndEnabled(); }
+bool Selectable::IsInteractable() const {
+    return interactable && IsActiveAndEnabled();
+}
 
 SelectionState Selectable::State() const {
     if (!IsInteractable()) return SelectionState::Disabled;
@@ -21,10 +23,14 @@ void Selectable::Select() {
 
 GameObject* Selectable::NeighbourOf(MoveDirection direction) const {
     switch (direction) {
-    case MoveDirection::Up: return selectOnUp.Get();
-    case MoveDirection::Down: return selectOnDown.Get();
-    case MoveDirection::Left: return selectOnLeft.Get();
-    case MoveDirection::Right: return selectOnRight.Get();
+    case MoveDirection::Up:
+        return selectOnUp.Get();
+    case MoveDirection::Down:
+        return selectOnDown.Get();
+    case MoveDirection::Left:
+        return selectOnLeft.Get();
+    case MoveDirection::Right:
+        return selectOnRight.Get();
     }
     return nullptr;
 }
@@ -56,7 +62,8 @@ void Selectable::ApplyLook() {
     } else if (transition == SelectionTransition::SpriteSwap) {
         target->SetTint(Color::White());
         if (auto* image = dynamic_cast<Image*>(target)) {
-            const std::string* sprites[] = {nullptr, &highlightedSprite, &selectedSprite, &pressedSprite, &disabledSprite};
+            const std::string* sprites[] = {nullptr, &highlightedSprite, &selectedSprite, &pressedSprite,
+                                            &disabledSprite};
             const std::string* chosen = sprites[static_cast<int>(state)];
             image->SetOverrideSprite(chosen ? *chosen : std::string());
         }
@@ -102,6 +109,8 @@ void Selectable::OnDisable() {
 }
 
 // Interactable can change from code or data at any time; the look follows every frame.
-void Selectable::LateUpdate() { ApplyLook(); }
+void Selectable::LateUpdate() {
+    ApplyLook();
+}
 
 } // namespace eng

@@ -14,13 +14,14 @@
 
 namespace eng {
 
-
 enum class SelectionTransition { None, ColorTint, SpriteSwap };
 enum class SelectionState { Normal, Highlighted, Selected, Pressed, Disabled };
 
 template <> struct EnumNames<SelectionTransition> {
     static constexpr std::array<std::pair<SelectionTransition, const char*>, 3> VALUES = {
-        {{SelectionTransition::None, "None"}, {SelectionTransition::ColorTint, "ColorTint"}, {SelectionTransition::SpriteSwap, "SpriteSwap"}}};
+        {{SelectionTransition::None, "None"},
+         {SelectionTransition::ColorTint, "ColorTint"},
+         {SelectionTransition::SpriteSwap, "SpriteSwap"}}};
 };
 
 class Selectable : public Component,

@@ -39,6 +39,8 @@ AtlasBorder SpriteBorders::Of(std::string_view spriteName) {
     return frame && frame->border ? *frame->border : AtlasBorder{};
 }
 
-void SpriteBorders::Clear() { Atlases().clear(); }
+void SpriteBorders::Clear() {
+    Atlases().clear();
+}
 
 } // namespace eng

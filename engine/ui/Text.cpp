@@ -26,9 +26,13 @@ TextAlignV VerticalOf(TextAnchor a) {
 }
 } // namespace
 
-Text::Text() { raycastTarget = false; }
+Text::Text() {
+    raycastTarget = false;
+}
 
-Text::~Text() { ReleaseTexture(); }
+Text::~Text() {
+    ReleaseTexture();
+}
 
 void Text::Describe(TypeBuilder<Text>& t) {
     Graphic::Describe(t);
@@ -45,7 +49,9 @@ void Text::Describe(TypeBuilder<Text>& t) {
         .Op("SetText", &Text::SetText);
 }
 
-std::string Text::ShownText() const { return upperCase ? TextCase::ToUpper(text) : text; }
+std::string Text::ShownText() const {
+    return upperCase ? TextCase::ToUpper(text) : text;
+}
 
 TextRequest Text::RequestFor(const eng::Rect& screen, float scale) const {
     TextRequest request;
@@ -80,7 +86,8 @@ void Text::Draw(UiDrawContext& context, const eng::Rect& screen) {
     cache.Update(request, context.Fonts());
     const TextPicture& picture = cache.Picture();
     if (!picture.surface) return;
-    if (texture && (textureOwner != context.Renderer() || textureVersion != cache.Version())) ReleaseTexture();
+    if (texture && (textureOwner != context.Renderer() || textureVersion != cache.Version()))
+        ReleaseTexture();
     if (!texture) {
         texture = SDL_CreateTextureFromSurface(context.Renderer(), picture.surface.get());
         if (!texture) return;
@@ -96,7 +103,8 @@ void Text::Draw(UiDrawContext& context, const eng::Rect& screen) {
         boxX += h == TextAlignH::Left ? 0 : h == TextAlignH::Center ? spare * 0.5f : spare;
     }
     SDL_Rect dst{static_cast<int>(std::lround(boxX)) - picture.originX,
-                 static_cast<int>(std::lround(screen.y)) - picture.originY, picture.Width(), picture.Height()};
+                 static_cast<int>(std::lround(screen.y)) - picture.originY, picture.Width(),
+                 picture.Height()};
     SDL_RenderCopy(context.Renderer(), texture, nullptr, &dst);
 }
 

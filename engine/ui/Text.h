@@ -13,7 +13,17 @@
 namespace eng {
 
 enum class FontStyle { Normal, Bold };
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 template <> struct EnumNames<FontStyle> {
     static constexpr std::array<std::pair<FontStyle, const char*>, 2> VALUES = {

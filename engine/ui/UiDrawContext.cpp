@@ -5,10 +5,14 @@
 namespace eng {
 
 namespace {
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
+}
 } // namespace
 
-SDL_Color UiDrawContext::ToSdl(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
+SDL_Color UiDrawContext::ToSdl(Color color) {
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
 
 SDL_Rect UiDrawContext::Snap(const Rect& screen) {
     int left = static_cast<int>(std::lround(screen.x));
@@ -27,7 +31,8 @@ void UiDrawContext::FillRect(const Rect& screen, Color color) {
     SDL_RenderFillRect(renderer, &dst);
 }
 
-void UiDrawContext::DrawSpritePart(const SpriteRef& sprite, const SDL_Rect& source, const Rect& screen, Color color) {
+void UiDrawContext::DrawSpritePart(const SpriteRef& sprite, const SDL_Rect& source, const Rect& screen,
+                                   Color color) {
     SDL_Rect dst = Snap(screen);
     if (!sprite || dst.w <= 0 || dst.h <= 0 || source.w <= 0 || source.h <= 0) return;
     SDL_Texture* texture = textures.Get(sprite.sheet);

@@ -20,13 +20,18 @@ void UiSounds::Start() {
 }
 
 void UiSounds::OnDestroy() {
-    if (EventSystem* events = EventSystem::Current(); events && subscription) events->onSelectionChanged.Remove(subscription);
+    if (EventSystem* events = EventSystem::Current(); events && subscription)
+        events->onSelectionChanged.Remove(subscription);
     subscription = 0;
 }
 
-void UiSounds::PlaySelect() { Play(selectSound); }
+void UiSounds::PlaySelect() {
+    Play(selectSound);
+}
 
-void UiSounds::PlayClick() { Play(clickSound); }
+void UiSounds::PlayClick() {
+    Play(clickSound);
+}
 
 void UiSounds::Play(const std::string& clip) {
     AudioSystem* audio = AudioSystem::Current();

@@ -76,11 +76,25 @@ TEST_P(AnchorTest, PlacesTheRectangleInItsParent) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnchorTest,
     ::testing::Values(
-        AnchorCase{"CentredPivotCentre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {400, 200, 200, 100}},
-        AnchorCase{"CentreMovedUpRight", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {100, 50}, {420, 160, 200, 100}},
-        AnchorCase{"BottomLeftPivotBottomLeft", {0, 0}, {0, 0}, {0, 0}, {5, 5}, {100, 50}, {10, 390, 200, 100}},
+        AnchorCase{"CentredPivotCentre",
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {0, 0},
+                   {100, 50},
+                   {400, 200, 200, 100}},
+        AnchorCase{"CentreMovedUpRight",
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {10, 20},
+                   {100, 50},
+                   {420, 160, 200, 100}},
+        AnchorCase{
+            "BottomLeftPivotBottomLeft", {0, 0}, {0, 0}, {0, 0}, {5, 5}, {100, 50}, {10, 390, 200, 100}},
         AnchorCase{"TopRightPivotTopRight", {1, 1}, {1, 1}, {1, 1}, {0, 0}, {100, 50}, {800, 0, 200, 100}},
-        AnchorCase{"StretchedWithInset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {20, 10, 960, 480}},
+        AnchorCase{
+            "StretchedWithInset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {20, 10, 960, 480}},
         AnchorCase{"TopStripe", {0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {0, 40}, {0, 20, 1000, 80}},
         AnchorCase{"LeftHalfPivotRight", {0, 0}, {0.5f, 1}, {1, 0.5f}, {0, 0}, {0, 0}, {0, 0, 500, 500}}),
     [](const auto& p) { return std::string(p.param.name); });

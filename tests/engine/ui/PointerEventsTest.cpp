@@ -28,8 +28,12 @@ private:
     }
 };
 
-Pointer Mouse(Vec2 at, bool down, bool held, bool up) { return {MOUSE_POINTER_ID, true, at, down, held, up}; }
-Pointer Finger(int id, Vec2 at, bool down, bool held, bool up) { return {id, false, at, down, held, up}; }
+Pointer Mouse(Vec2 at, bool down, bool held, bool up) {
+    return {MOUSE_POINTER_ID, true, at, down, held, up};
+}
+Pointer Finger(int id, Vec2 at, bool down, bool held, bool up) {
+    return {id, false, at, down, held, up};
+}
 
 // A 1920x1080 canvas (scale 1): screen point = (960 + x, 540 - y) for canvas point (x, y).
 class PointerTest : public UiTest {
@@ -66,7 +70,8 @@ TEST_F(PointerTest, MouseClickOnOverlappingControlsReachesOnlyTheTopmost) {
     EXPECT_EQ(clicksAbove, 1);
     EXPECT_EQ(clicksBelow, 0);
     EXPECT_EQ(events->CurrentSelectedGameObject(), above->gameObject()) << "a press selects the control";
-    EXPECT_EQ(log, (std::vector<std::string>{"Above enter -1", "Above down -1", "Above up -1", "Above click -1"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"Above enter -1", "Above down -1", "Above up -1", "Above click -1"}));
 
     // Where only the lower one lies, it is the one hit.
     Vec2 belowOnly{870, 540};
@@ -85,7 +90,8 @@ TEST_F(PointerTest, TouchOnOverlappingControlsReachesOnlyTheTopmostCanvas) {
     Tap({Finger(3, {960, 540}, true, true, false)}, {Finger(3, {960, 540}, false, false, true)});
     EXPECT_EQ(highClicks, 1);
     EXPECT_EQ(lowClicks, 0);
-    EXPECT_EQ(log, (std::vector<std::string>{"High enter 3", "High down 3", "High up 3", "High click 3", "High exit 3"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"High enter 3", "High down 3", "High up 3", "High click 3",
+                                             "High exit 3"}));
 }
 
 TEST_F(PointerTest, NonRaycastGraphicsLetPointersThrough) {
@@ -125,9 +131,9 @@ TEST_F(PointerTest, TwoFingersHoldAndTapTwoButtonsAtOnce) {
     events->ProcessPointers({Finger(0, leftAt, false, false, true)});
     EXPECT_FALSE(left->IsPressed());
 
-    EXPECT_EQ(log, (std::vector<std::string>{"Left enter 0", "Left down 0", "Right enter 1", "Right down 1", "Right up 1",
-                                             "Right click 1", "Right exit 1", "Left up 0", "Left click 0",
-                                             "Left exit 0"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Left enter 0", "Left down 0", "Right enter 1", "Right down 1",
+                                             "Right up 1", "Right click 1", "Right exit 1", "Left up 0",
+                                             "Left click 0", "Left exit 0"}));
 }
 
 TEST_F(PointerTest, UpGoesToTheControlItWentDownOnWithoutAClickElsewhere) {
@@ -144,8 +150,8 @@ TEST_F(PointerTest, UpGoesToTheControlItWentDownOnWithoutAClickElsewhere) {
     EXPECT_EQ(startClicks, 0);
     EXPECT_EQ(endClicks, 0);
     EXPECT_FALSE(start->IsPressed());
-    EXPECT_EQ(log, (std::vector<std::string>{"Start enter -1", "Start down -1", "Start exit -1", "End enter -1",
-                                             "Start up -1"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Start enter -1", "Start down -1", "Start exit -1",
+                                             "End enter -1", "Start up -1"}));
 }
 
 TEST_F(PointerTest, AFingerThatVanishesLetsGoOfItsButton) {
@@ -154,7 +160,8 @@ TEST_F(PointerTest, AFingerThatVanishesLetsGoOfItsButton) {
     EXPECT_TRUE(button->IsPressed());
     events->ProcessPointers({});
     EXPECT_FALSE(button->IsPressed());
-    EXPECT_EQ(log, (std::vector<std::string>{"Button enter 7", "Button down 7", "Button up 7", "Button exit 7"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"Button enter 7", "Button down 7", "Button up 7", "Button exit 7"}));
 }
 
 TEST_F(PointerTest, PressOnEmptySpaceClearsTheSelection) {

@@ -7,8 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 
-
-
 namespace eng::test {
 namespace {
 
@@ -17,7 +15,9 @@ constexpr Rgb RED{255, 0, 0};
 constexpr Rgb GREEN{0, 255, 0};
 constexpr Rgb MAGENTA{255, 0, 255};
 
-bool IsLight(Rgb c) { return c.r > 150 && c.g > 150 && c.b > 150; }
+bool IsLight(Rgb c) {
+    return c.r > 150 && c.g > 150 && c.b > 150;
+}
 
 // Counts light pixels (a white text) inside a screen rectangle.
 int LightPixels(SDL_Surface* s, SDL_Rect area) {
@@ -78,12 +78,13 @@ TEST_P(FillTest, DrawsOnlyTheFilledPart) {
     EXPECT_EQ(PixelAt(shot.get(), c.empty.x, c.empty.y), BLACK);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FillTest,
-                         ::testing::Values(FillCase{"QuarterFromLeft", FillMethod::Horizontal, 0, 0.25f, {370, 270}, {390, 270}},
-                                           FillCase{"QuarterFromRight", FillMethod::Horizontal, 1, 0.25f, {670, 270}, {570, 270}},
-                                           FillCase{"HalfFromBottom", FillMethod::Vertical, 0, 0.5f, {480, 310}, {480, 230}},
-                                           FillCase{"OverfullIsFull", FillMethod::Horizontal, 0, 3.0f, {675, 270}, {700, 270}}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FillTest,
+    ::testing::Values(FillCase{"QuarterFromLeft", FillMethod::Horizontal, 0, 0.25f, {370, 270}, {390, 270}},
+                      FillCase{"QuarterFromRight", FillMethod::Horizontal, 1, 0.25f, {670, 270}, {570, 270}},
+                      FillCase{"HalfFromBottom", FillMethod::Vertical, 0, 0.5f, {480, 310}, {480, 230}},
+                      FillCase{"OverfullIsFull", FillMethod::Horizontal, 0, 3.0f, {675, 270}, {700, 270}}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(UiDrawingTest, EmptyFillDrawsNothing) {
     Image* bar = MakeImage("Bar", canvas->gameObject(), {0, 0}, {800, 200}, {0, 1, 0, 1});
@@ -137,7 +138,8 @@ TEST_F(UiDrawingTest, TextAndImageShowWhereExpectedInAllThreeLanguages) {
     SurfacePtr shot = DrawAndRead();
     EXPECT_EQ(PixelAt(shot.get(), 130, 70), RED);
     // Each line lies in its own band (screen y 140..200, 240..300, 340..400) and nowhere else.
-    for (int band : {140, 240, 340}) EXPECT_GT(LightPixels(shot.get(), {180, band, 600, 60}), 300) << band;
+    for (int band : {140, 240, 340})
+        EXPECT_GT(LightPixels(shot.get(), {180, band, 600, 60}), 300) << band;
     EXPECT_EQ(LightPixels(shot.get(), {180, 205, 600, 30}), 0);
     EXPECT_EQ(LightPixels(shot.get(), {0, 0, 170, 540}), 0) << "centred text stays away from the left side";
 }

@@ -87,7 +87,9 @@ protected:
         return image->gameObject()->AddComponent<Button>();
     }
 
-    EventSystem* MakeEventSystem() { return world().CreateObject("EventSystem")->AddComponent<EventSystem>(); }
+    EventSystem* MakeEventSystem() {
+        return world().CreateObject("EventSystem")->AddComponent<EventSystem>();
+    }
 
     SurfacePtr DrawAndRead() {
         render->DrawFrame();
@@ -96,7 +98,8 @@ protected:
 
 public:
     static Rgb PixelAt(SDL_Surface* s, int x, int y) {
-        EXPECT_TRUE(s && x >= 0 && y >= 0 && x < s->w && y < s->h) << "pixel " << x << "," << y << " is outside";
+        EXPECT_TRUE(s && x >= 0 && y >= 0 && x < s->w && y < s->h)
+            << "pixel " << x << "," << y << " is outside";
         if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return {-1, -1, -1};
         SDL_LockSurface(s);
         Uint32 value = 0;
