@@ -1,5 +1,6 @@
 #include "game/core/GameTypes.h"
 
+#include "game/achievements/AchievementsTypes.h"
 #include "game/audio/AudioTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/input/InputTypes.h"
@@ -11,5 +12,6 @@ void RegisterGameTypes() {
     RegisterInputTypes();
     RegisterAudioTypes();
     RegisterLevelTypes();
+    RegisterAchievementsTypes();
 }
 } // namespace game

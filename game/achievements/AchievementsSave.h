@@ -1,0 +1,36 @@
+#pragma once
+// The reached achievement keys, in the order they were reached, kept in the persistent store under
+// "achievements" and shared by every save slot.
+//
+// A stored value that cannot be read (not JSON, not an object, not a text) is logged and copied aside under
+// "achievements.corrupt-<n>" before anything can overwrite it, and the list starts empty.
+
+#include "engine/assets/TypeRegistry.h"
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct AchievementsSave {
+    static constexpr const char* STORE_KEY = "achievements";
+
+    std::vector<std::string> reachedAchievements;
+
+    // Writes the list under "achievements" and flushes the store to disk at once.
+    void Save() const;
+    // Replaces the list with the stored one; a missing or empty value gives an empty list.
+    void Load();
+    // Removes the stored list; the store is not flushed.
+    static void Delete();
+
+    bool Contains(const std::string& key) const;
+
+    static std::string CorruptKeyOf(int n) {
+        return std::string(STORE_KEY) + ".corrupt-" + std::to_string(n);
+    }
+
+    static void Describe(eng::TypeBuilder<AchievementsSave>& t);
+};
+
+} // namespace game
