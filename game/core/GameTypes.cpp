@@ -1,6 +1,7 @@
 #include "game/core/GameTypes.h"
 
 #include "game/achievements/AchievementsTypes.h"
+#include "game/actors/ActorsTypes.h"
 #include "game/audio/AudioTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/input/InputTypes.h"
@@ -12,6 +13,7 @@ void RegisterGameTypes() {
     RegisterInputTypes();
     RegisterAudioTypes();
     RegisterLevelTypes();
+    RegisterActorsTypes();
     RegisterAchievementsTypes();
 }
 } // namespace game

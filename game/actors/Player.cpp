@@ -1,0 +1,48 @@
+#include "game/actors/Player.h"
+
+#include "game/core/Data.h"
+#include "game/core/PlayerSO.h"
+
+#include "engine/core/Time.h"
+
+namespace game {
+
+namespace {
+// Frame lengths summed in float leave a crumb: 90 frames of a 1.5 s invulnerability may end a hair above 0,
+// and a tenth of a millisecond must not cost the player a whole frame more of it.
+constexpr float TIME_CRUMB = 1e-4f;
+} // namespace
+
+Player::Player(const PlayerSO& playerSO) : Destroyable(playerSO.hp) {}
+
+void Player::Hit(std::int32_t damage) {
+    if (Invulnerability()) return;
+    Destroyable::Hit(damage);
+    // A fatal hit starts nothing: the dead need no protection, and the display would blink a corpse.
+    if (!IsAlive()) return;
+    SetInvulnerability(true);
+    invTime = Data::DamageInvulnerabilityTime;
+}
+
+void Player::Update() {
+    if (!invulnerability || invTime <= 0) return;
+    invTime -= eng::Time::deltaTime();
+    if (invTime <= TIME_CRUMB) EndInvulnerability();
+}
+
+void Player::SetIvulnerability(bool value, float time) {
+    SetInvulnerability(value);
+    invTime = time;
+}
+
+void Player::SetInvulnerability(bool value) {
+    invulnerability = value;
+    InvulnerabilityUpdate(value);
+}
+
+void Player::EndInvulnerability() {
+    invTime = 0;
+    SetInvulnerability(false);
+}
+
+} // namespace game
