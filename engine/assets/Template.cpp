@@ -6,6 +6,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/tiled/TiledLevel.h"
 
 #include <set>
 
@@ -85,16 +86,25 @@ GameObject* Builder::Build(const Json& node, GameObject* parent, int depth) {
     if (node.contains("template")) {
         // A nested template: build its tree, then apply this node's own values over it.
         const Json& ref = node["template"];
-        auto nested = ref.is_string() ? Template::Load(resources, ref.get<std::string>()) : nullptr;
-        if (!nested) {
-            errors.push_back(ctx.file + ": no template " + ref.dump());
-            return nullptr;
+        // A level map in a scene is built from the map; this node's own values then apply over its root.
+        if (ref.is_string() && IsTiledLevel(resources, ref.get<std::string>())) {
+            o = InstantiateTiledLevel(world, resources, ref.get<std::string>(), std::nullopt, parent);
+            if (!o) {
+                errors.push_back(ctx.file + ": the level " + ref.dump() + " could not be read");
+                return nullptr;
+            }
+        } else {
+            auto nested = ref.is_string() ? Template::Load(resources, ref.get<std::string>()) : nullptr;
+            if (!nested) {
+                errors.push_back(ctx.file + ": no template " + ref.dump());
+                return nullptr;
+            }
+            std::string outerFile = ctx.file;
+            ctx.file = nested->Path() + ".json";
+            o = Build(nested->Root(), parent, depth + 1);
+            ctx.file = outerFile;
+            if (!o) return nullptr;
         }
-        std::string outerFile = ctx.file;
-        ctx.file = nested->Path() + ".json";
-        o = Build(nested->Root(), parent, depth + 1);
-        ctx.file = outerFile;
-        if (!o) return nullptr;
     } else {
         std::string name = node.value("name", std::string("GameObject"));
         o = world.CreateObject(name, parent);
@@ -259,6 +269,9 @@ GameObject* Template::Instantiate(World& world, std::optional<Vec3> position, Ga
 GameObject* Instantiate(const std::string& templatePath, std::optional<Vec3> position, GameObject* parent) {
     Engine* engine = Engine::Current();
     if (!engine) return nullptr;
+    // Levels are Tiled maps and instantiate the same way as templates.
+    if (IsTiledLevel(engine->resources(), templatePath))
+        return InstantiateTiledLevel(engine->world(), engine->resources(), templatePath, position, parent);
     auto t = Template::Load(engine->resources(), templatePath);
     if (!t) {
         Log::Error("Instantiate: no template \"" + templatePath + "\"");

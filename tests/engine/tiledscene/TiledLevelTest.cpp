@@ -1,0 +1,245 @@
+// Tiled maps built as levels: templates, overrides, references, events, solid layers, trigger areas, and the
+// same level after Tiled has re-saved the map.
+#include "engine/assets/EventBinding.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/ChainCollider2D.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/TilemapRenderer.h"
+#include "engine/scene/Trigger.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path DATA = fs::path(__FILE__).parent_path() / "data";
+
+// A component with every kind of field a level sets: a number, a list, an object reference and events.
+struct Probe : eng::Component {
+    float speed = 0;
+    std::vector<int> steps;
+    eng::Handle<eng::GameObject> target;
+    std::vector<eng::EventBinding> onUse;
+
+    static void Describe(eng::TypeBuilder<Probe>& t) {
+        t.Field("speed", &Probe::speed);
+        t.Field("steps", &Probe::steps);
+        t.Field("target", &Probe::target);
+        t.Field("onUse", &Probe::onUse);
+    }
+};
+
+class TiledLevelTest : public ::testing::Test {
+protected:
+    void SetUp() override { Start(DATA); }
+    void TearDown() override {
+        physics.reset();
+        engine.reset();
+        eng::Log::SetEchoToStderr(true);
+    }
+
+    void Start(const fs::path& root) {
+        physics.reset();
+        engine.reset();
+        eng::Log::SetEchoToStderr(false);
+        static const bool registered = [] {
+            eng::TypeRegistry::RegisterComponent<Probe>("Probe");
+            return true;
+        }();
+        (void)registered;
+        eng::EngineConfig cfg;
+        cfg.assetsRoot = root;
+        engine = std::make_unique<eng::Engine>(cfg);
+        physics = std::make_unique<eng::PhysicsSystem>(*engine);
+        engine->AddSystem(physics.get());
+    }
+
+    eng::GameObject* Child(eng::GameObject* root, const std::string& path) {
+        eng::Transform* t = root->transform().Find(path);
+        return t ? t->gameObject() : nullptr;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            engine->RunFrame();
+    }
+
+    std::unique_ptr<eng::Engine> engine;
+    std::unique_ptr<eng::PhysicsSystem> physics;
+};
+
+// Names, places and components of a built level, one line per object, for comparing two builds.
+void Describe(eng::GameObject* o, const std::string& indent, std::ostringstream& out) {
+    eng::Vec3 p = o->transform().Position();
+    out << indent << o->Name() << " @" << p.x << "," << p.y << " layer " << o->Layer();
+    for (auto& c : o->Components())
+        out << " " << c->TypeName();
+    out << "\n";
+    for (eng::Transform* child : o->transform().Children())
+        Describe(child->gameObject(), indent + "  ", out);
+}
+
+std::string Summary(eng::GameObject* root) {
+    std::ostringstream out;
+    for (eng::Transform* child : root->transform().Children())
+        Describe(child->gameObject(), "", out);
+    return out.str();
+}
+
+TEST_F(TiledLevelTest, MapBuildsRootLayersAndObjectsWithOverridesReferencesAndEvents) {
+    eng::LogCapture log;
+    eng::GameObject* root = eng::Instantiate("Levels/level");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->Name(), "level");
+    auto* controller = root->GetComponent<Probe>();
+    ASSERT_NE(controller, nullptr) << "the map's root property names the controller";
+    EXPECT_FLOAT_EQ(controller->speed, 7.5f);
+
+    eng::GameObject* ground = Child(root, "Ground");
+    ASSERT_NE(ground, nullptr);
+    auto* tiles = ground->GetComponent<eng::TilemapRenderer>();
+    ASSERT_NE(tiles, nullptr);
+    EXPECT_EQ(tiles->TileCount(), 10);
+    EXPECT_EQ(tiles->TileSprite(3, 0), "Tiles/blocks#0") << "bottom row of the map is cell row 0";
+    EXPECT_FALSE(tiles->HasTile(3, 1));
+    EXPECT_EQ(tiles->SortingLayerName(), "Ground");
+    EXPECT_EQ(tiles->SortingOrder(), 2);
+
+    eng::GameObject* crate = Child(root, "Crate");
+    eng::GameObject* logger = Child(root, "Logger");
+    eng::GameObject* probe = Child(root, "Holder/Probe");
+    ASSERT_TRUE(crate && logger && probe);
+    EXPECT_EQ(crate->transform().Position(), (eng::Vec3{2.5f, 4.5f, 0})) << "a rectangle sits at its centre";
+    EXPECT_EQ(logger->transform().Position(), (eng::Vec3{1, 3, 0})) << "a point sits at the point";
+    EXPECT_EQ(probe->transform().Position(), (eng::Vec3{5, 3, 0}))
+        << "the parent property keeps world placement";
+
+    auto* p = probe->GetComponent<Probe>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_FLOAT_EQ(p->speed, 2.5f);
+    EXPECT_EQ(p->steps, (std::vector<int>{3, 4}));
+    EXPECT_EQ(p->target.Get(), crate) << "object properties resolve by id";
+    ASSERT_EQ(p->onUse.size(), 1u);
+    EXPECT_EQ(p->onUse[0].target.Get(), logger);
+    eng::InvokeAll(p->onUse);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "logger: used"));
+}
+
+TEST_F(TiledLevelTest, ObjectNamingAMissingTemplateIsLeftOutWithAnErrorNamingMapAndObject) {
+    eng::LogCapture log;
+    eng::GameObject* root = eng::Instantiate("Levels/level");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(Child(root, "Gone"), nullptr);
+    EXPECT_NE(Child(root, "Crate"), nullptr);
+    bool named = false;
+    for (const eng::LogEntry& e : log.Entries())
+        named = named ||
+                (e.level == eng::LogLevel::Error && e.message.find("Levels/level.tmj") != std::string::npos &&
+                 e.message.find("\"Gone\"") != std::string::npos &&
+                 e.message.find("Test/Missing") != std::string::npos);
+    EXPECT_TRUE(named) << "one error names the map, the object and the template";
+}
+
+TEST_F(TiledLevelTest, MissingOrMalformedMapGivesNoLevel) {
+    EXPECT_EQ(eng::Instantiate("Levels/nowhere"), nullptr);
+
+    fs::path dir = fs::temp_directory_path() / ("hogfront-level-" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir / "Levels");
+    { std::ofstream(dir / "Levels" / "broken.tmj") << "{\"type\": \"map\", \"width\": "; }
+    Start(dir);
+    eng::LogCapture log;
+    EXPECT_EQ(eng::Instantiate("Levels/broken"), nullptr);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "broken.tmj"));
+    fs::remove_all(dir);
+}
+
+TEST_F(TiledLevelTest, SolidLayerGivesChainCollidersABoxRestsOn) {
+    eng::GameObject* root = eng::Instantiate("Levels/level");
+    ASSERT_NE(root, nullptr);
+    eng::GameObject* ground = Child(root, "Ground");
+    ASSERT_NE(ground, nullptr);
+    EXPECT_EQ(ground->Layer(), eng::Layers::NameToLayer("Ground"));
+    ASSERT_EQ(ground->GetComponents<eng::ChainCollider2D>().size(), 1u);
+    Frames(120);
+    eng::GameObject* crate = Child(root, "Crate");
+    EXPECT_NEAR(crate->transform().Position().y, 1.25f, 0.02f)
+        << "the crate lands on the top of the bottom row";
+    EXPECT_NEAR(crate->transform().Position().x, 2.5f, 0.01f);
+}
+
+TEST_F(TiledLevelTest, TriggerRectangleFiresItsEventsOnEnterAndExit) {
+    eng::LogCapture log;
+    eng::GameObject* root = eng::Instantiate("Levels/level");
+    ASSERT_NE(root, nullptr);
+    eng::GameObject* zone = Child(root, "Zone");
+    ASSERT_NE(zone, nullptr);
+    ASSERT_NE(zone->GetComponent<eng::Trigger>(), nullptr);
+    auto* box = zone->GetComponent<eng::BoxCollider2D>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->IsTrigger());
+    EXPECT_EQ(box->Size(), (eng::Vec2{2, 2}));
+    EXPECT_EQ(zone->transform().Position(), (eng::Vec3{8, 3, 0}));
+
+    eng::GameObject* visitor = engine->world().CreateObject("Visitor");
+    visitor->transform().SetPosition(eng::Vec2{8, 8});
+    auto* body = visitor->AddComponent<eng::Rigidbody2D>();
+    body->SetGravityScale(0);
+    visitor->AddComponent<eng::BoxCollider2D>()->SetSize({0.5f, 0.5f});
+    Frames(2);
+    EXPECT_FALSE(log.Contains(eng::LogLevel::Info, "logger: in"));
+
+    body->SetPosition({8, 3});
+    Frames(2);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "logger: in"));
+    EXPECT_FALSE(log.Contains(eng::LogLevel::Info, "logger: out"));
+
+    body->SetPosition({8, 8});
+    Frames(2);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "logger: out"));
+}
+
+bool TiledInstalled() {
+    return std::system("command -v tiled >/dev/null 2>&1") == 0;
+}
+
+TEST_F(TiledLevelTest, MapResavedByTiledBuildsTheSameLevel) {
+    if (!TiledInstalled()) GTEST_SKIP() << "the tiled program is not installed; round trip not checked";
+    fs::path dir = fs::temp_directory_path() / ("hogfront-level-" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir);
+    fs::copy(DATA, dir, fs::copy_options::recursive);
+    const std::string command = "cd '" + dir.string() +
+                                "' && QT_QPA_PLATFORM=offscreen tiled --export-map json Levels/level.tmj "
+                                "Levels/resaved.tmj >tiled.log 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_TRUE(fs::exists(dir / "Levels" / "resaved.tmj"));
+    Start(dir);
+
+    eng::GameObject* original = eng::Instantiate("Levels/level");
+    eng::GameObject* resaved = eng::Instantiate("Levels/resaved");
+    ASSERT_TRUE(original && resaved);
+    EXPECT_EQ(Summary(resaved), Summary(original));
+    EXPECT_NE(Summary(original).find("Probe"), std::string::npos);
+    auto* p = Child(resaved, "Holder/Probe")->GetComponent<Probe>();
+    EXPECT_EQ(p->target.Get(), Child(resaved, "Crate"));
+    EXPECT_EQ(p->steps, (std::vector<int>{3, 4}));
+    fs::remove_all(dir);
+}
+
+} // namespace
