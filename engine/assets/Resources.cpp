@@ -29,7 +29,14 @@ int LineOf(const std::string& text, size_t offset) {
 Resources::Resources(std::filesystem::path r) : root(std::move(r)) { current = this; }
 
 Resources::~Resources() {
+    ReleaseDescriptors();
     if (current == this) current = nullptr;
+}
+
+void Resources::ReleaseDescriptors() {
+    auto resets = std::move(descriptorResets);
+    descriptorResets.clear();
+    for (auto& [target, reset] : resets) reset(target.get());
 }
 
 Resources* Resources::Current() { return current; }
@@ -89,7 +96,8 @@ std::shared_ptr<const Json> Resources::LoadJson(const std::string& path) {
 }
 
 std::shared_ptr<void> Resources::LoadDescriptor(const std::string& path, std::type_index type,
-                                                const std::function<std::pair<std::shared_ptr<Asset>, void*>()>& create) {
+                                                const std::function<std::pair<std::shared_ptr<Asset>, void*>()>& create,
+                                                std::function<void(void*)> reset) {
     auto key = std::make_pair(type, path);
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     const TypeInfo* info = TypeRegistry::FindByType(type);
@@ -106,6 +114,7 @@ std::shared_ptr<void> Resources::LoadDescriptor(const std::string& path, std::ty
     // The cache holds the object as its own type (aliasing the Asset's ownership).
     std::shared_ptr<void> typed(asset, target);
     cache[key] = typed;
+    descriptorResets.emplace_back(typed, std::move(reset));
     FieldContext ctx;
     ctx.file = path + ".json";
     auto errors = ApplyFields(*info, target, *json, ctx, true, {"type"});
@@ -120,6 +129,7 @@ std::shared_ptr<void> Resources::LoadDescriptor(const std::string& path, std::ty
 }
 
 void Resources::ClearCache() {
+    ReleaseDescriptors();
     cache.clear();
     jsonCache.clear();
 }

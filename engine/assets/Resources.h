@@ -54,20 +54,28 @@ public:
 
 private:
     std::shared_ptr<void> LoadDescriptor(const std::string& path, std::type_index type,
-                                         const std::function<std::pair<std::shared_ptr<Asset>, void*>()>& create);
+                                         const std::function<std::pair<std::shared_ptr<Asset>, void*>()>& create,
+                                         std::function<void(void*)> reset);
+    // Descriptors may name each other in a ring (a chain of levels that loops): emptying every cached one
+    // before the cache goes breaks such rings, so they are freed.
+    void ReleaseDescriptors();
     static std::map<std::type_index, std::function<std::shared_ptr<void>(Resources&, const std::string&)>>& Loaders();
 
     std::filesystem::path root;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
     std::map<std::string, std::shared_ptr<const Json>> jsonCache;
+    std::vector<std::pair<std::shared_ptr<void>, std::function<void(void*)>>> descriptorResets;
 };
 
 template <class T> std::shared_ptr<T> Resources::Load(const std::string& path) {
     static_assert(std::is_base_of_v<Asset, T>);
-    auto p = LoadDescriptor(path, typeid(T), [] {
-        auto t = std::make_shared<T>();
-        return std::make_pair(std::static_pointer_cast<Asset>(t), static_cast<void*>(t.get()));
-    });
+    auto p = LoadDescriptor(
+        path, typeid(T),
+        [] {
+            auto t = std::make_shared<T>();
+            return std::make_pair(std::static_pointer_cast<Asset>(t), static_cast<void*>(t.get()));
+        },
+        [](void* t) { *static_cast<T*>(t) = T(); });
     return std::static_pointer_cast<T>(p);
 }
 
