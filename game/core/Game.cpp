@@ -1,5 +1,6 @@
 #include "game/core/Game.h"
 
+#include "game/achievements/AchievementController.h"
 #include "game/audio/AudioController.h"
 #include "game/core/LevelLoader.h"
 #include "game/core/ResDB.h"
@@ -41,7 +42,7 @@ void Game::Start() {
         if (Game* game = self.Get()) game->OnSceneLoaded(scene);
     });
     playerData = game::PlayerData();
-    // The achievement backend (AchievementController.Init(ePlatform)) goes here once it exists.
+    AchievementController::Init(ePlatform);
 }
 
 void Game::Update() {

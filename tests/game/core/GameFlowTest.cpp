@@ -1,6 +1,8 @@
 // The game object: start-up, scene flow between menu and levels, stages, pause and the attempt's statistics.
 #include "CoreFixture.h"
 
+#include "game/achievements/AchievementController.h"
+#include "game/achievements/SteamAchievementController.h"
 #include "game/audio/AudioController.h"
 #include "game/core/LevelLoader.h"
 #include "game/cutscenes/CutsceneIntro.h"
@@ -32,6 +34,7 @@ protected:
 
 TEST_F(GameFlowTest, StartUpMakesOnePersistentGameWithEmptyProgress) {
     WriteScene("Other", R"({"name": "Second game", "components": [{"type": "Game"}]})");
+    game::AchievementController::Shutdown();
     Game* game = Boot();
     ASSERT_NE(game, nullptr);
     EXPECT_FALSE(game->IsPause());
@@ -39,6 +42,10 @@ TEST_F(GameFlowTest, StartUpMakesOnePersistentGameWithEmptyProgress) {
     EXPECT_EQ(game->LevelStats(), nullptr);
     ASSERT_TRUE(game->audioController);
     EXPECT_EQ(game->audioController.Get(), game::AudioController::instance.Get());
+    ASSERT_NE(game::AchievementController::Instance(), nullptr); // the desktop backend, as ePlatform says
+    EXPECT_NE(dynamic_cast<game::SteamAchievementController*>(
+                  game::AchievementController::Instance()->Controller()),
+              nullptr);
 
     // A scene carrying another game object: the first one stays, the newcomer removes itself.
     scenes().LoadScene("Other");
