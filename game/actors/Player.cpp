@@ -1,17 +1,13 @@
 #include "game/actors/Player.h"
 
+#include "game/actors/ActorTime.h"
+
 #include "game/core/Data.h"
 #include "game/core/PlayerSO.h"
 
 #include "engine/core/Time.h"
 
 namespace game {
-
-namespace {
-// Frame lengths summed in float leave a crumb: 90 frames of a 1.5 s invulnerability may end a hair above 0,
-// and a tenth of a millisecond must not cost the player a whole frame more of it.
-constexpr float TIME_CRUMB = 1e-4f;
-} // namespace
 
 Player::Player(const PlayerSO& playerSO) : Destroyable(playerSO.hp) {}
 
@@ -27,7 +23,7 @@ void Player::Hit(std::int32_t damage) {
 void Player::Update() {
     if (!invulnerability || invTime <= 0) return;
     invTime -= eng::Time::deltaTime();
-    if (invTime <= TIME_CRUMB) EndInvulnerability();
+    if (ActorTime::IsOver(invTime)) EndInvulnerability();
 }
 
 void Player::SetIvulnerability(bool value, float time) {

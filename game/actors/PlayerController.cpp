@@ -1,5 +1,6 @@
 #include "game/actors/PlayerController.h"
 
+#include "game/actors/ActorTime.h"
 #include "game/audio/AudioController.h"
 #include "game/core/Data.h"
 #include "game/core/Game.h"
@@ -140,7 +141,9 @@ float PlayerController::HorizontalInput() const {
 void PlayerController::Move(float horizontalInput) {
     if (eng::Animator* a = animator.Get()) a->SetFloat(PARAM_SPEED, std::fabs(horizontalInput));
     BaseMoveController::Move(horizontalInput);
-    if (!IsActive() || std::fabs(horizontalInput) <= STEP_INPUT || stepEffectTime > 0 || !Grounded()) return;
+    if (!IsActive() || std::fabs(horizontalInput) <= STEP_INPUT || !ActorTime::IsOver(stepEffectTime) ||
+        !Grounded())
+        return;
     SpawnAtGroundCheck(stepEffectPref);
     stepEffectTime = stepEffectInterval;
     auto& fx = eng::Random::Effects();

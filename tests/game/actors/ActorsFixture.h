@@ -6,6 +6,7 @@
 #include "engine/input/InputTestEvents.h"
 
 #include "game/actors/PlayerController.h"
+#include "game/audio/AudioController.h"
 #include "game/core/GameTypes.h"
 #include "game/core/PlayerSO.h"
 #include "game/core/ResDB.h"
@@ -15,6 +16,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -28,13 +30,17 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/RenderTypes.h"
+#include "support/TempDir.h"
 
 #include <SDL.h>
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 class ActorsTest : public ::testing::Test {
 protected:
@@ -60,7 +66,9 @@ protected:
     void TearDown() override {
         physics.reset();
         anim.reset();
+        if (audio) engine->RemoveSystem(audio.get());
         engine.reset();
+        audio.reset();
         frameStart.reset();
         input.reset();
         game::InputController::Reset();
@@ -69,6 +77,39 @@ protected:
     }
 
     eng::World& world() { return engine->world(); }
+
+    // Silent sound output with the audio controller, writing down every sound started.
+    void EnableSound() {
+        eng::AudioSettings settings;
+        settings.mode = eng::AudioMode::Silent;
+        audio = std::make_unique<eng::AudioSystem>(settings);
+        engine->AddSystem(audio.get());
+        audio->SetAudioLog((soundDir.Path() / "sounds.log").string());
+        game::AudioController::Create();
+    }
+    struct SoundPlayed {
+        long long frame;
+        std::string name;
+        float volume, pitch;
+    };
+    // One-shot sounds started so far, in order.
+    std::vector<SoundPlayed> SoundsPlayed() const {
+        std::vector<SoundPlayed> out;
+        std::ifstream in(soundDir.Path() / "sounds.log");
+        std::string line;
+        while (std::getline(in, line)) {
+            std::istringstream fields(line);
+            SoundPlayed s;
+            std::string channel;
+            std::getline(fields, channel, '\t');
+            s.frame = std::stoll(channel);
+            std::getline(fields, channel, '\t');
+            std::getline(fields, s.name, '\t');
+            fields >> s.volume >> s.pitch;
+            if (channel == game::AudioController::SOUND_CHANNEL) out.push_back(s);
+        }
+        return out;
+    }
     void Frames(int n) {
         for (int i = 0; i < n; ++i)
             engine->RunFrame();
@@ -132,6 +173,7 @@ protected:
     std::unique_ptr<eng::Engine> engine;
     std::unique_ptr<eng::PhysicsSystem> physics;
     std::unique_ptr<eng::AnimationSystem> anim;
+    std::unique_ptr<eng::AudioSystem> audio;
 
 private:
     class FrameStart : public eng::ISystem {
@@ -144,4 +186,5 @@ private:
         int64_t frame = 0;
     };
     std::unique_ptr<FrameStart> frameStart;
+    TempDir soundDir;
 };

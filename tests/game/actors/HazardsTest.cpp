@@ -9,8 +9,6 @@
 #include "game/audio/AudioController.h"
 #include "game/core/DamagerItemSO.h"
 
-#include "engine/audio/AudioSystem.h"
-
 namespace {
 
 using game::DamagerBehaviour;
@@ -20,16 +18,7 @@ class HazardsTest : public ActorsTest {
 protected:
     void SetUp() override {
         ActorsTest::SetUp();
-        eng::AudioSettings settings;
-        settings.mode = eng::AudioMode::Silent;
-        audio = std::make_unique<eng::AudioSystem>(settings);
-        engine->AddSystem(audio.get());
-        game::AudioController::Create();
-    }
-    void TearDown() override {
-        engine->RemoveSystem(audio.get());
-        ActorsTest::TearDown();
-        audio.reset();
+        EnableSound();
     }
     // A floating target (no gravity) on a layer, with a solid box for its body.
     TargetSpy* Target(eng::Vec2 at, const std::string& layer) {
@@ -49,8 +38,6 @@ protected:
         return d;
     }
     std::int64_t Sounds() const { return audio->OneShotsStarted(); }
-
-    std::unique_ptr<eng::AudioSystem> audio;
 };
 
 TEST_F(HazardsTest, DamagingObjectsHitOnEnterOrEveryStepButSpareTheirOwnLayer) {

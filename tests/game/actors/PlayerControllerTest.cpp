@@ -4,6 +4,7 @@
 #include "ActorsFixture.h"
 #include "TestDoubles.h"
 
+#include "game/actors/KillZone.h"
 #include "game/core/Game.h"
 
 #include "engine/anim/Animator.h"
@@ -187,6 +188,13 @@ TEST_F(PlayerControllerTest, AFatalHitBleedsButKnocksNothingAndTheDeadRestOnTheG
     EXPECT_EQ(hero->gameObject()->GetComponent<eng::Animator>()->CurrentState(), "Death");
     const eng::Color colour = hero->gameObject()->GetComponent<eng::SpriteRenderer>()->GetColor();
     EXPECT_EQ(colour, eng::Color::White()) << "no blinking";
+
+    // On the "Dead" layer nothing but the ground touches it: a kill zone no longer notices it.
+    Frames(Seconds(0.5f)); // the death's own blood has cleared away
+    ASSERT_EQ(CountNamed("BloodFX"), 0);
+    Area<game::KillZone>(Pos(hero), {2, 2});
+    Frames(5);
+    EXPECT_EQ(CountNamed("BloodFX"), 0);
 }
 
 TEST_F(PlayerControllerTest, KillBleedsAtTheFeetAndDiesOnce) {
@@ -238,6 +246,44 @@ TEST_F(PlayerControllerTest, TheLevelsWindPushesTheHeroUntilItIsDestroyed) {
     world().Destroy(hero->gameObject());
     Frames(1);
     EXPECT_EQ(wind->handlers.Count(), 0u);
+}
+
+TEST_F(PlayerControllerTest, JumpsAndStepsLeaveDustAndSound) {
+    EnableSound();
+    PlayerController* hero = Standing();
+    const int dustBefore = CountNamed("JumpEffect");
+    PressJump();
+    Frames(1);
+    ReleaseJump();
+    EXPECT_EQ(CountNamed("JumpEffect"), dustBefore + 1);
+    std::vector<SoundPlayed> sounds = SoundsPlayed();
+    ASSERT_EQ(sounds.size(), 1u);
+    EXPECT_NE(sounds[0].name.find("jump3"), std::string::npos) << sounds[0].name;
+    EXPECT_FLOAT_EQ(sounds[0].volume, 0.25f);
+    EXPECT_GE(sounds[0].pitch, 0.75f);
+    EXPECT_LE(sounds[0].pitch, 1.25f);
+    ASSERT_TRUE(Land(hero));
+
+    // Running: a footstep at most every 0.2 s, only on the ground.
+    Key(SDLK_RIGHT, true);
+    Frames(Seconds(1));
+    Key(SDLK_RIGHT, false);
+    Frames(1);
+    sounds = SoundsPlayed();
+    std::vector<long long> steps;
+    for (const SoundPlayed& s : sounds) {
+        if (s.name.find("footstep1") == std::string::npos) continue;
+        steps.push_back(s.frame);
+        EXPECT_GE(s.volume, 0.1f);
+        EXPECT_LE(s.volume, 0.2f);
+        EXPECT_GE(s.pitch, 0.5f);
+        EXPECT_LE(s.pitch, 1.5f);
+    }
+    ASSERT_GE(steps.size(), 4u);
+    EXPECT_LE(steps.size(), 5u);
+    for (size_t i = 1; i < steps.size(); ++i)
+        EXPECT_EQ(steps[i] - steps[i - 1], 12) << "0.2 s apart";
+    EXPECT_GE(CountNamed("StepEffect"), 1);
 }
 
 TEST_F(PlayerControllerTest, ALevelWithoutWindIsNoError) {
