@@ -92,9 +92,13 @@ void ReadCollisions(const Json& collisions, const std::string& file, LayerSettin
 } // namespace
 
 LayerSettings LayerSettings::Defaults() {
-    LayerSettings s;
+    // The default names are read by resetting the global ones, which are then put back as they were.
+    std::array<std::string, Layers::COUNT> current;
+    for (int i = 0; i < Layers::COUNT; ++i) current[static_cast<size_t>(i)] = Layers::LayerToName(i);
     Layers::ResetToDefaults();
+    LayerSettings s;
     for (int i = 0; i < Layers::COUNT; ++i) s.names[static_cast<size_t>(i)] = Layers::LayerToName(i);
+    for (int i = 0; i < Layers::COUNT; ++i) Layers::SetName(i, current[static_cast<size_t>(i)]);
     s.matrix = CollisionMatrix::ProjectDefaults();
     return s;
 }

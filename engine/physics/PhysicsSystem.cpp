@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 
 namespace eng {
@@ -63,15 +64,17 @@ bool Near(const Affine2& x, const Affine2& y) {
 // The collider's object's local space in the space of the body's object (position and rotation only: scale
 // and mirroring stay in the shape).
 Affine2 FrameOf(const Collider2D* c, const GameObject* bodyObject) {
-    Affine2 m = c->transform().LocalToWorld();
+    const Transform& t = c->transform();
     if (bodyObject == c->gameObject()) {
-        Affine2 f = Affine2::FromTRS({0, 0}, -c->transform().Rotation(), {1, 1}) * m;
+        // A root object's rotation and place are the body's own; what is left is its scale.
+        if (!t.Parent()) return {t.LocalScale().x, 0, 0, t.LocalScale().y, 0, 0};
+        Affine2 f = Affine2::FromTRS({0, 0}, -t.Rotation(), {1, 1}) * t.LocalToWorld();
         f.tx = 0;
         f.ty = 0;
         return f;
     }
     const Transform& bt = bodyObject->transform();
-    return Affine2::FromTRS(bt.Position().XY(), bt.Rotation(), {1, 1}).Inverse() * m;
+    return Affine2::FromTRS(bt.Position().XY(), bt.Rotation(), {1, 1}).Inverse() * t.LocalToWorld();
 }
 
 b2Fixture* CreateFixture(b2Body* body, Collider2D& c, const BodyShape& s) {
@@ -600,26 +603,42 @@ public:
     }
 };
 
-class NearestHit : public b2RayCastCallback {
+// One pass down the broad-phase tree finds both a collider the cast starts in and the nearest one it meets.
+class SegmentCast {
 public:
-    explicit NearestHit(unsigned m) : mask(m) {}
-    unsigned mask;
-    b2Fixture* fixture = nullptr;
-    Vec2 point, normal;
+    SegmentCast(const b2BroadPhase& tree, unsigned layerMask, b2Vec2 from) : broadPhase(tree), mask(layerMask), start(from) {}
+
+    b2Fixture* inside = nullptr; // a collider holding the start: it is hit there, whatever lies farther on
+    b2Fixture* nearest = nullptr;
+    b2Vec2 normal;
     float fraction = 2;
 
-    float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float at) override {
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+        auto* proxy = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+        b2Fixture* f = proxy->fixture;
         Collider2D* c = ColliderOf(f);
-        if (!Usable(c) || f->IsSensor() || !InMask(c, mask)) return -1; // pass through
-        // Equal distances go to the collider made first, whatever order the tree reports them in.
-        if (at < fraction || (at == fraction && c->CreationIndex() < ColliderOf(fixture)->CreationIndex())) {
-            fixture = f;
-            point = FromB2(p);
-            normal = FromB2(n);
-            fraction = at;
+        if (!Usable(c) || f->IsSensor() || !InMask(c, mask)) return -1; // passed through
+        if (f->TestPoint(start)) {
+            if (!inside || c->CreationIndex() < ColliderOf(inside)->CreationIndex()) inside = f;
+            return std::numeric_limits<float>::min(); // from now on only what else holds the start matters
         }
-        return at;
+        if (inside) return -1;
+        b2RayCastOutput out;
+        if (!f->RayCast(&out, input, proxy->childIndex)) return -1;
+        // Equal distances go to the collider made first, whatever order the tree reports them in.
+        if (out.fraction < fraction ||
+            (out.fraction == fraction && c->CreationIndex() < ColliderOf(nearest)->CreationIndex())) {
+            nearest = f;
+            normal = out.normal;
+            fraction = out.fraction;
+        }
+        return out.fraction;
     }
+
+private:
+    const b2BroadPhase& broadPhase;
+    unsigned mask;
+    b2Vec2 start;
 };
 
 bool Eligible(b2Fixture* f, unsigned mask, bool includeTriggers) {
@@ -635,21 +654,6 @@ void SortByCreation(std::vector<Collider2D*>& list) {
 
 } // namespace
 
-Collider2D* PhysicsSystem::ColliderAt(Vec2 point, unsigned layerMask) const {
-    FixtureGatherer gather;
-    b2AABB box;
-    box.lowerBound = ToB2(point) - b2Vec2(1e-4f, 1e-4f);
-    box.upperBound = ToB2(point) + b2Vec2(1e-4f, 1e-4f);
-    native->world.QueryAABB(&gather, box);
-    Collider2D* best = nullptr;
-    for (b2Fixture* f : gather.found) {
-        if (!Eligible(f, layerMask, false) || !f->TestPoint(ToB2(point))) continue;
-        Collider2D* c = ColliderOf(f);
-        if (!best || c->CreationIndex() < best->CreationIndex()) best = c;
-    }
-    return best;
-}
-
 RaycastHit2D PhysicsSystem::Linecast(Vec2 start, Vec2 end, unsigned layerMask) const {
     RaycastHit2D hit;
     Vec2 along = end - start;
@@ -659,19 +663,24 @@ RaycastHit2D PhysicsSystem::Linecast(Vec2 start, Vec2 end, unsigned layerMask) c
         end = start + along * (MAX_CAST_DISTANCE / length);
         length = MAX_CAST_DISTANCE;
     }
-    if (Collider2D* inside = ColliderAt(start, layerMask)) {
+    SegmentCast cast(native->world.GetContactManager().m_broadPhase, layerMask, ToB2(start));
+    b2RayCastInput input;
+    input.p1 = ToB2(start);
+    input.p2 = ToB2(end);
+    input.maxFraction = 1;
+    native->world.GetContactManager().m_broadPhase.RayCast(&cast, input);
+    if (cast.inside) {
         hit.point = start;
         hit.normal = -(along / length);
-        hit.collider = inside;
+        hit.collider = ColliderOf(cast.inside);
+    } else if (cast.nearest) {
+        hit.fraction = cast.fraction;
+        hit.point = start + (end - start) * cast.fraction;
+        hit.normal = FromB2(cast.normal);
+        hit.distance = cast.fraction * length;
+        hit.collider = ColliderOf(cast.nearest);
     } else {
-        NearestHit nearest(layerMask);
-        native->world.RayCast(&nearest, ToB2(start), ToB2(end));
-        if (!nearest.fixture) return hit;
-        hit.point = nearest.point;
-        hit.normal = nearest.normal;
-        hit.fraction = nearest.fraction;
-        hit.distance = nearest.fraction * length;
-        hit.collider = ColliderOf(nearest.fixture);
+        return hit;
     }
     hit.rigidbody = hit.collider->AttachedRigidbody();
     hit.gameObject = hit.collider->gameObject();

@@ -14,7 +14,10 @@
 // same delivery, and nobody is told about it any more (destroying sends no exit). Disabling or deactivating
 // a collider sends exits at the next step; enabling one, activating its object or moving it to a layer that
 // meets the other sends enters. Stay comes every step for every touching pair. Two trigger areas never
-// notice each other unless the layer settings say so.
+// notice each other unless the layer settings say so. Callbacks describe what changed from one step to the
+// next, so a collider switched off and on again between two steps neither leaves nor enters.
+//
+// Box2D moves a body at most 2 units a step (120 units a second); MovePosition jumps when asked for more.
 //
 // Queries (through Physics2D) see colliders where the last step left them, plus those enabled since;
 // SyncTransforms brings in what code has moved in between.
@@ -125,7 +128,6 @@ private:
     void CollectContacts();
     void Deliver(std::vector<ContactTracker::Event>& events);
     void DeliverSide(const ContactTracker::Event& event, bool sideB);
-    Collider2D* ColliderAt(Vec2 point, unsigned layerMask) const;
     std::vector<Collider2D*> Overlap(const b2Shape& shape, unsigned layerMask, bool includeTriggers) const;
 
     Engine* engine;
