@@ -64,7 +64,8 @@ FieldError FieldTraits<Vec3>::Read(Vec3& out, const Json& v, FieldContext&) {
         out = {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : 0.0f};
         return {};
     }
-    if (v.is_object() && Number(v.value("x", Json())) && Number(v.value("y", Json()))) {
+    if (v.is_object() && Number(v.value("x", Json())) && Number(v.value("y", Json())) &&
+        (!v.contains("z") || v["z"].is_number())) {
         out = {v["x"].get<float>(), v["y"].get<float>(), v.value("z", 0.0f)};
         return {};
     }
@@ -98,6 +99,7 @@ std::optional<Color> ParseColorValue(const Json& v) {
     if (v.is_object()) {
         for (const char* k : {"r", "g", "b"})
             if (!v.contains(k) || !v[k].is_number()) return std::nullopt;
+        if (v.contains("a") && !v["a"].is_number()) return std::nullopt;
         return Color{v["r"].get<float>(), v["g"].get<float>(), v["b"].get<float>(), v.value("a", 1.0f)};
     }
     return std::nullopt;

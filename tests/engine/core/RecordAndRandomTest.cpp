@@ -110,3 +110,26 @@ TEST(Random, RangesAndSeeds) {
 }
 
 } // namespace
+
+namespace {
+
+struct Tinted {
+    eng::Color tint;
+    eng::Vec3 at;
+    static void Describe(eng::TypeBuilder<Tinted>& t) { t.Field("tint", &Tinted::tint).Field("at", &Tinted::at); }
+};
+
+TEST(RecordJson, MembersOfTheWrongTypeInsideObjectsAreErrorsNotThrows) {
+    const char* bad[] = {R"({"tint":{"r":1,"g":1,"b":1,"a":"x"}})", R"({"at":{"x":1,"y":2,"z":"up"}})"};
+    for (const char* text : bad) {
+        SCOPED_TRACE(text);
+        Tinted t;
+        EXPECT_FALSE(eng::RecordFromJson(text, t));
+    }
+    Tinted ok;
+    ASSERT_TRUE(eng::RecordFromJson(R"({"tint":{"r":1,"g":0,"b":0.5},"at":{"x":1,"y":2}})", ok));
+    EXPECT_EQ(ok.tint, (eng::Color{1, 0, 0.5f, 1}));
+    EXPECT_EQ(ok.at, (eng::Vec3{1, 2, 0}));
+}
+
+} // namespace

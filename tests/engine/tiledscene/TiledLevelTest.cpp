@@ -30,7 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path DATA = fs::path(__FILE__).parent_path() / "data";
+const fs::path DATA = fs::path(HOGFRONT_TESTS_DIR) / "engine/tiledscene/data";
 
 // A component with every kind of field a level sets: a number, a list, an object reference and events.
 struct Probe : eng::Component {
