@@ -3,10 +3,20 @@
 #include "engine/assets/TypeRegistry.h"
 #include "game/level/CameraController.h"
 #include "game/level/CameraViewport.h"
+#include "game/level/ChangeMarker.h"
+#include "game/level/LevelController.h"
+#include "game/level/LevelEnvironment.h"
+#include "game/level/Spawn.h"
+#include "game/ui/UIController.h"
 
 namespace game {
 void RegisterLevelTypes() {
     eng::TypeRegistry::RegisterComponent<CameraController>("CameraController");
     eng::TypeRegistry::RegisterComponent<CameraViewport>("CameraViewport");
+    eng::TypeRegistry::RegisterComponent<LevelController>("LevelController");
+    eng::TypeRegistry::RegisterComponent<LevelEnvironment>("LevelEnvironment");
+    eng::TypeRegistry::RegisterComponent<ChangeMarker>("ChangeMarker");
+    eng::TypeRegistry::RegisterComponent<Spawn>("Spawn");
+    eng::TypeRegistry::RegisterComponent<UIController>("UIController");
 }
 } // namespace game

@@ -1,0 +1,161 @@
+#include "game/level/LevelController.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/TilemapRenderer.h"
+#include "game/audio/AudioController.h"
+#include "game/core/Game.h"
+#include "game/input/InputController.h"
+#include "game/level/CameraController.h"
+#include "game/level/LevelEnvironment.h"
+#include "game/level/PlayerSpawner.h"
+#include "game/ui/UIController.h"
+
+namespace game {
+
+LevelController::LevelController() = default;
+LevelController::~LevelController() = default;
+
+void LevelController::Describe(eng::TypeBuilder<LevelController>& t) {
+    DescribeBase(t);
+}
+
+UIController* LevelController::UIController() const {
+    return ui.Get();
+}
+
+void LevelController::Start() {
+    StartLevel();
+}
+void LevelController::Update() {
+    UpdateLevel();
+}
+
+void LevelController::OnDestroy() {
+    spawner.reset();
+    if (instance.Get() == this) instance.Reset();
+}
+
+void LevelController::StartLevel() {
+    instance = this;
+
+    eng::World& world = gameObject()->GetWorld();
+    eng::GameObject* uiObject = world.Find(UIController::OBJECT_NAME);
+    ui = uiObject ? uiObject->GetComponent<game::UIController>() : nullptr;
+    if (!ui)
+        eng::Log::Warning("LevelController: no display on the object \"UI\"; the level runs without one");
+    if (ui) ui->SetMedals(0);
+
+    gameObject()->AddComponent<LevelEnvironment>()->Init(levelSO);
+
+    spawner = std::make_unique<game::PlayerSpawner>(*this);
+
+    if (Game* game = Game::Instance()) game->Pause(true);
+
+    // The opening dialog comes first once the dialog controller exists; until then the choice opens at once.
+    if (ui) ui->ShowSelectChar();
+
+    RemoveSecondPassObjects();
+    OverlapTiles();
+}
+
+void LevelController::RemoveSecondPassObjects() {
+    Game* game = Game::Instance();
+    const SaveData* record = game ? game->PlayerData().SaveData() : nullptr;
+    if (!record || record->stage < 1) return;
+    eng::World& world = gameObject()->GetWorld();
+    for (eng::GameObject* o : world.FindAllWithTag(TAG_MESSAGE))
+        world.Destroy(o);
+    for (eng::Component* c : world.FindObjectsOfType<eng::Component>(true))
+        if (c->TypeName() == AID_KIT_TYPE) world.Destroy(c->gameObject());
+}
+
+void LevelController::OverlapTiles() {
+    for (eng::TilemapRenderer* map : gameObject()->GetWorld().FindObjectsOfType<eng::TilemapRenderer>(true)) {
+        eng::Affine2 m = map->OrientationMatrix();
+        m.a = TILE_OVERLAP;
+        m.d = TILE_OVERLAP;
+        map->SetOrientationMatrix(m);
+    }
+}
+
+void LevelController::UpdateLevel() {
+    if (spawner) spawner->Update();
+    Game* game = Game::Instance();
+    bool choosing = spawner && spawner->isSelectChar;
+    if (InputController::GetButtonUp(InputController::BUTTON_PAUSE) && !choosing && !isAlreadyComplete &&
+        game)
+        SetPause(!game->IsPause());
+}
+
+void LevelController::TakeMedal() {
+    medals += 1;
+    // The "10_MEDALS_IN_LEVEL" achievement is reached here at exactly ten once the achievements exist.
+    if (ui) ui->SetMedals(medals);
+}
+
+void LevelController::TakeGerb() {
+    LevelCompleate();
+}
+
+void LevelController::StopCamera() {
+    if (CameraController* camera = CameraController::instanse) camera->SetTarget(nullptr);
+}
+
+void LevelController::LevelCompleate() {
+    if (isAlreadyComplete) return;
+    LevelCompleteEvent();
+    InputController::listener = InputController::LISTENER_NULL;
+    StopCamera();
+    WriteCompletion();
+    isAlreadyComplete = true;
+}
+
+void LevelController::WriteCompletion() {
+    Game* game = Game::Instance();
+    SaveData* record = game ? game->PlayerData().SaveData() : nullptr;
+    LevelStats* stats = game ? game->LevelStats() : nullptr;
+    std::int32_t newMedals = 0;
+    // A level started without a save record (a test level loaded directly) is still completed, but there is
+    // nothing to write the attempt into.
+    if (record && stats && stats->levelSO) {
+        const LevelData* entry = record->GetLevel(stats->levelSO->name);
+        std::int32_t previous = entry ? entry->medals : 0;
+        record->PassLevel(*stats, medals);
+        if (!stats->levelSO->nextLevel) game->PlayerData().NewStage();
+        game->PlayerData().Save();
+        newMedals = medals - previous > 0 ? medals - previous : 0;
+    } else {
+        eng::Log::Warning("LevelController: the level was completed with no save record; nothing is written");
+    }
+    if (ui) ui->OnLevelComplete(medals, newMedals, 0);
+}
+
+void LevelController::Player_OnDie() {
+    if (isAlreadyComplete) return;
+    InputController::listener = InputController::LISTENER_NULL;
+    if (ui) ui->OnPlayerDeath();
+    AudioController::PlaySound(SOUND_FAIL, 1, 1);
+    AudioController::MuffleMusic(0.01f, 1, 1);
+    StopCamera();
+    isAlreadyComplete = true;
+}
+
+void LevelController::Restart(bool force) {
+    if (!force && isAlreadyComplete) return;
+    if (Game* game = Game::Instance()) game->RestartLevel();
+}
+
+void LevelController::NextLevel() {
+    // The loading screen is shown by the game's scene change once it exists.
+    if (Game* game = Game::Instance()) game->NextLevel();
+}
+
+void LevelController::SetPause(bool value) {
+    if (Game* game = Game::Instance()) game->Pause(value);
+    if (ui) ui->OnPause(value);
+}
+
+} // namespace game

@@ -1,0 +1,78 @@
+#pragma once
+// The owner of a level attempt: sets the level up (display, music, sky, spawner, pause for the character
+// choice, second-pass clean-up, tile overlap), counts medals, handles the pause key, and ends the attempt
+// once, either by the character's death (restart) or by completion (the record is written).
+
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Handle.h"
+#include "game/core/LevelSO.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace game {
+
+class UIController;
+class PlayerSpawner;
+
+using CompDel = eng::MulticastDel<>;
+
+class LevelController : public eng::Component {
+public:
+    static constexpr const char* TAG_MESSAGE = "message";
+    static constexpr const char* AID_KIT_TYPE = "AidKit";
+    static constexpr const char* SOUND_FAIL = "fail";
+    static constexpr float TILE_OVERLAP = 1.01f;
+
+    std::shared_ptr<LevelSO> levelSO;
+    CompDel LevelCompleteEvent;
+    std::int32_t medals = 0;
+    bool isAlreadyComplete = false;
+
+    LevelController();
+    ~LevelController() override;
+
+    static void Describe(eng::TypeBuilder<LevelController>& t);
+    template <class B> static void DescribeBase(B& t) {
+        t.Field("LevelSO", &LevelController::levelSO);
+        t.Op("TakeMedal", &LevelController::TakeMedal)
+            .Op("TakeGerb", &LevelController::TakeGerb)
+            .Op("Player_OnDie", &LevelController::Player_OnDie)
+            .Op("Restart", &LevelController::Restart)
+            .Op("NextLevel", &LevelController::NextLevel)
+            .Op("SetPause", &LevelController::SetPause);
+    }
+
+    static LevelController* Instance() { return instance.Get(); }
+    game::UIController* UIController() const;
+    game::PlayerSpawner* PlayerSpawner() const { return spawner.get(); }
+
+    void TakeMedal();
+    void TakeGerb();
+    void Player_OnDie();
+    void Restart(bool force);
+    void NextLevel();
+    void SetPause(bool value);
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    virtual void StartLevel();
+    virtual void UpdateLevel();
+    virtual void LevelCompleate();
+
+private:
+    void RemoveSecondPassObjects();
+    void OverlapTiles();
+    void WriteCompletion();
+    void StopCamera();
+
+    static inline eng::Handle<LevelController> instance;
+    eng::Handle<game::UIController> ui;
+    std::unique_ptr<game::PlayerSpawner> spawner;
+};
+
+} // namespace game
