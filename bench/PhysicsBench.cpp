@@ -67,7 +67,13 @@ Scene MakeScene(float length, int rows, bool groundChecks) {
     eng::World& world = scene.engine->world();
 
     float half = length / 2;
-    AddGround(world, {{-half, -2}, {half, -2}, {half, 10}, {half - 1, 10}, {half - 1, 0}, {1 - half, 0}, {1 - half, 10},
+    AddGround(world, {{-half, -2},
+                      {half, -2},
+                      {half, 10},
+                      {half - 1, 10},
+                      {half - 1, 0},
+                      {1 - half, 0},
+                      {1 - half, 10},
                       {-half, 10}});
     for (float x = 4 - half; x + 3 < half - 1; x += 10)
         AddGround(world, {{x, 0}, {x + 3, 0}, {x + 3, 1}, {x + 2, 1}, {x + 2, 2}, {x, 2}});
@@ -99,21 +105,28 @@ Scene MakeScene(float length, int rows, bool groundChecks) {
 
 void RunFrames(benchmark::State& state, float length, int rows, bool groundChecks = true) {
     Scene scene = MakeScene(length, rows, groundChecks);
-    for (auto _ : state) scene.engine->RunFrame();
+    for (auto _ : state)
+        scene.engine->RunFrame();
     state.counters["bodies"] = static_cast<double>(scene.physics->BodyCount());
 }
 
 // A level's worth: the actors spread along 320 units, one every unit, bumping into their neighbours now and
 // then.
-void BM_PhysicsFrame300BodiesSpreadOnChainGround(benchmark::State& state) { RunFrames(state, 320, 1); }
+void BM_PhysicsFrame300BodiesSpreadOnChainGround(benchmark::State& state) {
+    RunFrames(state, 320, 1);
+}
 BENCHMARK(BM_PhysicsFrame300BodiesSpreadOnChainGround)->Unit(benchmark::kMicrosecond);
 
 // The same without the ground casts: the simulation and its callbacks alone.
-void BM_PhysicsFrame300BodiesSpreadWithoutCasts(benchmark::State& state) { RunFrames(state, 320, 1, false); }
+void BM_PhysicsFrame300BodiesSpreadWithoutCasts(benchmark::State& state) {
+    RunFrames(state, 320, 1, false);
+}
 BENCHMARK(BM_PhysicsFrame300BodiesSpreadWithoutCasts)->Unit(benchmark::kMicrosecond);
 
 // The worst case: three rows over 150 units, landing on each other and shoving as they walk.
-void BM_PhysicsFrame300BodiesPiledOnChainGround(benchmark::State& state) { RunFrames(state, 150, 3); }
+void BM_PhysicsFrame300BodiesPiledOnChainGround(benchmark::State& state) {
+    RunFrames(state, 150, 3);
+}
 BENCHMARK(BM_PhysicsFrame300BodiesPiledOnChainGround)->Unit(benchmark::kMicrosecond);
 
 } // namespace

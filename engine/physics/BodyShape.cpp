@@ -6,9 +6,13 @@
 namespace eng {
 namespace {
 
-float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross(Vec2 o, Vec2 a, Vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
-bool Finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool Finite(Vec2 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
 
 // Drops points that are not finite or too close to the one kept before them (and, for closed shapes, the last
 // points too close to the first).
@@ -18,11 +22,12 @@ std::vector<Vec2> Distinct(const std::vector<Vec2>& points, bool closed) {
         if (!Finite(p)) continue;
         if (out.empty() || Vec2::Distance(out.back(), p) >= BodyShape::MIN_SEGMENT) out.push_back(p);
     }
-    while (closed && out.size() > 1 && Vec2::Distance(out.back(), out.front()) < BodyShape::MIN_SEGMENT) out.pop_back();
+    while (closed && out.size() > 1 && Vec2::Distance(out.back(), out.front()) < BodyShape::MIN_SEGMENT)
+        out.pop_back();
     return out;
 }
 
-// Removes corners on a straight line between their neighbours, so that convexity and corner counts are honest.
+// Removes corners lying on the line between their neighbours, so convexity and corner counts are honest.
 std::vector<Vec2> WithoutStraightCorners(std::vector<Vec2> poly) {
     bool removed = true;
     while (removed && poly.size() > 3) {
@@ -88,7 +93,8 @@ float BodyShape::SignedArea(const std::vector<Vec2>& poly) {
 std::vector<Vec2> BodyShape::Transformed(const std::vector<Vec2>& points, const Affine2& frame, Vec2 offset) {
     std::vector<Vec2> out;
     out.reserve(points.size());
-    for (Vec2 p : points) out.push_back(frame.Apply(p + offset));
+    for (Vec2 p : points)
+        out.push_back(frame.Apply(p + offset));
     return out;
 }
 
@@ -127,11 +133,13 @@ bool BodyShape::AddPolygon(std::vector<Vec2> points, std::vector<BodyShape>& out
         // A fan of pieces sharing the first corner, each within Box2D's corner limit.
         for (size_t start = 1; start + 1 < poly.size(); start += MAX_POLYGON_CORNERS - 2) {
             std::vector<Vec2> piece{poly[0]};
-            for (size_t k = start; k < poly.size() && piece.size() < MAX_POLYGON_CORNERS; ++k) piece.push_back(poly[k]);
+            for (size_t k = start; k < poly.size() && piece.size() < MAX_POLYGON_CORNERS; ++k)
+                piece.push_back(poly[k]);
             AddConvexPiece(std::move(piece), out);
         }
     } else {
-        for (auto& triangle : Triangulate(poly)) AddConvexPiece(std::move(triangle), out);
+        for (auto& triangle : Triangulate(poly))
+            AddConvexPiece(std::move(triangle), out);
     }
     return out.size() > before;
 }

@@ -23,8 +23,8 @@ struct BodyShape {
     static constexpr float MIN_AREA = 1e-5f;
     static constexpr int MAX_POLYGON_CORNERS = 8;
 
-    // A simple polygon of either winding, split into convex pieces when it is concave or has too many corners.
-    // False (nothing added) when it encloses no area or crosses itself.
+    // A simple polygon of either winding, split into convex pieces when it is concave or has too many
+    // corners. False (nothing added) when it encloses no area or crosses itself.
     static bool AddPolygon(std::vector<Vec2> points, std::vector<BodyShape>& out);
     static bool AddCircle(Vec2 center, float radius, std::vector<BodyShape>& out);
     // A closed loop collides on the side to the right of its direction of travel, which is the outside of a

@@ -81,10 +81,10 @@ private:
     friend class PhysicsSystem;
 
     std::vector<b2Fixture*> fixtures;
-    b2Body* ownBody = nullptr;      // the static body of a collider without a Rigidbody2D
+    b2Body* ownBody = nullptr; // the static body of a collider without a Rigidbody2D
     Rigidbody2D* attached = nullptr;
-    Affine2 shapeFrame;             // the object's local space in the body's space, when the shape was made
-    Vec2 ownBodyPosition;           // where the own body's object stood when last seen
+    Affine2 shapeFrame;   // the object's local space in the body's space, when the shape was made
+    Vec2 ownBodyPosition; // where the own body's object stood when last seen
     float ownBodyRotation = 0;
     int systemIndex = -1;
 };

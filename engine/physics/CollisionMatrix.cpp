@@ -9,7 +9,8 @@ CollisionMatrix CollisionMatrix::ProjectDefaults() {
     const std::initializer_list<int> solid = {DEFAULT, TRANSPARENT_FX, IGNORE_RAYCAST, WATER,
                                               GROUND,  MOVABLE,        PLAYER,         ENEMY};
     for (int a : solid)
-        for (int b : solid) m.Set(a, b, true);
+        for (int b : solid)
+            m.Set(a, b, true);
     m.Set(PLAYER, PLAYER, false);
     m.Set(PICKUP, PLAYER, true);
     m.Set(DETECTOR, PLAYER, true);
@@ -35,6 +36,8 @@ void CollisionMatrix::Set(int a, int b, bool collide) {
     }
 }
 
-std::uint32_t CollisionMatrix::Row(int layer) const { return Valid(layer) ? rows[static_cast<size_t>(layer)] : 0u; }
+std::uint32_t CollisionMatrix::Row(int layer) const {
+    return Valid(layer) ? rows[static_cast<size_t>(layer)] : 0u;
+}
 
 } // namespace eng

@@ -16,8 +16,8 @@ void ContactTracker::Begin() {
     points.clear();
 }
 
-void ContactTracker::Add(Collider2D* x, Collider2D* y, bool trigger, const ContactPoint2D* contactPoints, int count,
-                         Vec2 normalXToY, Vec2 velocityYMinusX) {
+void ContactTracker::Add(Collider2D* x, Collider2D* y, bool trigger, const ContactPoint2D* contactPoints,
+                         int count, Vec2 normalXToY, Vec2 velocityYMinusX) {
     if (Gone(x) || Gone(y) || x == y) return;
     bool flip = y->CreationIndex() < x->CreationIndex();
     Touch t;
@@ -38,7 +38,8 @@ void ContactTracker::Add(Collider2D* x, Collider2D* y, bool trigger, const Conta
 
 // Sorts the step's touches by pair and folds the contacts of one pair together, its points made contiguous.
 void ContactTracker::MergeTouches() {
-    std::stable_sort(touches.begin(), touches.end(), [](const Touch& l, const Touch& r) { return l.key < r.key; });
+    std::stable_sort(touches.begin(), touches.end(),
+                     [](const Touch& l, const Touch& r) { return l.key < r.key; });
     scratchPoints.clear();
     size_t kept = 0;
     for (size_t i = 0; i < touches.size(); ++i) {
@@ -96,7 +97,8 @@ std::vector<ContactTracker::Event>& ContactTracker::Finish() {
     events.insert(events.end(), exits.begin(), exits.end());
 
     previous.clear();
-    for (const Touch& t : touches) previous.push_back({t.key, t.a, t.b});
+    for (const Touch& t : touches)
+        previous.push_back({t.key, t.a, t.b});
     return events;
 }
 

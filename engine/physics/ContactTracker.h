@@ -32,8 +32,8 @@ public:
     // One step's touching pairs: Begin, Add for every touching contact (a pair may come in several contacts
     // when a collider has several shapes), then Finish for the events, enters first, then stays, then exits.
     void Begin();
-    void Add(Collider2D* x, Collider2D* y, bool trigger, const ContactPoint2D* points, int count, Vec2 normalXToY,
-             Vec2 velocityYMinusX);
+    void Add(Collider2D* x, Collider2D* y, bool trigger, const ContactPoint2D* points, int count,
+             Vec2 normalXToY, Vec2 velocityYMinusX);
     std::vector<Event>& Finish();
     const std::vector<ContactPoint2D>& Points() const { return points; }
 

@@ -11,7 +11,8 @@ namespace {
 int ParseLayerNumber(const std::string& text) {
     int value = -1;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < 0 || value >= Layers::COUNT) return -1;
+    if (ec != std::errc() || end != text.data() + text.size() || value < 0 || value >= Layers::COUNT)
+        return -1;
     return value;
 }
 
@@ -21,9 +22,11 @@ int FindName(const std::array<std::string, Layers::COUNT>& names, const std::str
     return -1;
 }
 
-void ReadNames(const Json& layers, const std::string& file, LayerSettings& out, std::vector<std::string>& errors) {
+void ReadNames(const Json& layers, const std::string& file, LayerSettings& out,
+               std::vector<std::string>& errors) {
     if (!layers.is_object()) {
-        errors.push_back(file + ": layers: expected an object of names by number, got " + JsonTypeName(layers));
+        errors.push_back(file + ": layers: expected an object of names by number, got " +
+                         JsonTypeName(layers));
         return;
     }
     out.names = {};
@@ -81,8 +84,8 @@ void ReadCollisions(const Json& collisions, const std::string& file, LayerSettin
             if (ab != ba) {
                 const std::string& lister = out.names[static_cast<size_t>(ab ? a : b)];
                 const std::string& other = out.names[static_cast<size_t>(ab ? b : a)];
-                warnings.push_back(file + ": collisions: \"" + lister + "\" lists \"" + other + "\" but \"" + other +
-                                   "\" does not list \"" + lister + "\"; they collide");
+                warnings.push_back(file + ": collisions: \"" + lister + "\" lists \"" + other + "\" but \"" +
+                                   other + "\" does not list \"" + lister + "\"; they collide");
             }
         }
     }
@@ -94,20 +97,24 @@ void ReadCollisions(const Json& collisions, const std::string& file, LayerSettin
 LayerSettings LayerSettings::Defaults() {
     // The default names are read by resetting the global ones, which are then put back as they were.
     std::array<std::string, Layers::COUNT> current;
-    for (int i = 0; i < Layers::COUNT; ++i) current[static_cast<size_t>(i)] = Layers::LayerToName(i);
+    for (int i = 0; i < Layers::COUNT; ++i)
+        current[static_cast<size_t>(i)] = Layers::LayerToName(i);
     Layers::ResetToDefaults();
     LayerSettings s;
-    for (int i = 0; i < Layers::COUNT; ++i) s.names[static_cast<size_t>(i)] = Layers::LayerToName(i);
-    for (int i = 0; i < Layers::COUNT; ++i) Layers::SetName(i, current[static_cast<size_t>(i)]);
+    for (int i = 0; i < Layers::COUNT; ++i)
+        s.names[static_cast<size_t>(i)] = Layers::LayerToName(i);
+    for (int i = 0; i < Layers::COUNT; ++i)
+        Layers::SetName(i, current[static_cast<size_t>(i)]);
     s.matrix = CollisionMatrix::ProjectDefaults();
     return s;
 }
 
-LayerSettings LayerSettings::FromJson(const Json& doc, const std::string& file, std::vector<std::string>& errors,
-                                      std::vector<std::string>& warnings) {
+LayerSettings LayerSettings::FromJson(const Json& doc, const std::string& file,
+                                      std::vector<std::string>& errors, std::vector<std::string>& warnings) {
     LayerSettings s = Defaults();
     if (!doc.is_object()) {
-        errors.push_back(file + ": expected an object with \"layers\" and \"collisions\", got " + JsonTypeName(doc));
+        errors.push_back(file + ": expected an object with \"layers\" and \"collisions\", got " +
+                         JsonTypeName(doc));
         return s;
     }
     for (auto& [key, value] : doc.items())
@@ -138,13 +145,16 @@ LayerSettings LayerSettings::Load(Resources& resources, const std::string& path)
     }
     std::vector<std::string> errors, warnings;
     LayerSettings s = FromJson(*json, file, errors, warnings);
-    for (auto& e : errors) Log::Error(e);
-    for (auto& w : warnings) Log::Warning(w);
+    for (auto& e : errors)
+        Log::Error(e);
+    for (auto& w : warnings)
+        Log::Warning(w);
     return s;
 }
 
 void LayerSettings::ApplyNames() const {
-    for (int i = 0; i < Layers::COUNT; ++i) Layers::SetName(i, names[static_cast<size_t>(i)]);
+    for (int i = 0; i < Layers::COUNT; ++i)
+        Layers::SetName(i, names[static_cast<size_t>(i)]);
 }
 
 } // namespace eng

@@ -1,14 +1,16 @@
 #pragma once
 // The physics layer settings of the resource root, Physics/Layers.json:
 //
-//   {"layers": {"0": "Default", "8": "Ground", ...},               names by number; unlisted numbers are unnamed
-//    "collisions": {"Default": ["Default", "Ground", ...], ...},   each layer's partners, by name
-//    "triggersMeetTriggers": false}                                whether two trigger areas notice each other
+//   {"layers": {"0": "Default", "8": "Ground", ...},
+//    "collisions": {"Default": ["Default", "Ground", ...], ...},
+//    "triggersMeetTriggers": false}
 //
-// A pair collides when either side lists it; a pair listed by one side only is warned about, since the file is
-// meant to read the same from both ends. A missing member keeps the project's default. A missing file gives the
-// defaults with a warning; a broken one the defaults with an error; a bad entry is skipped with an error naming
-// the file and the entry.
+// "layers" names layers by number (unlisted numbers stay unnamed), "collisions" lists each layer's partners
+// by name, and "triggersMeetTriggers" says whether two trigger areas notice each other. A pair collides when
+// either side lists it; a pair listed by one side only is warned about, since the file is meant to read the
+// same from both ends. A missing member keeps the project's default. A missing file gives the defaults with a
+// warning; a broken one the defaults with an error; a bad entry is skipped with an error naming the file and
+// the entry.
 
 #include "engine/assets/Fields.h"
 #include "engine/physics/CollisionMatrix.h"

@@ -5,7 +5,9 @@
 
 namespace eng {
 
-unsigned Physics2D::DefaultRaycastLayers() { return ~Layers::Mask("Ignore Raycast"); }
+unsigned Physics2D::DefaultRaycastLayers() {
+    return ~Layers::Mask("Ignore Raycast");
+}
 
 RaycastHit2D Physics2D::Linecast(Vec2 start, Vec2 end, unsigned layerMask) {
     PhysicsSystem* s = PhysicsSystem::Current();
@@ -28,7 +30,8 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 center, float radius, 
     return s ? s->OverlapCircleAll(center, radius, layerMask, includeTriggers) : std::vector<Collider2D*>{};
 }
 
-Collider2D* Physics2D::OverlapBox(Vec2 center, Vec2 size, float angle, unsigned layerMask, bool includeTriggers) {
+Collider2D* Physics2D::OverlapBox(Vec2 center, Vec2 size, float angle, unsigned layerMask,
+                                  bool includeTriggers) {
     auto all = OverlapBoxAll(center, size, angle, layerMask, includeTriggers);
     return all.empty() ? nullptr : all.front();
 }

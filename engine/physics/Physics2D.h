@@ -23,7 +23,8 @@ public:
     static unsigned DefaultRaycastLayers();
 
     static RaycastHit2D Linecast(Vec2 start, Vec2 end, unsigned layerMask = DefaultRaycastLayers());
-    static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = std::numeric_limits<float>::infinity(),
+    static RaycastHit2D Raycast(Vec2 origin, Vec2 direction,
+                                float distance = std::numeric_limits<float>::infinity(),
                                 unsigned layerMask = DefaultRaycastLayers());
 
     // The overlapping collider made first, or null; and all of them, in creation order.
@@ -33,8 +34,8 @@ public:
                                                      unsigned layerMask = DefaultRaycastLayers(),
                                                      bool includeTriggers = false);
     // A box of `size` centred on `center`, turned by `angle` degrees.
-    static Collider2D* OverlapBox(Vec2 center, Vec2 size, float angle, unsigned layerMask = DefaultRaycastLayers(),
-                                  bool includeTriggers = false);
+    static Collider2D* OverlapBox(Vec2 center, Vec2 size, float angle,
+                                  unsigned layerMask = DefaultRaycastLayers(), bool includeTriggers = false);
     static std::vector<Collider2D*> OverlapBoxAll(Vec2 center, Vec2 size, float angle,
                                                   unsigned layerMask = DefaultRaycastLayers(),
                                                   bool includeTriggers = false);

@@ -21,9 +21,15 @@ namespace {
 
 PhysicsSystem* current = nullptr;
 
-b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
-Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
-bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
+Vec2 FromB2(b2Vec2 v) {
+    return {v.x, v.y};
+}
+bool Finite(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 b2BodyType ToB2(RigidbodyType2D type) {
     switch (type) {
@@ -37,9 +43,13 @@ b2BodyType ToB2(RigidbodyType2D type) {
     return b2_dynamicBody;
 }
 
-Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+Collider2D* ColliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+}
 
-bool Usable(const Collider2D* c) { return c && !c->IsMarkedForDestroy() && !c->gameObject()->IsMarkedForDestroy(); }
+bool Usable(const Collider2D* c) {
+    return c && !c->IsMarkedForDestroy() && !c->gameObject()->IsMarkedForDestroy();
+}
 
 bool InMask(const Collider2D* c, unsigned mask) {
     int layer = c->gameObject()->Layer();
@@ -51,14 +61,17 @@ struct Pose {
     float rotation = 0;
 };
 
-Pose PoseOf(const GameObject* o) { return {o->transform().Position().XY(), o->transform().Rotation()}; }
+Pose PoseOf(const GameObject* o) {
+    return {o->transform().Position().XY(), o->transform().Rotation()};
+}
 
 // Within float noise: a body that turns recomputes its collider's frame from a fresh sine and cosine each
 // step, and that must not count as a new shape.
 bool Near(const Affine2& x, const Affine2& y) {
     constexpr float LINEAR = 1e-5f, SHIFT = 1e-4f;
-    return std::fabs(x.a - y.a) <= LINEAR && std::fabs(x.b - y.b) <= LINEAR && std::fabs(x.c - y.c) <= LINEAR &&
-           std::fabs(x.d - y.d) <= LINEAR && std::fabs(x.tx - y.tx) <= SHIFT && std::fabs(x.ty - y.ty) <= SHIFT;
+    return std::fabs(x.a - y.a) <= LINEAR && std::fabs(x.b - y.b) <= LINEAR &&
+           std::fabs(x.c - y.c) <= LINEAR && std::fabs(x.d - y.d) <= LINEAR &&
+           std::fabs(x.tx - y.tx) <= SHIFT && std::fabs(x.ty - y.ty) <= SHIFT;
 }
 
 // The collider's object's local space in the space of the body's object (position and rotation only: scale
@@ -85,7 +98,8 @@ b2Fixture* CreateFixture(b2Body* body, Collider2D& c, const BodyShape& s) {
     def.isSensor = c.IsTrigger();
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     std::vector<b2Vec2> v;
-    for (Vec2 p : s.points) v.push_back(ToB2(p));
+    for (Vec2 p : s.points)
+        v.push_back(ToB2(p));
     auto count = static_cast<int32>(v.size());
     switch (s.kind) {
     case BodyShape::Kind::Polygon: {
@@ -136,8 +150,8 @@ struct PhysicsSystem::Native {
 
     class Listener : public b2ContactListener {
     public:
-        // How fast the shapes of each contact closed in (B's velocity minus A's at the first point), as it was
-        // before the step solved the contact; what a collision callback reports.
+        // How fast the shapes of each contact closed in (B's velocity minus A's at the first point), as it
+        // was before the step solved the contact; what a collision callback reports.
         std::unordered_map<const b2Contact*, b2Vec2> approach;
 
         void PreSolve(b2Contact* contact, const b2Manifold*) override {
@@ -147,7 +161,8 @@ struct PhysicsSystem::Native {
             b2Body* a = contact->GetFixtureA()->GetBody();
             b2Body* b = contact->GetFixtureB()->GetBody();
             b2Vec2 p = contact->GetManifold()->pointCount > 0 ? wm.points[0] : b->GetWorldCenter();
-            approach.emplace(contact, b->GetLinearVelocityFromWorldPoint(p) - a->GetLinearVelocityFromWorldPoint(p));
+            approach.emplace(contact,
+                             b->GetLinearVelocityFromWorldPoint(p) - a->GetLinearVelocityFromWorldPoint(p));
         }
     };
 
@@ -194,15 +209,25 @@ PhysicsSystem::~PhysicsSystem() {
     if (current == this) current = nullptr;
 }
 
-PhysicsSystem* PhysicsSystem::Current() { return current; }
+PhysicsSystem* PhysicsSystem::Current() {
+    return current;
+}
 
-Vec2 PhysicsSystem::Gravity() const { return FromB2(native->world.GetGravity()); }
+Vec2 PhysicsSystem::Gravity() const {
+    return FromB2(native->world.GetGravity());
+}
 
-void PhysicsSystem::SetGravity(Vec2 gravity) { native->world.SetGravity(ToB2(gravity)); }
+void PhysicsSystem::SetGravity(Vec2 gravity) {
+    native->world.SetGravity(ToB2(gravity));
+}
 
-int PhysicsSystem::BodyCount() const { return native->world.GetBodyCount(); }
+int PhysicsSystem::BodyCount() const {
+    return native->world.GetBodyCount();
+}
 
-b2World& PhysicsSystem::NativeWorld() { return native->world; }
+b2World& PhysicsSystem::NativeWorld() {
+    return native->world;
+}
 
 void PhysicsSystem::LoadLayerSettings(Resources& resources) {
     LayerSettings settings = LayerSettings::Load(resources);
@@ -221,18 +246,21 @@ void PhysicsSystem::SetLayerCollision(int layerA, int layerB, bool collide) {
 }
 
 void PhysicsSystem::Refilter() {
-    for (Collider2D* c : colliders) RefilterCollider(c);
+    for (Collider2D* c : colliders)
+        RefilterCollider(c);
 }
 
 void PhysicsSystem::OnLayerChanged(GameObject* object) {
-    for (Collider2D* c : object->GetComponents<Collider2D>()) RefilterCollider(c);
+    for (Collider2D* c : object->GetComponents<Collider2D>())
+        RefilterCollider(c);
 }
 
 void PhysicsSystem::RefilterCollider(Collider2D* c) {
-    // The filter reads the layer from the object; Box2D only needs to look at the pairs again. Putting the body
-    // where it is makes it look for new pairs at the start of the next step rather than at its end, so a pair
-    // that may now meet is there a step sooner, as one made by enabling a collider is.
-    for (b2Fixture* f : c->fixtures) f->Refilter();
+    // The filter reads the layer from the object; Box2D only needs to look at the pairs again. Putting the
+    // body where it is makes it look for new pairs at the start of the next step rather than at its end, so a
+    // pair that may now meet is there a step sooner, as one made by enabling a collider is.
+    for (b2Fixture* f : c->fixtures)
+        f->Refilter();
     if (!c->fixtures.empty()) {
         b2Body* b = c->fixtures.front()->GetBody();
         b->SetTransform(b->GetPosition(), b->GetAngle());
@@ -247,7 +275,8 @@ void PhysicsSystem::Adopt() {
     std::vector<GameObject*> objects = world->Objects();
     for (GameObject* o : objects)
         for (auto& comp : o->Components())
-            if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->IsActiveAndEnabled()) MakeBody(rb);
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->IsActiveAndEnabled())
+                MakeBody(rb);
     for (GameObject* o : objects)
         for (auto& comp : o->Components())
             if (auto* c = dynamic_cast<Collider2D*>(comp.get()); c && c->IsActiveAndEnabled()) Attach(c);
@@ -256,7 +285,8 @@ void PhysicsSystem::Adopt() {
 Rigidbody2D* PhysicsSystem::FindBodyFor(const Collider2D* collider, const Rigidbody2D* excluded) const {
     for (const GameObject* o = collider->gameObject(); o; o = o->Parent())
         for (auto& comp : o->Components())
-            if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb != excluded && !rb->IsMarkedForDestroy())
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get());
+                rb && rb != excluded && !rb->IsMarkedForDestroy())
                 return rb;
     return nullptr;
 }
@@ -307,7 +337,8 @@ void PhysicsSystem::Forget(Collider2D* collider) {
 
 void PhysicsSystem::DestroyShapes(Collider2D* collider) {
     Rigidbody2D* rb = collider->attached;
-    for (b2Fixture* f : collider->fixtures) f->GetBody()->DestroyFixture(f);
+    for (b2Fixture* f : collider->fixtures)
+        f->GetBody()->DestroyFixture(f);
     collider->fixtures.clear();
     if (collider->ownBody) native->world.DestroyBody(collider->ownBody);
     collider->ownBody = nullptr;
@@ -315,7 +346,9 @@ void PhysicsSystem::DestroyShapes(Collider2D* collider) {
     if (rb) rb->ApplyMass();
 }
 
-void PhysicsSystem::Rebuild(Collider2D* c) { RebuildExcept(c, nullptr); }
+void PhysicsSystem::Rebuild(Collider2D* c) {
+    RebuildExcept(c, nullptr);
+}
 
 void PhysicsSystem::RebuildExcept(Collider2D* c, const Rigidbody2D* excluded) {
     if (c->systemIndex < 0) return;
@@ -413,7 +446,9 @@ void PhysicsSystem::ForgetBody(Rigidbody2D* rb) {
         if (Usable(c)) RebuildExcept(c, rb);
 }
 
-void PhysicsSystem::SyncTransforms() { PushTransforms(); }
+void PhysicsSystem::SyncTransforms() {
+    PushTransforms();
+}
 
 void PhysicsSystem::PushTransforms() {
     for (Rigidbody2D* rb : bodies) {
@@ -423,7 +458,8 @@ void PhysicsSystem::PushTransforms() {
         rb->seenPosition = p.position;
         rb->seenRotation = p.rotation;
         if (!Finite(p.position) || !std::isfinite(p.rotation)) {
-            Log::Warning("Rigidbody2D on \"" + rb->gameObject()->Name() + "\": moved to a place that is not a number");
+            Log::Warning("Rigidbody2D on \"" + rb->gameObject()->Name() +
+                         "\": moved to a place that is not a number");
             continue;
         }
         rb->body->SetTransform(ToB2(p.position), p.rotation * DEG2RAD);
@@ -431,8 +467,8 @@ void PhysicsSystem::PushTransforms() {
     for (Collider2D* c : colliders) {
         if (c->ownBody) {
             Pose p = PoseOf(c->gameObject());
-            if ((p.position != c->ownBodyPosition || p.rotation != c->ownBodyRotation) && Finite(p.position) &&
-                std::isfinite(p.rotation)) {
+            if ((p.position != c->ownBodyPosition || p.rotation != c->ownBodyRotation) &&
+                Finite(p.position) && std::isfinite(p.rotation)) {
                 c->ownBody->SetTransform(ToB2(p.position), p.rotation * DEG2RAD);
                 c->ownBodyPosition = p.position;
                 c->ownBodyRotation = p.rotation;
@@ -440,7 +476,8 @@ void PhysicsSystem::PushTransforms() {
         }
         if (!c->attached && !c->ownBody) continue;
         // Scale, mirroring, or a child moved within its body: the shape is made anew.
-        if (!Near(FrameOf(c, c->attached ? c->attached->gameObject() : c->gameObject()), c->shapeFrame)) Rebuild(c);
+        if (!Near(FrameOf(c, c->attached ? c->attached->gameObject() : c->gameObject()), c->shapeFrame))
+            Rebuild(c);
     }
 }
 
@@ -508,7 +545,8 @@ void PhysicsSystem::CollectContacts() {
             ct->GetWorldManifold(&wm);
             count = ct->GetManifold()->pointCount;
             normal = FromB2(wm.normal);
-            for (int i = 0; i < count; ++i) points[i] = {FromB2(wm.points[i]), normal, wm.separations[i]};
+            for (int i = 0; i < count; ++i)
+                points[i] = {FromB2(wm.points[i]), normal, wm.separations[i]};
             auto it = native->listener.approach.find(ct);
             if (it != native->listener.approach.end()) {
                 approach = FromB2(it->second);
@@ -558,7 +596,8 @@ void PhysicsSystem::DeliverSide(const ContactTracker::Event& e, bool sideB) {
         collision.relativeVelocity = sideB ? -e.relativeVelocity : e.relativeVelocity;
         const auto& all = tracker.Points();
         sidePoints.assign(all.begin() + e.firstPoint, all.begin() + e.firstPoint + e.pointCount);
-        for (ContactPoint2D& p : sidePoints) p.normal = p.normal * towardsSelf;
+        for (ContactPoint2D& p : sidePoints)
+            p.normal = p.normal * towardsSelf;
         collision.contacts = sidePoints;
     }
 
@@ -567,7 +606,8 @@ void PhysicsSystem::DeliverSide(const ContactTracker::Event& e, bool sideB) {
     for (int k = 0; k < objectCount; ++k) {
         GameObject* o = objects[k];
         receivers.clear();
-        for (auto& comp : o->Components()) receivers.push_back(comp.get());
+        for (auto& comp : o->Components())
+            receivers.push_back(comp.get());
         for (Component* r : receivers) {
             // A callback may have destroyed either side (the event is then void) or marked it.
             if (!e.a || !Usable(self) || !Usable(other)) return;
@@ -606,7 +646,8 @@ public:
 // One pass down the broad-phase tree finds both a collider the cast starts in and the nearest one it meets.
 class SegmentCast {
 public:
-    SegmentCast(const b2BroadPhase& tree, unsigned layerMask, b2Vec2 from) : broadPhase(tree), mask(layerMask), start(from) {}
+    SegmentCast(const b2BroadPhase& tree, unsigned layerMask, b2Vec2 from)
+        : broadPhase(tree), mask(layerMask), start(from) {}
 
     b2Fixture* inside = nullptr; // a collider holding the start: it is hit there, whatever lies farther on
     b2Fixture* nearest = nullptr;
@@ -647,8 +688,9 @@ bool Eligible(b2Fixture* f, unsigned mask, bool includeTriggers) {
 }
 
 void SortByCreation(std::vector<Collider2D*>& list) {
-    std::sort(list.begin(), list.end(),
-              [](const Collider2D* l, const Collider2D* r) { return l->CreationIndex() < r->CreationIndex(); });
+    std::sort(list.begin(), list.end(), [](const Collider2D* l, const Collider2D* r) {
+        return l->CreationIndex() < r->CreationIndex();
+    });
     list.erase(std::unique(list.begin(), list.end()), list.end());
 }
 
@@ -693,7 +735,8 @@ RaycastHit2D PhysicsSystem::Raycast(Vec2 origin, Vec2 direction, float distance,
     return Linecast(origin, origin + unit * std::min(distance, MAX_CAST_DISTANCE), layerMask);
 }
 
-std::vector<Collider2D*> PhysicsSystem::Overlap(const b2Shape& shape, unsigned layerMask, bool includeTriggers) const {
+std::vector<Collider2D*> PhysicsSystem::Overlap(const b2Shape& shape, unsigned layerMask,
+                                                bool includeTriggers) const {
     b2Transform identity;
     identity.SetIdentity();
     b2AABB box;
@@ -725,7 +768,8 @@ std::vector<Collider2D*> PhysicsSystem::OverlapCircleAll(Vec2 center, float radi
 
 std::vector<Collider2D*> PhysicsSystem::OverlapBoxAll(Vec2 center, Vec2 size, float angle, unsigned layerMask,
                                                       bool includeTriggers) const {
-    if (!Finite(center) || !Finite(size) || !(size.x > 0) || !(size.y > 0) || !std::isfinite(angle)) return {};
+    if (!Finite(center) || !Finite(size) || !(size.x > 0) || !(size.y > 0) || !std::isfinite(angle))
+        return {};
     b2PolygonShape box;
     box.SetAsBox(size.x * 0.5f, size.y * 0.5f, ToB2(center), angle * DEG2RAD);
     box.m_radius = 0; // exactly the box asked for, without the skin Box2D gives its own polygons

@@ -1,7 +1,7 @@
 #pragma once
 // The 2D physics of an engine: a Box2D world, the bodies and colliders of the scene objects, the layer
-// collision rules, and the trigger and collision callbacks. One lives per engine, reachable through Current();
-// the application creates it after the engine and adds it as a system.
+// collision rules, and the trigger and collision callbacks. One lives per engine, reachable through
+// Current(); the application creates it after the engine and adds it as a system.
 //
 // Each fixed step: transforms that code moved are pushed into their bodies (a teleport), Box2D steps 1/60 s,
 // the bodies' places are written back to their objects, and the callbacks of the step are delivered: every
@@ -80,7 +80,8 @@ public:
     RaycastHit2D Linecast(Vec2 start, Vec2 end, unsigned layerMask) const;
     RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, unsigned layerMask) const;
     // Colliders in creation order.
-    std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius, unsigned layerMask, bool includeTriggers) const;
+    std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius, unsigned layerMask,
+                                              bool includeTriggers) const;
     std::vector<Collider2D*> OverlapBoxAll(Vec2 center, Vec2 size, float angle, unsigned layerMask,
                                            bool includeTriggers) const;
 

@@ -11,8 +11,12 @@
 namespace eng {
 namespace {
 
-b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
-Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
+Vec2 FromB2(b2Vec2 v) {
+    return {v.x, v.y};
+}
 
 b2BodyType ToB2(RigidbodyType2D type) {
     switch (type) {
@@ -64,7 +68,8 @@ void Rigidbody2D::ApplyMass() {
     float target = std::max(mass, MIN_MASS);
     float offCentre = b2Dot(data.center, data.center);
     float centralInertia = data.I - data.mass * offCentre;
-    data.I = (centralInertia > 0 && data.mass > 0) ? centralInertia * target / data.mass + target * offCentre : 0;
+    data.I =
+        (centralInertia > 0 && data.mass > 0) ? centralInertia * target / data.mass + target * offCentre : 0;
     data.mass = target;
     body->SetMassData(&data);
 }
@@ -80,14 +85,18 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D value) {
     }
 }
 
-Vec2 Rigidbody2D::Velocity() const { return body ? FromB2(body->GetLinearVelocity()) : velocity; }
+Vec2 Rigidbody2D::Velocity() const {
+    return body ? FromB2(body->GetLinearVelocity()) : velocity;
+}
 
 void Rigidbody2D::SetVelocity(Vec2 value) {
     velocity = value;
     if (b2Body* b = Body()) b->SetLinearVelocity(ToB2(value));
 }
 
-float Rigidbody2D::AngularVelocity() const { return body ? body->GetAngularVelocity() * RAD2DEG : angularVelocity; }
+float Rigidbody2D::AngularVelocity() const {
+    return body ? body->GetAngularVelocity() * RAD2DEG : angularVelocity;
+}
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     angularVelocity = degreesPerSecond;
@@ -174,7 +183,9 @@ void Rigidbody2D::SetUseAutoMass(bool value) {
     ApplyMass();
 }
 
-Vec2 Rigidbody2D::Position() const { return body ? FromB2(body->GetPosition()) : transform().Position().XY(); }
+Vec2 Rigidbody2D::Position() const {
+    return body ? FromB2(body->GetPosition()) : transform().Position().XY();
+}
 
 void Rigidbody2D::SetPosition(Vec2 value) {
     Transform& t = transform();
@@ -185,7 +196,9 @@ void Rigidbody2D::SetPosition(Vec2 value) {
     }
 }
 
-float Rigidbody2D::Rotation() const { return body ? body->GetAngle() * RAD2DEG : transform().Rotation(); }
+float Rigidbody2D::Rotation() const {
+    return body ? body->GetAngle() * RAD2DEG : transform().Rotation();
+}
 
 void Rigidbody2D::SetRotation(float degrees) {
     Transform& t = transform();

@@ -35,7 +35,9 @@ enum class ForceMode2D { Force, Impulse };
 
 template <> struct EnumNames<RigidbodyType2D> {
     static constexpr std::array<std::pair<RigidbodyType2D, const char*>, 3> VALUES = {
-        {{RigidbodyType2D::Dynamic, "Dynamic"}, {RigidbodyType2D::Kinematic, "Kinematic"}, {RigidbodyType2D::Static, "Static"}}};
+        {{RigidbodyType2D::Dynamic, "Dynamic"},
+         {RigidbodyType2D::Kinematic, "Kinematic"},
+         {RigidbodyType2D::Static, "Static"}}};
 };
 
 class Rigidbody2D : public Component {

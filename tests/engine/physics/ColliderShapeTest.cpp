@@ -12,7 +12,9 @@ namespace {
 using eng::RigidbodyType2D;
 using eng::Vec2;
 
-float CentreX(const eng::Rect& r) { return r.x + r.w / 2; }
+float CentreX(const eng::Rect& r) {
+    return r.x + r.w / 2;
+}
 
 TEST_F(PhysicsTest, ShapesFollowScaleAndMirroring) {
     eng::GameObject* o = Make("Hero", {0, 0});
@@ -64,37 +66,44 @@ TEST_F(PhysicsTest, UnusableShapesAreReportedAndTouchNothing) {
         std::function<eng::Collider2D*(eng::GameObject*)> make;
     };
     const Case cases[] = {
-        {"flat box", [](eng::GameObject* o) {
+        {"flat box",
+         [](eng::GameObject* o) {
              auto* b = o->AddComponent<eng::BoxCollider2D>();
              b->SetSize({2, 0});
              return b;
          }},
-        {"polygon on a line", [](eng::GameObject* o) {
+        {"polygon on a line",
+         [](eng::GameObject* o) {
              auto* p = o->AddComponent<eng::PolygonCollider2D>();
              p->SetPoints({{0, 0}, {1, 1}, {2, 2}, {3, 3}});
              return p;
          }},
-        {"self-crossing polygon", [](eng::GameObject* o) {
+        {"self-crossing polygon",
+         [](eng::GameObject* o) {
              auto* p = o->AddComponent<eng::PolygonCollider2D>();
              p->SetPoints({{0, 0}, {2, 2}, {2, 0}, {0, 2}, {-1, 1}});
              return p;
          }},
-        {"one-point edge", [](eng::GameObject* o) {
+        {"one-point edge",
+         [](eng::GameObject* o) {
              auto* e = o->AddComponent<eng::EdgeCollider2D>();
              e->SetPoints({{1, 1}, {1.001f, 1}});
              return e;
          }},
-        {"loop of two points", [](eng::GameObject* o) {
+        {"loop of two points",
+         [](eng::GameObject* o) {
              auto* c = o->AddComponent<eng::ChainCollider2D>();
              c->SetPoints({{0, 0}, {1, 0}, {0, 0}});
              return c;
          }},
-        {"circle of no size", [](eng::GameObject* o) {
+        {"circle of no size",
+         [](eng::GameObject* o) {
              auto* c = o->AddComponent<eng::CircleCollider2D>();
              c->SetRadius(0);
              return c;
          }},
-        {"scaled to nothing", [](eng::GameObject* o) {
+        {"scaled to nothing",
+         [](eng::GameObject* o) {
              o->transform().SetLocalScale({0, 1});
              return o->AddComponent<eng::BoxCollider2D>();
          }},
@@ -123,8 +132,11 @@ TEST_F(PhysicsTest, BoxSlidesDownAChainSlopeWithoutSnaggingAtItsSeams) {
     for (bool loop : {true, false}) {
         SCOPED_TRACE(loop ? "closed" : "open");
         std::vector<Vec2> outline;
-        if (loop) outline = {{0, -segments * std::sin(angle) - 2}, {segments * down.x, -segments * std::sin(angle) - 2}};
-        for (int k = segments; k >= 0; --k) outline.push_back(down * static_cast<float>(k));
+        if (loop)
+            outline = {{0, -segments * std::sin(angle) - 2},
+                       {segments * down.x, -segments * std::sin(angle) - 2}};
+        for (int k = segments; k >= 0; --k)
+            outline.push_back(down * static_cast<float>(k));
         eng::GameObject* slope = Make("Slope", {0, 0}, "Ground");
         auto* chain = slope->AddComponent<eng::ChainCollider2D>();
         chain->SetLoop(loop);
@@ -142,7 +154,8 @@ TEST_F(PhysicsTest, BoxSlidesDownAChainSlopeWithoutSnaggingAtItsSeams) {
             speeds.push_back(rb->Velocity().Length());
         }
         ASSERT_GT(crate->transform().Position().x, 7 * down.x); // it crossed six seams or more
-        for (size_t i = 1; i < speeds.size(); ++i) EXPECT_GE(speeds[i], speeds[i - 1] - 1e-3f) << "frame " << i;
+        for (size_t i = 1; i < speeds.size(); ++i)
+            EXPECT_GE(speeds[i], speeds[i - 1] - 1e-3f) << "frame " << i;
         EXPECT_NEAR(speeds.back(), 9.81 * std::sin(angle) * 2, 0.1); // free sliding: g sin(angle) for 2 s
         world().Destroy(slope);
         world().Destroy(crate);

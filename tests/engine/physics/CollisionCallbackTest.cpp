@@ -17,7 +17,8 @@ TEST_F(PhysicsTest, LandingBoxAndGroundEachSeeTheContactFromTheirSide) {
     Recorder* groundSeen = Record(ground, "ground");
     eng::GameObject* crate = Crate("Crate", {0, 2});
     Recorder* crateSeen = Record(crate, "crate");
-    for (int i = 0; i < 60 && crateSeen->collisions.empty(); ++i) Frames(1);
+    for (int i = 0; i < 60 && crateSeen->collisions.empty(); ++i)
+        Frames(1);
     ASSERT_FALSE(crateSeen->collisions.empty());
     ASSERT_EQ(groundSeen->collisions.size(), 1u);
 

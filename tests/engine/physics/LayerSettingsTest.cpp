@@ -32,12 +32,12 @@ TEST_F(PhysicsTest, LayerRulesOfTheGame) {
         bool collide;
     };
     const Case cases[] = {
-        {"Dead", "Ground", true},       {"Dead", "Movable", true},      {"Dead", "Enemy", false},
-        {"Dead", "Player", false},      {"Dead", "Default", false},     {"Dead", "Dead", false},
-        {"Pickup", "Player", true},     {"Pickup", "Ground", false},    {"Pickup", "Enemy", false},
-        {"Detector", "Player", true},   {"Detector", "Enemy", false},   {"Detector", "Default", false},
-        {"Effect", "Ground", false},    {"Effect", "Player", false},    {"Player", "Enemy", true},
-        {"Enemy", "Enemy", true},       {"Player", "Ground", true},     {"Player", "Player", false},
+        {"Dead", "Ground", true},           {"Dead", "Movable", true},    {"Dead", "Enemy", false},
+        {"Dead", "Player", false},          {"Dead", "Default", false},   {"Dead", "Dead", false},
+        {"Pickup", "Player", true},         {"Pickup", "Ground", false},  {"Pickup", "Enemy", false},
+        {"Detector", "Player", true},       {"Detector", "Enemy", false}, {"Detector", "Default", false},
+        {"Effect", "Ground", false},        {"Effect", "Player", false},  {"Player", "Enemy", true},
+        {"Enemy", "Enemy", true},           {"Player", "Ground", true},   {"Player", "Player", false},
         {"Ignore Raycast", "Ground", true}, {"UI", "Default", false},
     };
     for (const Case& c : cases) {
@@ -107,11 +107,13 @@ TEST_F(LayerFileTest, BadEntriesAreNamedAndSkipped) {
     EXPECT_TRUE(s.matrix.Collides(0, 0));
     EXPECT_TRUE(s.matrix.Collides(3, 0));
     EXPECT_FALSE(s.matrix.Collides(3, 3));
-    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "\"Default\" lists \"Lava\" but \"Lava\" does not list \"Default\""));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning,
+                             "\"Default\" lists \"Lava\" but \"Lava\" does not list \"Default\""));
 }
 
 TEST_F(LayerFileTest, LoadedNamesBecomeTheLayerNames) {
-    dir.Write("Physics/Layers.json", R"({"layers": {"0": "Default", "20": "Lava"}, "collisions": {"Lava": ["Lava"]},
+    dir.Write("Physics/Layers.json",
+              R"({"layers": {"0": "Default", "20": "Lava"}, "collisions": {"Lava": ["Lava"]},
                                          "triggersMeetTriggers": true})");
     eng::EngineConfig cfg;
     cfg.assetsRoot = dir.Path();

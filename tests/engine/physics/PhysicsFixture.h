@@ -56,8 +56,14 @@ private:
     }
     void Keep(const std::string& what, const eng::Collision2D& c) {
         Note(what, c.collider);
-        collisions.push_back({what, c.normal, c.relativeVelocity, {c.contacts.begin(), c.contacts.end()}, c.collider,
-                              c.gameObject, c.rigidbody, c.ownCollider});
+        collisions.push_back({what,
+                              c.normal,
+                              c.relativeVelocity,
+                              {c.contacts.begin(), c.contacts.end()},
+                              c.collider,
+                              c.gameObject,
+                              c.rigidbody,
+                              c.ownCollider});
     }
 };
 
@@ -81,7 +87,8 @@ protected:
 public: // so that the steps of a table of cases can build with them too
     eng::World& world() { return engine->world(); }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine->RunFrame();
+        for (int i = 0; i < n; ++i)
+            engine->RunFrame();
     }
     // The journal of the next frame only.
     std::vector<std::string> Frame() {
@@ -124,7 +131,8 @@ public: // so that the steps of a table of cases can build with them too
         return o;
     }
     // A falling 0.5 x 0.5 box.
-    eng::GameObject* Crate(const std::string& name, eng::Vec2 position, const std::string& layer = "Default") {
+    eng::GameObject* Crate(const std::string& name, eng::Vec2 position,
+                           const std::string& layer = "Default") {
         eng::GameObject* o = Make(name, position, layer);
         Body(o);
         Box(o, {0.5f, 0.5f});

@@ -9,8 +9,8 @@
 namespace {
 
 TEST_F(PhysicsTest, TemplatesBuildBodiesAndCollidersFromData) {
-    for (const char* name : {"Rigidbody2D", "BoxCollider2D", "CircleCollider2D", "PolygonCollider2D", "EdgeCollider2D",
-                             "ChainCollider2D"})
+    for (const char* name : {"Rigidbody2D", "BoxCollider2D", "CircleCollider2D", "PolygonCollider2D",
+                             "EdgeCollider2D", "ChainCollider2D"})
         EXPECT_NE(eng::TypeRegistry::Find(name), nullptr) << name;
 
     auto node = eng::Json::parse(R"({
@@ -46,7 +46,8 @@ TEST_F(PhysicsTest, TemplatesBuildBodiesAndCollidersFromData) {
     EXPECT_EQ(rb->AttachedColliders().size(), 5u);
 
     errors.clear();
-    auto bad = eng::Json::parse(R"({"name": "Bad", "components": [{"type": "Rigidbody2D", "bodyType": "Floating"}]})");
+    auto bad = eng::Json::parse(
+        R"({"name": "Bad", "components": [{"type": "Rigidbody2D", "bodyType": "Floating"}]})");
     EXPECT_FALSE(eng::Template::FromJson(engine->resources(), bad, "Test/Bad.json", errors));
     ASSERT_FALSE(errors.empty());
     EXPECT_NE(errors.front().find("bodyType"), std::string::npos);

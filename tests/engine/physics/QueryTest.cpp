@@ -11,7 +11,8 @@ using eng::Vec2;
 
 class QueryTest : public PhysicsTest {
 protected:
-    // Ground at y = 0, an enemy above it, a trigger area on the ground layer between them, a crate on the left.
+    // Ground at y = 0, an enemy above it, a trigger area on the ground layer between them, a crate on the
+    // left.
     void SetUp() override {
         PhysicsTest::SetUp();
         ground = Ground(0);
@@ -80,13 +81,15 @@ TEST_F(QueryTest, OverlapsFilterByLayerAndTriggers) {
     auto* zoneBox = zone->GetComponent<eng::Collider2D>();
     auto* enemyBox = enemy->GetComponent<eng::Collider2D>();
     EXPECT_EQ(Physics2D::OverlapCircleAll({0, 1.5f}, 0.6f, Physics2D::ALL_LAYERS), (List{enemyBox}));
-    EXPECT_EQ(Physics2D::OverlapCircleAll({0, 1.5f}, 0.6f, Physics2D::ALL_LAYERS, true), (List{enemyBox, zoneBox}));
+    EXPECT_EQ(Physics2D::OverlapCircleAll({0, 1.5f}, 0.6f, Physics2D::ALL_LAYERS, true),
+              (List{enemyBox, zoneBox}));
     EXPECT_EQ(Physics2D::OverlapCircle({0, 1.5f}, 0.6f, Physics2D::ALL_LAYERS, true), enemyBox);
     EXPECT_EQ(Physics2D::OverlapCircle({0, 1.5f}, 0.6f, Layers::Mask("Ground"), true), zoneBox);
     EXPECT_EQ(Physics2D::OverlapCircle({0, 1.5f}, 0.1f), nullptr);
     // A thin box lying across the gap misses; turned upright it reaches the enemy and the ground's chain.
     EXPECT_EQ(Physics2D::OverlapBoxAll({0, 1.5f}, {3, 0.1f}, 0), List{});
-    EXPECT_EQ(Physics2D::OverlapBoxAll({0, 1.5f}, {3, 0.1f}, 90), (List{ground->GetComponent<eng::Collider2D>(), enemyBox}));
+    EXPECT_EQ(Physics2D::OverlapBoxAll({0, 1.5f}, {3, 0.1f}, 90),
+              (List{ground->GetComponent<eng::Collider2D>(), enemyBox}));
 }
 
 TEST_F(QueryTest, NothingIsFoundWithoutAPhysicsSystem) {

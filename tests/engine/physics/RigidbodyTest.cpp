@@ -36,7 +36,8 @@ TEST_F(BodyTest, ForcesActForOneStepAndImpulsesAtOnce) {
         {4, ForceMode2D::Impulse, {0, -2}, {0, -0.5f}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mass " << c.mass << (c.mode == ForceMode2D::Force ? " force" : " impulse"));
+        SCOPED_TRACE(testing::Message()
+                     << "mass " << c.mass << (c.mode == ForceMode2D::Force ? " force" : " impulse"));
         auto* rb = Floating(c.mass);
         EXPECT_FLOAT_EQ(rb->Mass(), c.mass);
         rb->AddForce(c.push, c.mode);

@@ -40,7 +40,8 @@ TEST_F(TriggerTest, BodyPassingThroughGetsEnterStaysAndOneExit) {
     body->transform().SetPosition(Vec2{-3, 0});
     rb->SetVelocity({6, 0}); // 0.1 units a step
     std::vector<Journal> frames;
-    for (int i = 0; i < 70; ++i) frames.push_back(Frame());
+    for (int i = 0; i < 70; ++i)
+        frames.push_back(Frame());
 
     auto first = std::find(frames.begin(), frames.end(), ENTER);
     ASSERT_NE(first, frames.end());
@@ -65,8 +66,10 @@ TEST_F(TriggerTest, OneStepDeliversEntersThenStaysThenExits) {
     Box(body, {0.5f, 0.5f});
     Record(body, "body");
     Frame();
-    body->transform().SetPosition(Vec2{3, 0}); // code moves it: out of one area, into another, still in the wide one
-    EXPECT_EQ(Frame(), (Journal{"body TriggerEnter Right", "body TriggerStay Wide", "body TriggerExit Left"}));
+    body->transform().SetPosition(
+        Vec2{3, 0}); // code moves it: out of one area, into another, still in the wide one
+    EXPECT_EQ(Frame(),
+              (Journal{"body TriggerEnter Right", "body TriggerStay Wide", "body TriggerExit Left"}));
 }
 
 TEST_F(TriggerTest, EnablingDisablingActivatingAndLayersCountAsEnteringAndLeaving) {
@@ -84,12 +87,16 @@ TEST_F(TriggerTest, EnablingDisablingActivatingAndLayersCountAsEnteringAndLeavin
         // The body's own components are inactive with it, so only the area hears.
         {"object off", [](TriggerTest& t) { t.body->SetActive(false); }, {"area TriggerExit Body"}},
         {"object on", [](TriggerTest& t) { t.body->SetActive(true); }, ENTER},
-        {"area's object off and on in one frame", [](TriggerTest& t) {
+        {"area's object off and on in one frame",
+         [](TriggerTest& t) {
              t.area->SetActive(false);
              t.area->SetActive(true);
-         }, STAY},
-        {"a layer the detector does not see", [](TriggerTest& t) { t.body->SetLayer(eng::Layers::NameToLayer("Dead")); }, EXIT},
-        {"back to Player", [](TriggerTest& t) { t.body->SetLayer(eng::Layers::NameToLayer("Player")); }, ENTER},
+         },
+         STAY},
+        {"a layer the detector does not see",
+         [](TriggerTest& t) { t.body->SetLayer(eng::Layers::NameToLayer("Dead")); }, EXIT},
+        {"back to Player", [](TriggerTest& t) { t.body->SetLayer(eng::Layers::NameToLayer("Player")); },
+         ENTER},
         {"body simulated off", [](TriggerTest& t) { t.rb->SetSimulated(false); }, EXIT},
         {"body simulated on", [](TriggerTest& t) { t.rb->SetSimulated(true); }, ENTER},
     };
@@ -103,14 +110,24 @@ TEST_F(TriggerTest, ReshapingOrRetypingWhileInsideSendsNoNewEnter) {
     Inside();
     EXPECT_EQ(Frame(), ENTER);
     const std::function<void(TriggerTest&)> changes[] = {
-        [](TriggerTest& t) { t.bodyBox->SetSize({1, 1}); },
-        [](TriggerTest& t) { t.areaBox->SetSize({3, 3}); },
-        [](TriggerTest& t) { t.bodyBox->SetOffset({0.2f, 0}); },
+        [](TriggerTest& t) {
+            t.bodyBox->SetSize({1, 1});
+        },
+        [](TriggerTest& t) {
+            t.areaBox->SetSize({3, 3});
+        },
+        [](TriggerTest& t) {
+            t.bodyBox->SetOffset({0.2f, 0});
+        },
         [](TriggerTest& t) { t.bodyBox->SetFriction(0); },
-        [](TriggerTest& t) { t.body->transform().SetLocalScale({-1.5f, 1}); },
+        [](TriggerTest& t) {
+            t.body->transform().SetLocalScale({-1.5f, 1});
+        },
         // The area's collider moves from a static body of its own to a new one, which then changes type.
         [](TriggerTest& t) { t.Body(t.area, RigidbodyType2D::Kinematic); },
-        [](TriggerTest& t) { t.area->GetComponent<eng::Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static); },
+        [](TriggerTest& t) {
+            t.area->GetComponent<eng::Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static);
+        },
         [](TriggerTest& t) { t.rb->SetBodyType(RigidbodyType2D::Dynamic); },
     };
     for (size_t i = 0; i < std::size(changes); ++i) {
