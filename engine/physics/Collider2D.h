@@ -87,6 +87,7 @@ private:
     Vec2 ownBodyPosition; // where the own body's object stood when last seen
     float ownBodyRotation = 0;
     int systemIndex = -1;
+    bool mayHavePairs = false; // attached at some time and not forgotten since
 };
 
 } // namespace eng

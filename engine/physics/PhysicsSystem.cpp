@@ -300,6 +300,7 @@ GameObject* PhysicsSystem::BodyObjectOf(const Collider2D* collider) const {
 
 void PhysicsSystem::Attach(Collider2D* collider) {
     if (!Owns(collider) || collider->IsMarkedForDestroy()) return;
+    collider->mayHavePairs = true;
     if (collider->systemIndex < 0) {
         collider->systemIndex = static_cast<int>(colliders.size());
         colliders.push_back(collider);
@@ -310,7 +311,10 @@ void PhysicsSystem::Attach(Collider2D* collider) {
 void PhysicsSystem::Detach(Collider2D* collider) {
     if (collider->systemIndex < 0) return;
     DestroyShapes(collider);
-    if (!Usable(collider)) tracker.Purge(collider);
+    if (!Usable(collider) && collider->mayHavePairs) {
+        tracker.Purge(collider); // destroyed: no exit
+        collider->mayHavePairs = false;
+    }
     RemoveFromList(collider);
 }
 
@@ -332,7 +336,10 @@ void PhysicsSystem::RemoveFromList(Rigidbody2D* rb) {
 
 void PhysicsSystem::Forget(Collider2D* collider) {
     Detach(collider);
-    tracker.Purge(collider);
+    // Scene unloads forget thousands of colliders, and templates are checked by building throwaway ones: the
+    // pairs are searched only for colliders that can be in them.
+    if (collider->mayHavePairs) tracker.Purge(collider);
+    collider->mayHavePairs = false;
 }
 
 void PhysicsSystem::DestroyShapes(Collider2D* collider) {
