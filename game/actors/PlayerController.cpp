@@ -6,6 +6,7 @@
 #include "game/core/Game.h"
 #include "game/core/ResDB.h"
 #include "game/input/InputController.h"
+#include "game/level/LevelController.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
@@ -35,6 +36,11 @@ bool GameIsPaused() {
     return game && game->IsPause();
 }
 
+// Completed, or the character has died: no more jumps.
+bool LevelHasEnded() {
+    LevelController* level = LevelController::Instance();
+    return level && level->isAlreadyComplete;
+}
 
 } // namespace
 
@@ -112,7 +118,7 @@ void PlayerController::Update() {
 }
 
 bool PlayerController::MayReadJump() const {
-    return ListenerIsPlayer() && !GameIsPaused();
+    return ListenerIsPlayer() && !GameIsPaused() && !LevelHasEnded();
 }
 
 void PlayerController::ReadJumpInput() {

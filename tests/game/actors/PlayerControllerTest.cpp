@@ -6,6 +6,7 @@
 
 #include "game/actors/KillZone.h"
 #include "game/core/Game.h"
+#include "game/level/LevelController.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/render/SpriteRenderer.h"
@@ -98,6 +99,18 @@ TEST_F(PlayerControllerTest, ASecondPressWithinTheGracePeriodIsAGroundJump) {
     ReleaseJump();
     Frames(20);
     EXPECT_FALSE(PressJumpAndSee(hero));
+}
+
+TEST_F(PlayerControllerTest, NoJumpsOnceTheLevelHasEnded) {
+    auto* level = world().CreateObject("Level")->AddComponent<game::LevelController>();
+    PlayerController* hero = Standing();
+    ASSERT_EQ(game::LevelController::Instance(), level);
+    level->isAlreadyComplete = true;
+    EXPECT_FALSE(PressJumpAndSee(hero));
+    ReleaseJump();
+    Frames(5);
+    level->isAlreadyComplete = false;
+    EXPECT_TRUE(PressJumpAndSee(hero));
 }
 
 TEST_F(PlayerControllerTest, AJumpWhileRunningDropsTheRunSpeedForOneFrame) {
