@@ -3,30 +3,21 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Engine.h"
+#include "engine/tiled/TiledLevel.h"
 
 namespace game {
-
-LevelLoader::MapBuilder& LevelLoader::Builder() {
-    static MapBuilder builder;
-    return builder;
-}
-
-void LevelLoader::SetMapBuilder(MapBuilder builder) {
-    Builder() = std::move(builder);
-}
 
 eng::GameObject* LevelLoader::Load(const std::string& levelName) {
     eng::Engine* engine = eng::Engine::Current();
     if (!engine || levelName.empty()) return nullptr;
-    std::string path = LEVELS_FOLDER + levelName;
+    const std::string path = LEVELS_FOLDER + levelName;
     eng::Resources& resources = engine->resources();
-    // The template is looked for as .json only: the resource store would otherwise read a Tiled map as one.
-    if (resources.Exists(path, ".json")) {
-        auto level = eng::Template::Load(resources, path);
-        return level ? level->Instantiate(engine->world()) : nullptr;
-    }
-    if (Builder() && resources.Exists(path, ".tmj")) return Builder()(path);
-    return nullptr;
+    // Asked first, and only by its own extension: the template reader would otherwise take a map for one.
+    if (eng::IsTiledLevel(resources, path))
+        return eng::InstantiateTiledLevel(engine->world(), resources, path);
+    if (!resources.Exists(path, ".json")) return nullptr;
+    auto level = eng::Template::Load(resources, path);
+    return level ? level->Instantiate(engine->world()) : nullptr;
 }
 
 } // namespace game

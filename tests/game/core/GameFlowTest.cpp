@@ -4,7 +4,6 @@
 #include "game/achievements/AchievementController.h"
 #include "game/achievements/SteamAchievementController.h"
 #include "game/audio/AudioController.h"
-#include "game/core/LevelLoader.h"
 #include "game/cutscenes/CutsceneIntro.h"
 #include "game/input/InputController.h"
 
@@ -66,12 +65,8 @@ TEST_F(GameFlowTest, StartSceneMovesOnToTheMainMenuOnItsFirstFrame) {
 
 TEST_F(GameFlowTest, StartingALevelLoadsTheGameSceneWithTheLevelsContent) {
     Write("Levels/l1.json", R"({"name": "Forest root", "children": [{"name": "Spawn"}]})");
-    Write("Levels/l3.tmj", "{}");
-    std::vector<std::string> built;
-    game::LevelLoader::SetMapBuilder([&](const std::string& path) {
-        built.push_back(path);
-        return world().CreateObject("Built from map");
-    });
+    Write("Levels/l3.tmj", R"({"type": "map", "orientation": "orthogonal", "width": 1, "height": 1,
+                               "tilewidth": 16, "tileheight": 16, "tilesets": [], "layers": []})");
     Game* game = Boot();
     eng::LogCapture log;
 
@@ -87,17 +82,10 @@ TEST_F(GameFlowTest, StartingALevelLoadsTheGameSceneWithTheLevelsContent) {
     EXPECT_EQ(CurrentLevel(*game), "l2");
     EXPECT_EQ(world().Find("Forest root"), nullptr);
 
-    // A Tiled map goes to the map builder, never to the template reader.
+    // A Tiled map is built as a level, its root named after it.
     game->StartLevel(Level("l3"));
     Frames(1);
-    EXPECT_EQ(built, std::vector<std::string>{"Levels/l3"});
-    EXPECT_NE(world().Find("Built from map"), nullptr);
-    EXPECT_EQ(log.Count(eng::LogLevel::Error), 0);
-
-    game::LevelLoader::SetMapBuilder(nullptr);
-    game->StartLevel(Level("l3"));
-    Frames(1);
-    EXPECT_EQ(world().Find("Built from map"), nullptr);
+    EXPECT_NE(world().Find("l3"), nullptr);
     EXPECT_EQ(log.Count(eng::LogLevel::Error), 0);
 }
 
