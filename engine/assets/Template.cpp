@@ -106,8 +106,9 @@ GameObject* Builder::Build(const Json& node, GameObject* parent, int depth) {
             if (!o) return nullptr;
         }
     } else {
-        std::string name = node.value("name", std::string("GameObject"));
-        o = world.CreateObject(name, parent);
+        // A name of the wrong type is reported below; the object is still made, with the default name.
+        bool named = node.contains("name") && node["name"].is_string();
+        o = world.CreateObject(named ? node["name"].get<std::string>() : std::string("GameObject"), parent);
     }
     if (node.contains("name")) {
         if (node["name"].is_string())

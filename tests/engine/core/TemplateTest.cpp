@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 enum class EMood { Calm, Angry };
@@ -259,6 +262,29 @@ TEST_F(TemplateTest, BackgroundLoadAskedDuringAFrameFinishesOnTheNextFrame) {
     e.RunFrame();
     EXPECT_TRUE(asker->load->isDone);
     EXPECT_EQ(e.scenes().ActiveSceneName(), "Two");
+}
+
+} // namespace
+
+namespace {
+
+// Inputs the fuzzer once broke the template reader with: they must read as broken templates, never throw.
+TEST_F(TemplateTest, FuzzRegressionsAreRejectedWithoutThrowing) {
+    auto& e = Start();
+    std::filesystem::path folder = std::filesystem::path(HOGFRONT_TESTS_DIR) / "fuzz/regressions/Template";
+    int replayed = 0;
+    for (auto& entry : std::filesystem::directory_iterator(folder)) {
+        SCOPED_TRACE(entry.path().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        eng::Json node = eng::Json::parse(text, nullptr, false);
+        if (node.is_discarded()) continue;
+        std::vector<std::string> errors;
+        EXPECT_NO_THROW(eng::Template::FromJson(e.resources(), node, "regression.json", errors));
+        EXPECT_FALSE(errors.empty());
+        ++replayed;
+    }
+    EXPECT_GT(replayed, 0);
 }
 
 } // namespace
