@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -66,16 +68,29 @@ template <> struct FieldTraits<bool> {
 template <class I>
 struct FieldTraits<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
     static FieldError Read(I& out, const Json& v, FieldContext&) {
-        if (v.is_number_integer()) {
+        // Written by other programs as 3.0: whole floats are accepted. Anything outside the type's range is an
+        // error, never a wrapped or undefined conversion.
+        double d = 0;
+        if (v.is_number_unsigned())
+            d = static_cast<double>(v.get<std::uint64_t>());
+        else if (v.is_number_integer())
+            d = static_cast<double>(v.get<std::int64_t>());
+        else if (v.is_number_float())
+            d = v.get<double>();
+        else
+            return TypeMismatch("an integer", v);
+        if (!(d >= static_cast<double>(std::numeric_limits<I>::min()) &&
+              d <= static_cast<double>(std::numeric_limits<I>::max())))
+            return std::string("the number is out of range");
+        if (v.is_number_float()) {
+            if (d != std::floor(d)) return TypeMismatch("an integer", v);
+            out = static_cast<I>(d);
+        } else if (v.is_number_unsigned()) {
+            out = static_cast<I>(v.get<std::uint64_t>());
+        } else {
             out = static_cast<I>(v.get<std::int64_t>());
-            return {};
         }
-        // Written by other programs as 3.0: accept whole floats.
-        if (v.is_number_float() && v.get<double>() == static_cast<double>(static_cast<std::int64_t>(v.get<double>()))) {
-            out = static_cast<I>(v.get<double>());
-            return {};
-        }
-        return TypeMismatch("an integer", v);
+        return {};
     }
     static OrderedJson Write(const I& v) { return v; }
 };

@@ -54,7 +54,8 @@ TEST(RecordJson, ReadsByNameIgnoringUnknownAndZeroingMissing) {
 
 TEST(RecordJson, RejectsWrongShapes) {
     const char* bad[] = {"", "{", "[1,2]", "42", R"({"stage":"one"})", R"({"levels":{}})", R"({"levels":[{"medals":"x"}]})",
-                         R"({"stage":1.5})"};
+                         R"({"stage":1.5})", R"({"stage":177777777777777777777777777777777777777})",
+                         R"({"stage":4294967296})", R"({"stage":-2147483649})", R"({"stage":18446744073709551615})"};
     for (const char* text : bad) {
         SCOPED_TRACE(text);
         Slot s{5, {}};
