@@ -40,16 +40,16 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
         std::cerr << "hogfront: " << e.what() << "\n" << "Run 'hogfront --help' for the options.\n";
         return 2;
     }
-    for (auto& spec : shotsAt) {
-        size_t colon = spec.find(':');
-        std::string time = spec.substr(0, colon == std::string::npos ? 0 : colon);
+    for (auto& entry : shotsAt) {
+        size_t colon = entry.find(':');
+        std::string time = entry.substr(0, colon == std::string::npos ? 0 : colon);
         char* end = nullptr;
         double seconds = time.empty() ? -1 : std::strtod(time.c_str(), &end);
-        if (time.empty() || end != time.c_str() + time.size() || seconds < 0 || colon + 1 >= spec.size()) {
+        if (time.empty() || end != time.c_str() + time.size() || seconds < 0 || colon + 1 >= entry.size()) {
             std::cerr << "hogfront: --screenshot-at wants SECONDS:FILE, like 2.5:menu.png\n";
             return 2;
         }
-        o.screenshotsAt.emplace_back(seconds, spec.substr(colon + 1));
+        o.screenshotsAt.emplace_back(seconds, entry.substr(colon + 1));
     }
     if (!size.empty()) {
         int w = 0, h = 0;
