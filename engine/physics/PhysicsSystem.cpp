@@ -9,6 +9,8 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/Rigidbody2D.h"
 
+#include "engine/physics/Box2DConvert.h"
+
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -21,26 +23,8 @@ namespace {
 
 PhysicsSystem* current = nullptr;
 
-b2Vec2 ToB2(Vec2 v) {
-    return {v.x, v.y};
-}
-Vec2 FromB2(b2Vec2 v) {
-    return {v.x, v.y};
-}
 bool Finite(Vec2 v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
-}
-
-b2BodyType ToB2(RigidbodyType2D type) {
-    switch (type) {
-    case RigidbodyType2D::Kinematic:
-        return b2_kinematicBody;
-    case RigidbodyType2D::Static:
-        return b2_staticBody;
-    case RigidbodyType2D::Dynamic:
-        break;
-    }
-    return b2_dynamicBody;
 }
 
 Collider2D* ColliderOf(b2Fixture* f) {

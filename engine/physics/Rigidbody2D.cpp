@@ -4,31 +4,14 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsSystem.h"
 
+#include "engine/physics/Box2DConvert.h"
+
 #include <box2d/box2d.h>
 
 #include <algorithm>
 
 namespace eng {
 namespace {
-
-b2Vec2 ToB2(Vec2 v) {
-    return {v.x, v.y};
-}
-Vec2 FromB2(b2Vec2 v) {
-    return {v.x, v.y};
-}
-
-b2BodyType ToB2(RigidbodyType2D type) {
-    switch (type) {
-    case RigidbodyType2D::Kinematic:
-        return b2_kinematicBody;
-    case RigidbodyType2D::Static:
-        return b2_staticBody;
-    case RigidbodyType2D::Dynamic:
-        break;
-    }
-    return b2_dynamicBody;
-}
 
 // Box2D refuses masses of zero; this is the least it is given.
 constexpr float MIN_MASS = 1e-4f;
