@@ -31,6 +31,17 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
     std::vector<std::string> shotsAt;
     app.add_option("--screenshot-at", shotsAt,
                    "SECONDS:FILE: save the frame at that time of the run's clock (as in input scripts); repeatable");
+    app.add_option("--level", o.level, "Start this level (a descriptor name, like level-forest-1) with a new record");
+    app.add_option("--slot", o.slot, "The save slot --level uses (default 0)")->check(CLI::Range(0, 99));
+    app.add_option("--new-game", o.newGameSlot, "Start a new game in this save slot")->check(CLI::Range(0, 99));
+    app.add_option("--continue", o.continueSlot, "Continue the game saved in this slot")->check(CLI::Range(0, 99));
+    app.add_option("--until", o.until, "End the run early: completed, dead or scene:NAME")
+        ->check([](const std::string& v) {
+            bool ok = v == "completed" || v == "dead" || (v.rfind("scene:", 0) == 0 && v.size() > 6);
+            return ok ? std::string() : std::string("wants completed, dead or scene:NAME");
+        });
+    app.add_option("--lang", o.language, "Play in this language for this run only (English, Russian, Ukrainian)")
+        ->check(CLI::IsMember({"English", "Russian", "Ukrainian"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

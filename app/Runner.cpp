@@ -15,7 +15,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Trigger.h"
 #include "game/core/GameTypes.h"
+#include "game/core/RunHooks.h"
 
 #include <SDL.h>
 #include <nlohmann/json.hpp>
@@ -110,6 +112,7 @@ void PrintSummary(eng::Engine& engine, const eng::AudioSystem& audio) {
     summary["frames"] = engine.clock().frameCount;
     summary["errors"] = eng::Log::ErrorCount();
     summary["sounds"] = audio.OneShotsStarted();
+    game::WriteStatus(summary);
     std::cout << summary.dump() << std::endl;
 }
 
@@ -119,6 +122,22 @@ bool LoadScript(const AppOptions& options, const eng::EngineConfig& config, eng:
     auto keys = eng::LogicalKeyTable::Load((config.assetsRoot / eng::LogicalKeyTable::RESOURCE_PATH).string());
     auto script = eng::InputScript::Load(options.inputScript, keys); // logs each malformed line
     return script.Ok() && input.PlayScript(script);
+}
+
+// "--until": the run ends after the frame on which the game reached what was asked.
+bool ReachedUntil(const std::string& until, eng::Engine& engine) {
+    if (until.empty()) return false;
+    if (until.rfind("scene:", 0) == 0) return engine.scenes().ActiveSceneName() == until.substr(6);
+    return game::StatusValue(until) == true;
+}
+
+void PassLaunchRequest(const AppOptions& options) {
+    game::LaunchRequest& launch = game::Launch();
+    launch.level = options.level;
+    launch.slot = options.slot;
+    launch.newGameSlot = options.newGameSlot;
+    launch.continueSlot = options.continueSlot;
+    launch.language = options.language;
 }
 
 } // namespace
@@ -143,7 +162,9 @@ int RunGame(const AppOptions& options, const char* argv0) {
     eng::RegisterAnimTypes();
     eng::RegisterRenderTypes();
     eng::RegisterUiTypes();
+    eng::RegisterSceneTypes();
     game::RegisterGameTypes();
+    PassLaunchRequest(options);
     int status = 0;
     {
         eng::Engine engine(config);
@@ -193,6 +214,7 @@ int RunGame(const AppOptions& options, const char* argv0) {
         for (std::int64_t i = 0; status == 0 && (frames < 0 || i < frames) && !engine.QuitRequested(); ++i) {
             if (!PumpEvents(render, input)) break;
             engine.RunFrame();
+            if (ReachedUntil(options.until, engine)) break;
         }
         if (!options.screenshot.empty()) {
             render.RequestScreenshot(options.screenshot);
