@@ -10,11 +10,11 @@
 // their end events (OnAppear, OnFadeOut) drive the spawner's handshake.
 #include "game/actors/BaseMoveController.h"
 #include "game/actors/IPlayerListener.h"
-#include "game/actors/IUIPlayer.h"
 #include "game/actors/Player.h"
 #include "game/core/PlayerSO.h"
 #include "game/level/IChangable.h"
 #include "game/objects/IWind.h"
+#include "game/ui/IUIPlayer.h"
 
 #include "engine/assets/Template.h"
 #include "engine/core/Delegate.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The display of the playable character in play: its hit points, its ability's cooldown and its icons.
-#include "game/actors/IUICharIcon.h"
-#include "game/actors/IUICooldownBar.h"
-#include "game/actors/IUIHPBar.h"
+#include "game/ui/IUICharIcon.h"
+#include "game/ui/IUICooldownBar.h"
+#include "game/ui/IUIHPBar.h"
 
 namespace game {
 
