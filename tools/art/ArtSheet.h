@@ -24,12 +24,40 @@ struct Border {
     int top = 0;
 };
 
+// A point of a tile's collision shape in art pixels, (0, 0) at the tile's top-left and y down, as Tiled has
+// it.
+struct ShapePoint {
+    int x = 0;
+    int y = 0;
+
+    bool operator==(const ShapePoint&) const = default;
+};
+
+// A custom property Tiled shows on a tile; the type is Tiled's ("bool", "int", "float" or "string").
+struct TileProperty {
+    std::string name;
+    std::string type;
+    std::string value; // as written in the source; numbers and bools are written to JSON as such
+
+    bool operator==(const TileProperty&) const = default;
+};
+
 struct ArtFrame {
     std::string name;
     PixelGrid pixels;
     Pivot pivot;
     std::optional<Border> border;
     int line = 0; // where the frame is declared, for messages
+    // Tile sets only: the collision polygon (none: a solid layer treats the tile as a full square) and the
+    // properties Tiled shows on the tile.
+    std::vector<ShapePoint> shape;
+    std::vector<TileProperty> properties;
+};
+
+// A sheet laid out for Tiled: square tiles in a fixed grid, numbered from 0 left to right, top to bottom.
+struct TileGrid {
+    int tileSize = 16; // art pixels
+    int columns = 8;
 };
 
 struct ArtSheet {
@@ -38,6 +66,7 @@ struct ArtSheet {
     // Each art pixel becomes scale x scale image pixels (the interface uses this for its finer grid).
     int scale = 1;
     std::vector<ArtFrame> frames;
+    std::optional<TileGrid> tileGrid; // set by the `tileset` directive
 };
 
 } // namespace art

@@ -12,16 +12,24 @@ std::string AtlasWriter::Write(const ArtSheet& sheet, const PackedSheet& packed,
     text += "  \"image\": " + Json(imageName).dump() + ",\n";
     text += "  \"pixelsPerUnit\": " + std::to_string(sheet.pixelsPerUnit * scale) + ",\n";
     text += "  \"frames\": [";
-    for (std::size_t i = 0; i < sheet.frames.size(); ++i) {
-        const ArtFrame& frame = sheet.frames[i];
-        const FrameRect& rect = packed.rects[i];
-        Json entry{{"name", frame.name}, {"x", rect.x}, {"y", rect.y},
-                   {"w", rect.w},        {"h", rect.h}, {"pivot", {frame.pivot.x, frame.pivot.y}}};
+    bool first = true;
+    auto add = [&](const std::string& name, const ArtFrame& frame, const FrameRect& rect) {
+        Json entry{{"name", name}, {"x", rect.x}, {"y", rect.y},
+                   {"w", rect.w},  {"h", rect.h}, {"pivot", {frame.pivot.x, frame.pivot.y}}};
         if (frame.border)
             entry["border"] = {frame.border->left * scale, frame.border->bottom * scale,
                                frame.border->right * scale, frame.border->top * scale};
-        text += (i == 0 ? "\n    " : ",\n    ") + entry.dump();
-    }
+        text += (first ? "\n    " : ",\n    ") + entry.dump();
+        first = false;
+    };
+    // A tile set's frames are its tile ids, which is what a Tiled layer stores; the artist's names follow as
+    // second names for the same pictures, for code that places a tile by what it is.
+    const bool tiles = sheet.tileGrid.has_value();
+    for (std::size_t i = 0; i < sheet.frames.size(); ++i)
+        add(tiles ? std::to_string(i) : sheet.frames[i].name, sheet.frames[i], packed.rects[i]);
+    if (tiles)
+        for (std::size_t i = 0; i < sheet.frames.size(); ++i)
+            add(sheet.frames[i].name, sheet.frames[i], packed.rects[i]);
     text += "\n  ]\n}\n";
     return text;
 }

@@ -23,12 +23,20 @@ constexpr std::string_view KEY_SCALE = "scale";
 constexpr std::string_view KEY_PIVOT = "pivot";
 constexpr std::string_view KEY_PALETTE = "palette";
 constexpr std::string_view KEY_FRAME = "frame";
+constexpr std::string_view KEY_TILESET = "tileset";
+constexpr std::string_view KEY_COLUMNS = "columns";
+constexpr int MAX_TILE_SIZE = 256;
+constexpr int MAX_COLUMNS = 256;
 
 constexpr std::string_view OPT_PIVOT = "pivot";
 constexpr std::string_view OPT_BORDER = "border";
 constexpr std::string_view OPT_FROM = "from";
 constexpr std::string_view OPT_MIRROR = "mirror";
 constexpr std::string_view OPT_SHIFT = "shift";
+constexpr std::string_view OPT_SHAPE = "shape";
+constexpr std::string_view OPT_PROPERTY_PREFIX = "prop.";
+constexpr std::string_view SHAPE_SLOPE_UP = "slope-up";
+constexpr std::string_view SHAPE_SLOPE_DOWN = "slope-down";
 
 struct SourceLine {
     int number = 0;
@@ -174,7 +182,7 @@ bool ValidPaletteChar(char c) {
 
 bool IsDirective(std::string_view word) {
     return word == KEY_PIXELS_PER_UNIT || word == KEY_SCALE || word == KEY_PIVOT || word == KEY_PALETTE ||
-           word == KEY_FRAME;
+           word == KEY_FRAME || word == KEY_TILESET || word == KEY_COLUMNS;
 }
 
 Pivot MirroredPivot(Pivot pivot, MirrorAxis axis) {
@@ -187,6 +195,66 @@ Border MirroredBorder(Border border, MirrorAxis axis) {
     if (axis == MirrorAxis::X || axis == MirrorAxis::XY) std::swap(border.left, border.right);
     if (axis == MirrorAxis::Y || axis == MirrorAxis::XY) std::swap(border.bottom, border.top);
     return border;
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Twice the signed area; zero for points that all lie on one line.
+long long DoubleArea(const std::vector<ShapePoint>& points) {
+    long long sum = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const ShapePoint& a = points[i];
+        const ShapePoint& b = points[(i + 1) % points.size()];
+        sum += static_cast<long long>(a.x) * b.y - static_cast<long long>(b.x) * a.y;
+    }
+    return sum;
+}
+
+// Slopes are named for the way the ground goes as one walks right; the solid part lies under the diagonal.
+std::optional<std::vector<ShapePoint>> NamedShape(std::string_view name, int side) {
+    if (name == SHAPE_SLOPE_UP) return std::vector<ShapePoint>{{0, side}, {side, side}, {side, 0}};
+    if (name == SHAPE_SLOPE_DOWN) return std::vector<ShapePoint>{{0, 0}, {0, side}, {side, side}};
+    return std::nullopt;
+}
+
+// A named shape or X,Y pairs in the tile's pixels; nullopt with `problem` set when it is not one.
+std::optional<std::vector<ShapePoint>> ParseShape(std::string_view text, int side, std::string& problem) {
+    if (auto named = NamedShape(text, side)) return named;
+    const auto parts = CommaList(text);
+    if (parts.size() < 6 || parts.size() % 2 != 0) {
+        problem = "slope-up, slope-down or at least three X,Y points";
+        return std::nullopt;
+    }
+    std::vector<ShapePoint> points;
+    for (std::size_t i = 0; i < parts.size(); i += 2) {
+        auto x = ParseNumber<int>(parts[i]);
+        auto y = ParseNumber<int>(parts[i + 1]);
+        if (!x || !y || *x < 0 || *y < 0 || *x > side || *y > side) {
+            problem = "points are whole pixels from 0 to " + std::to_string(side) + ", x right and y down";
+            return std::nullopt;
+        }
+        points.push_back({*x, *y});
+    }
+    if (DoubleArea(points) == 0) {
+        problem = "the points enclose no area";
+        return std::nullopt;
+    }
+    return points;
+}
+
+// Tiled's type for a value as written: true/false, a whole number, a number, or text.
+TileProperty TypedProperty(std::string_view name, std::string_view value) {
+    TileProperty property{std::string(name), "string", std::string(value)};
+    if (value == "true" || value == "false")
+        property.type = "bool";
+    else if (ParseNumber<long long>(value))
+        property.type = "int";
+    else if (auto number = ParseNumber<double>(value); number && std::isfinite(*number))
+        property.type = "float";
+    return property;
 }
 
 // Long enough to recognise a word, short enough that a line of junk does not flood the build log.
@@ -203,6 +271,8 @@ struct FrameOptions {
     std::optional<std::string> from;
     std::optional<MirrorAxis> mirror;
     std::optional<std::pair<int, int>> shift;
+    std::optional<std::vector<ShapePoint>> shape;
+    std::vector<TileProperty> properties;
 };
 
 class Parser {
@@ -267,7 +337,16 @@ private:
                 Fail(line.number, "unknown directive " + Quoted(word));
             return;
         }
-        if (word == KEY_PIXELS_PER_UNIT)
+        if (word == KEY_TILESET) {
+            if (!out.sheet.frames.empty()) Fail(line.number, "'tileset' must come before the first frame");
+            int side = 0;
+            SheetNumber(line.number, word, tokens[1], MAX_TILE_SIZE, sawTileset, side);
+            if (!out.sheet.tileGrid) out.sheet.tileGrid = TileGrid{};
+            if (side > 0) out.sheet.tileGrid->tileSize = side;
+        } else if (word == KEY_COLUMNS) {
+            SheetNumber(line.number, word, tokens[1], MAX_COLUMNS, sawColumns, columns);
+            columnsLine = line.number;
+        } else if (word == KEY_PIXELS_PER_UNIT)
             SheetNumber(line.number, word, tokens[1], MAX_PIXELS_PER_UNIT, sawPixelsPerUnit,
                         out.sheet.pixelsPerUnit);
         else if (word == KEY_SCALE)
@@ -373,8 +452,31 @@ private:
             options.shift = std::pair{(*values)[0], (*values)[1]};
             return true;
         }
-        Fail(line, "unknown frame option " + Quoted(key) + " (pivot, border, from, mirror, shift)");
+        if (key == OPT_SHAPE || key.starts_with(OPT_PROPERTY_PREFIX))
+            return ReadTileOption(line, key, value, options);
+        Fail(line,
+             "unknown frame option " + Quoted(key) + " (pivot, border, from, mirror, shift, shape, prop.)");
         return false;
+    }
+
+    bool ReadTileOption(int line, std::string_view key, std::string_view value, FrameOptions& options) {
+        if (!out.sheet.tileGrid) {
+            Fail(line, Quoted(key) + " belongs to tiles: start the source with 'tileset 16'");
+            return false;
+        }
+        if (key == OPT_SHAPE) {
+            std::string problem;
+            options.shape = ParseShape(value, out.sheet.tileGrid->tileSize, problem);
+            if (!options.shape) Fail(line, "bad shape " + Quoted(value) + " (" + problem + ")");
+            return options.shape.has_value();
+        }
+        const std::string_view name = key.substr(OPT_PROPERTY_PREFIX.size());
+        if (!ValidFrameName(name)) {
+            Fail(line, "bad property name " + Quoted(name) + " (letters, digits, '_', '-' and '.')");
+            return false;
+        }
+        options.properties.push_back(TypedProperty(name, value));
+        return true;
     }
 
     void FrameHeader(int line, const std::vector<std::string_view>& tokens) {
@@ -391,12 +493,19 @@ private:
         if (!ValidFrameName(name)) {
             Fail(line, "bad frame name " + Quoted(name) + " (letters, digits, '_', '-' and '.')");
             ok = false;
+        } else if (out.sheet.tileGrid && AllDigits(name)) {
+            Fail(line, "tile " + Quoted(name) + ": numbers are the tiles' ids; give it a word for a name");
+            ok = false;
         } else if (auto it = frameIndex.find(name); it != frameIndex.end()) {
             Fail(line, "frame " + Quoted(name) + " is already defined on line " +
                            std::to_string(out.sheet.frames[it->second].line));
             ok = false;
         }
         auto options = ReadOptions(line, tokens);
+        if (options && out.sheet.tileGrid && (options->pivot || options->border)) {
+            Fail(line, "tiles are drawn centred on their cells and never stretched: no pivot= or border=");
+            options.reset();
+        }
         if (!ok || !options) return;
         if (options->from) {
             block = Block::None;
@@ -412,6 +521,7 @@ private:
         frame.line = line;
         frame.pivot = options->pivot.value_or(defaultPivot);
         frame.border = options->border;
+        AddTileData(frame, *options);
         rowsFrame = AddFrame(std::move(frame));
     }
 
@@ -432,7 +542,15 @@ private:
         frame.pivot = options.pivot.value_or(MirroredPivot(source.pivot, axis));
         frame.border = options.border;
         if (!frame.border && source.border) frame.border = MirroredBorder(*source.border, axis);
+        AddTileData(frame, options);
         AddFrame(std::move(frame));
+    }
+
+    // Tiles sit centred on their cells; a reused tile takes only the pixels, so a mirrored slope says its
+    // shape.
+    static void AddTileData(ArtFrame& frame, const FrameOptions& options) {
+        if (options.shape) frame.shape = *options.shape;
+        frame.properties = options.properties;
     }
 
     int AddFrame(ArtFrame frame) {
@@ -481,6 +599,9 @@ private:
 
     void CheckSheet() {
         if (out.sheet.frames.empty() && out.errors.empty()) Fail(1, "the source has no frames");
+        if (sawColumns && !out.sheet.tileGrid)
+            Fail(columnsLine, "'columns' belongs to a tile set: add 'tileset 16'");
+        if (out.sheet.tileGrid) CheckTiles(*out.sheet.tileGrid);
         for (const ArtFrame& frame : out.sheet.frames) {
             const int w = frame.pixels.Width();
             const int h = frame.pixels.Height();
@@ -495,12 +616,29 @@ private:
         }
     }
 
+    void CheckTiles(TileGrid& grid) {
+        if (sawColumns) grid.columns = columns;
+        for (ArtFrame& frame : out.sheet.frames) {
+            frame.pivot = Pivot{};
+            if (frame.pixels.Empty()) continue; // its rows were broken, and that is reported
+            if (frame.pixels.Width() != grid.tileSize || frame.pixels.Height() != grid.tileSize)
+                Fail(frame.line, "tile " + Quoted(frame.name) + " is " +
+                                     std::to_string(frame.pixels.Width()) + "x" +
+                                     std::to_string(frame.pixels.Height()) + " pixels; the tile set's are " +
+                                     std::to_string(grid.tileSize) + "x" + std::to_string(grid.tileSize));
+        }
+    }
+
     ParseOutcome out;
     std::map<char, Rgba> palette;
     std::map<std::string, int, std::less<>> frameIndex;
     Pivot defaultPivot;
     bool sawScale = false;
     bool sawPixelsPerUnit = false;
+    bool sawTileset = false;
+    bool sawColumns = false;
+    int columns = 0;
+    int columnsLine = 0;
     Block block = Block::None;
     std::vector<SourceLine> rows;
     int rowsFrame = -1;

@@ -21,6 +21,10 @@
 // bottom-left, bottom-right, top-left, top-right. border= is the 9-slice border in art pixels: left, bottom,
 // right, top. A reused frame keeps its source's pivot and border (mirrored with it) unless it sets its own.
 // Animation frames are named <anim>-<n>; frame names use letters, digits, '_', '-' and '.'.
+//
+// A tile set starts with `tileset 16` (square tiles of that side) and may set `columns 8` (tiles to a row).
+// Its frames take shape= (slope-up, slope-down, or X,Y,X,Y,... in the tile's pixels, y down) and
+// prop.NAME=VALUE; they cannot take pivot= or border=, and their names cannot be numbers (those are the ids).
 
 #include "tools/art/ArtSheet.h"
 

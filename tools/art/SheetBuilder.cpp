@@ -4,6 +4,8 @@
 #include "tools/art/PixParser.h"
 #include "tools/art/PngEncoder.h"
 #include "tools/art/SheetPacker.h"
+#include "tools/art/TileGridPacker.h"
+#include "tools/art/TilesetWriter.h"
 
 #include <fstream>
 #include <sstream>
@@ -52,19 +54,24 @@ BuildOutcome SheetBuilder::Build(std::string_view source, const std::string& sou
         outcome.errors.push_back(Located(sourceName, e.line, e.message));
     if (!parsed.Ok()) return outcome;
 
-    const PackedSheet packed = SheetPacker::Pack(parsed.sheet);
+    const ArtSheet& sheet = parsed.sheet;
+    const PackedSheet packed = sheet.tileGrid ? TileGridPacker::Pack(sheet) : SheetPacker::Pack(sheet);
     outcome.sheet.png = PngEncoder::Encode(packed.image);
     if (outcome.sheet.png.empty()) {
         outcome.errors.push_back(Located(sourceName, 0, "the PNG encoder failed"));
         return outcome;
     }
-    outcome.sheet.atlas = AtlasWriter::Write(parsed.sheet, packed, imageName);
+    outcome.sheet.atlas = AtlasWriter::Write(sheet, packed, imageName);
+    if (sheet.tileGrid)
+        outcome.sheet.tileset =
+            TilesetWriter::Write(sheet, packed, imageName, std::filesystem::path(imageName).stem().string());
     return outcome;
 }
 
 std::vector<std::string> SheetBuilder::BuildFiles(const std::filesystem::path& source,
                                                   const std::filesystem::path& png,
-                                                  const std::filesystem::path& atlas) {
+                                                  const std::filesystem::path& atlas,
+                                                  const std::optional<std::filesystem::path>& tileset) {
     std::ifstream in(source, std::ios::binary);
     if (!in) return {Located(source.string(), 0, "cannot open the source")};
     std::ostringstream text;
@@ -73,12 +80,22 @@ std::vector<std::string> SheetBuilder::BuildFiles(const std::filesystem::path& s
 
     BuildOutcome outcome = Build(text.str(), source.string(), png.filename().string());
     if (!outcome.Ok()) return outcome.errors;
+    const bool isTileset = !outcome.sheet.tileset.empty();
+    if (tileset && !isTileset)
+        return {Located(source.string(), 0,
+                        "a tile set file was asked for, but the source has no 'tileset' line (re-run cmake "
+                        "after removing one)")};
 
     const auto& bytes = outcome.sheet.png;
     std::string error;
     if (!WriteFile(png, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error) ||
         !WriteFile(atlas, outcome.sheet.atlas, error))
         return {error};
+    if (isTileset) {
+        std::filesystem::path target =
+            tileset ? *tileset : std::filesystem::path(png).replace_extension(".tsj");
+        if (!WriteFile(target, outcome.sheet.tileset, error)) return {error};
+    }
     return {};
 }
 

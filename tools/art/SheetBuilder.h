@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@ namespace art {
 struct BuiltSheet {
     std::vector<std::uint8_t> png;
     std::string atlas;
+    std::string tileset; // the Tiled tile set (.tsj) of a source marked `tileset`; empty otherwise
 };
 
 struct BuildOutcome {
@@ -24,15 +26,19 @@ struct BuildOutcome {
 
 class SheetBuilder {
 public:
-    // sourceName goes into the messages; imageName is what the atlas calls the PNG.
+    // sourceName goes into the messages; imageName is what the atlas and the tile set call the PNG, and its
+    // stem names the tile set.
     static BuildOutcome Build(std::string_view source, const std::string& sourceName,
                               const std::string& imageName);
 
-    // Writes both files, or neither when the source is broken or unreadable (a half-written sheet would only
-    // hide the error until the game ran). The atlas names the PNG by its file name.
+    // Writes the files, or none when the source is broken or unreadable (a half-written sheet would only
+    // hide the error until the game ran). The atlas names the PNG by its file name. A tile set's .tsj goes to
+    // `tileset`, or beside the PNG when none is given; asking for one from a source that is no tile set is an
+    // error, since the build would wait for a file that never comes.
     static std::vector<std::string> BuildFiles(const std::filesystem::path& source,
                                                const std::filesystem::path& png,
-                                               const std::filesystem::path& atlas);
+                                               const std::filesystem::path& atlas,
+                                               const std::optional<std::filesystem::path>& tileset = {});
 };
 
 } // namespace art

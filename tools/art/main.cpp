@@ -1,5 +1,6 @@
-// hogart: turns one pixel-art source into a PNG sprite sheet and its JSON atlas. The build runs it for every
-// assets/**/*.pix; a broken source prints file:line: message and fails the build.
+// hogart: turns one pixel-art source into a PNG sprite sheet and its JSON atlas, plus a Tiled tile set for
+// sources marked `tileset`. The build runs it for every assets/**/*.pix; a broken source prints
+// file:line: message and fails the build.
 #include "tools/art/SheetBuilder.h"
 
 #include <CLI/CLI.hpp>
@@ -11,12 +12,16 @@ int main(int argc, char** argv) {
     std::string source;
     std::string png;
     std::string atlas;
+    std::string tileset;
     app.add_option("source", source, "the .pix source")->required();
     app.add_option("--png", png, "the PNG to write")->required();
     app.add_option("--json", atlas, "the JSON atlas to write")->required();
+    app.add_option("--tsj", tileset, "the Tiled tile set to write (tile sets only; default: beside the PNG)");
     CLI11_PARSE(app, argc, argv);
 
-    const auto errors = art::SheetBuilder::BuildFiles(source, png, atlas);
+    std::optional<std::filesystem::path> tilesetPath;
+    if (!tileset.empty()) tilesetPath = tileset;
+    const auto errors = art::SheetBuilder::BuildFiles(source, png, atlas, tilesetPath);
     for (const auto& e : errors)
         std::cerr << e << '\n';
     return errors.empty() ? 0 : 1;
