@@ -6,6 +6,7 @@
 #include "game/core/CoreTypes.h"
 #include "game/input/InputTypes.h"
 #include "game/level/LevelTypes.h"
+#include "game/ui/MenuFrameTypes.h"
 
 namespace game {
 void RegisterGameTypes() {
@@ -15,5 +16,6 @@ void RegisterGameTypes() {
     RegisterLevelTypes();
     RegisterActorsTypes();
     RegisterAchievementsTypes();
+    RegisterMenuFrameTypes();
 }
 } // namespace game

@@ -1,0 +1,98 @@
+#include "game/ui/ButtonUI.h"
+
+#include "game/audio/AudioController.h"
+#include "game/input/InputController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/NamedAxes.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+
+#include <string>
+
+namespace game {
+
+void ButtonUI::Describe(eng::TypeBuilder<ButtonUI>& t) {
+    t.Field("visibleOnFocus", &ButtonUI::visibleOnFocus)
+        .Field("onLeft", &ButtonUI::onLeft)
+        .Field("onRight", &ButtonUI::onRight)
+        .Field("horizontalAxis", &ButtonUI::horizontalAxis)
+        .Field("selected", &ButtonUI::selected)
+        .Op("OnClick", &ButtonUI::OnClick)
+        .Op("SetVisibleOnFocusShow", &ButtonUI::SetVisibleOnFocusShow);
+}
+
+void ButtonUI::Start() {
+    eng::Button* button = gameObject()->GetComponent<eng::Button>();
+    if (!button) return;
+    hookedButton = button;
+    eng::Handle<ButtonUI> self(this);
+    clickHook = button->onClicked.Add([self]() {
+        if (ButtonUI* me = self.Get()) me->OnClick();
+    });
+}
+
+void ButtonUI::OnDestroy() {
+    if (eng::Button* button = hookedButton.Get()) button->onClicked.Remove(clickHook);
+}
+
+void ButtonUI::OnClick() {
+    AudioController::PlaySound(SOUND_CLICK, CLICK_VOLUME, 1.0f);
+}
+
+void ButtonUI::OnSelect() {
+    // The event system and the frame may both report one selection; it is heard once.
+    if (selected) return;
+    if (eng::Time::realtimeSinceStartup() > SILENT_START_SECONDS)
+        AudioController::PlaySound(SOUND_SELECT, SELECT_VOLUME, 1.0f);
+    selected = true;
+    ShowSelected();
+}
+
+void ButtonUI::OnDeselect() {
+    selected = false;
+    ShowSelected();
+}
+
+void ButtonUI::SetVisibleOnFocusShow(bool) {}
+
+void ButtonUI::Update() {
+    const float axis = InputController::GetAxis(eng::AXIS_HORIZONTAL);
+    const int direction = axis > AXIS_DEAD_ZONE ? 1 : axis < -AXIS_DEAD_ZONE ? -1 : 0;
+    // Followed while not selected too: a push that moved the selection onto this button is not a push of it.
+    if (selected && direction != 0 && static_cast<float>(direction) != horizontalAxis) Push(direction);
+    horizontalAxis = static_cast<float>(direction);
+    FollowSelection();
+}
+
+void ButtonUI::Push(int direction) {
+    AudioController::PlaySound(SOUND_CLICK, PUSH_VOLUME, 1.0f);
+    if (direction > 0) {
+        eng::InvokeAll(onRight);
+        onRightPushed.Invoke();
+    } else {
+        eng::InvokeAll(onLeft);
+        onLeftPushed.Invoke();
+    }
+}
+
+void ButtonUI::FollowSelection() {
+    eng::EventSystem* events = eng::EventSystem::Current();
+    const bool holdsSelection = events && events->CurrentSelectedGameObject() == gameObject();
+    if (holdsSelection && !selected) {
+        OnSelect();
+    } else if (!holdsSelection && selected) {
+        selected = false;
+        ShowSelected();
+    }
+}
+
+void ButtonUI::ShowSelected() {
+    eng::Button* button = gameObject()->GetComponent<eng::Button>();
+    eng::Image* image = gameObject()->GetComponent<eng::Image>();
+    if (!button || !image || button->transition != eng::SelectionTransition::None) return;
+    image->SetOverrideSprite(selected ? button->selectedSprite : std::string());
+}
+
+} // namespace game

@@ -1,0 +1,85 @@
+#include "game/ui/LoadingScreenUI.h"
+
+#include "engine/assets/Template.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneManager.h"
+
+#include <cmath>
+
+namespace game {
+
+void LoadingScreenUI::Describe(eng::TypeBuilder<LoadingScreenUI>& t) {
+    t.Field("runner", &LoadingScreenUI::runner)
+        .Field("frames", &LoadingScreenUI::frames)
+        .Field("framesPerSecond", &LoadingScreenUI::framesPerSecond)
+        .Op("_Show", &LoadingScreenUI::_Show)
+        .Op("_Hide", &LoadingScreenUI::_Hide);
+}
+
+LoadingScreenUI* LoadingScreenUI::Create() {
+    eng::Engine* engine = eng::Engine::Current();
+    if (!engine) return nullptr;
+    eng::GameObject* canvas = engine->world().Find(CANVAS_NAME);
+    if (!canvas) {
+        // The start scene has no interface and leaves at once; a loading screen there would never be seen.
+        eng::Log::Info("LoadingScreenUI: no \"Canvas\" in scene " + engine->scenes().ActiveSceneName() +
+                       ", so it has no loading screen");
+        return nullptr;
+    }
+    eng::GameObject* object = eng::Instantiate(TEMPLATE, std::nullopt, canvas);
+    if (!object) return nullptr; // Instantiate has logged the template's error
+    LoadingScreenUI* screen = object->GetComponent<LoadingScreenUI>();
+    if (!screen) screen = object->AddComponent<LoadingScreenUI>();
+    instance = screen;
+    screen->_Hide();
+    return screen;
+}
+
+void LoadingScreenUI::Show() {
+    if (LoadingScreenUI* screen = instance.Get()) screen->_Show();
+}
+
+void LoadingScreenUI::Hide() {
+    if (LoadingScreenUI* screen = instance.Get()) screen->_Hide();
+}
+
+void LoadingScreenUI::_Show() {
+    gameObject()->SetActive(true);
+}
+
+void LoadingScreenUI::_Hide() {
+    gameObject()->SetActive(false);
+}
+
+void LoadingScreenUI::OnEnable() {
+    shownFor = 0;
+    ShowFrame();
+}
+
+void LoadingScreenUI::Update() {
+    // Unscaled: a loading screen shown from the pause menu must move too.
+    shownFor += eng::Time::unscaledDeltaTime();
+    ShowFrame();
+}
+
+void LoadingScreenUI::OnDestroy() {
+    if (instance.Get() == this) instance.Reset();
+}
+
+int LoadingScreenUI::FrameIndex() const {
+    if (frames.empty() || !(framesPerSecond > 0)) return 0;
+    const auto step = static_cast<long long>(std::floor(shownFor * framesPerSecond));
+    return static_cast<int>(step % static_cast<long long>(frames.size()));
+}
+
+void LoadingScreenUI::ShowFrame() {
+    eng::Image* image = runner.Get();
+    if (!image || frames.empty()) return;
+    image->sprite = frames[static_cast<std::size_t>(FrameIndex())];
+}
+
+} // namespace game
