@@ -1,0 +1,15 @@
+#pragma once
+// Marks the back button of the phone layout, so the screens can find it; it does nothing itself.
+
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/Component.h"
+
+namespace game {
+
+class MobileBackButton : public eng::Component {
+public:
+    static constexpr const char* TYPE_NAME = "MobileBackButton";
+    static void Describe(eng::TypeBuilder<MobileBackButton>&) {}
+};
+
+} // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+// An on-screen button of the phone layout: while a finger (or the mouse) holds it, it sets the input facade's
+// touch flag for its role. Left and right hold their flag until released; jump and fire are a pulse that
+// lasts until the button's next frame, so every reader sees one press once.
+//
+// The button runs before the event system in each frame. A touch that lands in frame N (the event system's
+// pointer step) is therefore read by every game component's Update in frame N and cleared at the start of
+// frame N+1, before anyone reads again. A tap released within the frame it began still lasts that frame.
+
+#include "game/input/EMobileInput.h"
+
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/ui/EventHandlers.h"
+
+#include <cstdint>
+
+namespace game {
+
+class UIMobileButtonInput : public eng::Component,
+                            public eng::IPointerDownHandler,
+                            public eng::IPointerUpHandler {
+public:
+    static constexpr const char* TYPE_NAME = "UIMobileButtonInput";
+    // Before eng::EventSystem (-50), which delivers this frame's touches.
+    static constexpr int EXECUTION_ORDER = -60;
+
+    EMobileInput input = EMobileInput::jump;
+
+    static void Describe(eng::TypeBuilder<UIMobileButtonInput>& t);
+
+    // Writes `flag` into the facade's flag for `input`.
+    void SetButton(bool flag);
+    void OnPointerDown(const eng::PointerEventData& eventData) override;
+    void OnPointerUp(const eng::PointerEventData& eventData) override;
+
+    bool IsPulse() const { return input == EMobileInput::jump || input == EMobileInput::fire; }
+
+protected:
+    void Update() override;
+    // A button hidden or destroyed under a finger gets no release; its flag must not stick.
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    int heldPointers = 0;
+    std::int64_t pulseFrame = -1; // the frame a pulse was set in
+};
+
+} // namespace game
