@@ -1,0 +1,208 @@
+#include "game/ui/LevelCompleteUI.h"
+
+#include "game/core/Game.h"
+#include "game/core/Localize.h"
+#include "game/core/Utils.h"
+#include "game/input/InputController.h"
+#include "game/level/LevelController.h"
+#include "game/ui/FaderUI.h"
+#include "game/ui/LevelScreensTypes.h"
+#include "game/ui/LoadingScreenUI.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
+
+#include <string>
+
+namespace game {
+namespace {
+
+// The text of `key` with its placeholder filled in.
+std::string Filled(const char* key, const std::string& value) {
+    std::string text = Localize(key);
+    const std::string placeholder = LevelCompleteUI::PLACEHOLDER;
+    for (std::size_t at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + value.size()))
+        text.replace(at, placeholder.size(), value);
+    return text;
+}
+
+void SetText(const eng::Handle<eng::Text>& text, std::string value) {
+    if (text) text->SetText(std::move(value));
+}
+
+// Interface objects are placed by their rectangle; anything else by its transform.
+void MoveLocal(eng::GameObject* object, float* x, float* y) {
+    if (!object) return;
+    if (eng::RectTransform* rect = object->GetComponent<eng::RectTransform>()) {
+        if (x) rect->anchoredPosition.x = *x;
+        if (y) rect->anchoredPosition.y = *y;
+        return;
+    }
+    eng::Vec3 p = object->transform().LocalPosition();
+    if (x) p.x = *x;
+    if (y) p.y = *y;
+    object->transform().SetLocalPosition(p);
+}
+
+} // namespace
+
+void LevelCompleteUI::Describe(eng::TypeBuilder<LevelCompleteUI>& t) {
+    DescribeFrame(t);
+    t.Field("medalsContainer", &LevelCompleteUI::medalsContainer)
+        .Field("medalsContainer2", &LevelCompleteUI::medalsContainer2)
+        .Field("counters", &LevelCompleteUI::counters)
+        .Field("levelName", &LevelCompleteUI::levelName)
+        .Field("deathValue", &LevelCompleteUI::deathValue)
+        .Field("timeValue", &LevelCompleteUI::timeValue)
+        .Field("medalValue", &LevelCompleteUI::medalValue)
+        .Field("medals", &LevelCompleteUI::medals)
+        .Field("medalCount", &LevelCompleteUI::medalCount)
+        .Field("nextLevelTimeout", &LevelCompleteUI::nextLevelTimeout)
+        .Field("shopTimeout", &LevelCompleteUI::shopTimeout)
+        .Op("Show", &LevelCompleteUI::Show)
+        .Op("OnNextLevel", &LevelCompleteUI::OnNextLevel)
+        .Op("OnShop", &LevelCompleteUI::OnShop);
+}
+
+void LevelCompleteUI::Awake() {
+    FindParts();
+    HookButtons();
+}
+
+void LevelCompleteUI::FindParts() {
+    using level_screens::FindPart;
+    using level_screens::FindPartComponent;
+    if (!medalsContainer) medalsContainer = FindPart(*this, MEDALS_PART);
+    if (!medalsContainer2) medalsContainer2 = FindPart(*this, MEDAL_ROW_PART);
+    if (!counters) counters = FindPart(*this, COUNTERS_PART);
+    if (!levelName) levelName = FindPartComponent<eng::Text>(*this, LEVEL_NAME_PART);
+    if (!deathValue) deathValue = FindPartComponent<eng::Text>(*this, DEATH_VALUE_PART);
+    if (!timeValue) timeValue = FindPartComponent<eng::Text>(*this, TIME_VALUE_PART);
+    if (!medalValue) medalValue = FindPartComponent<eng::Text>(*this, MEDAL_VALUE_PART);
+    if (medals.empty() && medalsContainer2) {
+        const std::string row = MEDAL_ROW_PART;
+        for (int i = 0;; ++i) {
+            auto* image = FindPartComponent<eng::Image>(*this, row + "/" + MEDAL_PREFIX + std::to_string(i));
+            if (!image) break;
+            medals.emplace_back(image);
+        }
+    }
+}
+
+void LevelCompleteUI::HookButtons() {
+    eng::Handle<LevelCompleteUI> self = this;
+    auto call = [self](void (LevelCompleteUI::*op)()) {
+        return [self, op]() {
+            if (LevelCompleteUI* screen = self.Get()) (screen->*op)();
+        };
+    };
+    eng::Button* next = level_screens::HookButton(*this, NEXT_BUTTON, call(&LevelCompleteUI::OnNextLevel));
+    eng::Button* shop = level_screens::HookButton(*this, SHOP_BUTTON, call(&LevelCompleteUI::OnShop));
+    level_screens::LinkRing({next, shop}, false);
+    if (!defaultSelect) defaultSelect = next;
+}
+
+void LevelCompleteUI::Init(const LevelStats& stats, std::int32_t medalsTaken, std::int32_t newMedals) {
+    levelStats = stats;
+    medalCount = medalsTaken;
+    ShowLines(newMedals);
+    ShowMedals();
+    PlaceRows();
+}
+
+void LevelCompleteUI::ShowLines(std::int32_t newMedals) {
+    SetText(deathValue, levelStats.deaths == 0 ? Localize(KEY_NO_DEATH) : std::to_string(levelStats.deaths));
+    SetText(timeValue, Utils::IntToTime(levelStats.elapsedTime));
+    SetText(levelName, Filled(KEY_LEVEL_NAME, levelStats.levelSO ? levelStats.levelSO->title() : ""));
+    SetText(medalValue,
+            newMedals <= 0 ? Localize(KEY_NO_MEDALS) : Filled(KEY_NEW_MEDALS, std::to_string(newMedals)));
+}
+
+void LevelCompleteUI::ShowMedals() {
+    const std::int32_t total = levelStats.levelSO ? levelStats.levelSO->medals : 0;
+    for (std::size_t i = 0; i < medals.size(); ++i) {
+        eng::Image* image = medals[i].Get();
+        if (!image) continue;
+        const auto index = static_cast<std::int32_t>(i);
+        image->color = index < medalCount ? MEDAL_TAKEN : MEDAL_MISSED;
+        if (index >= total) image->color = MEDAL_ABSENT;
+    }
+}
+
+void LevelCompleteUI::PlaceRows() {
+    const LevelSO* level = levelStats.levelSO.get();
+    if (!level) return;
+    if (level->isBoss) {
+        if (medalsContainer) medalsContainer->SetActive(false);
+        float y = BOSS_COUNTERS_Y;
+        MoveLocal(counters.Get(), nullptr, &y);
+    }
+    if (level->medals == 5) {
+        float x = FIVE_MEDALS_ROW_X;
+        MoveLocal(medalsContainer2.Get(), &x, nullptr);
+    }
+}
+
+void LevelCompleteUI::Show() {
+    SetActive(true);
+}
+
+void LevelCompleteUI::OnNextLevel() {
+    // One way on: a second choice while the screen goes black would change scene twice.
+    if (nextLevelTimeout > 0 || shopTimeout > 0) return;
+    if (FaderUI* fader = FaderUI::GetInstance()) fader->In(0);
+    nextLevelTimeout = CHOICE_DELAY;
+}
+
+void LevelCompleteUI::OnShop() {
+    if (nextLevelTimeout > 0 || shopTimeout > 0) return;
+    if (FaderUI* fader = FaderUI::GetInstance()) fader->In(0);
+    shopTimeout = CHOICE_DELAY;
+}
+
+void LevelCompleteUI::Start() {
+    FrameUI::Start();
+}
+
+void LevelCompleteUI::Update() {
+    // Keeps a control selected after a click on the background, so keys and pads always have one to act on.
+    FrameUI::Update();
+    if (RunsOut(nextLevelTimeout)) {
+        GoOn();
+    }
+    if (RunsOut(shopTimeout)) {
+        // The completed level left the input to nobody; the shop and the levels after it need it back.
+        InputController::listener = InputController::LISTENER_PLAYER;
+        LoadingScreenUI::Show();
+        if (eng::Engine* engine = eng::Engine::Current()) engine->scenes().LoadScene(Game::SCENE_SHOP);
+    }
+}
+
+void LevelCompleteUI::GoOn() {
+    // The completion gave the input to nobody; the next level's character choice reads it as the player's.
+    InputController::listener = InputController::LISTENER_PLAYER;
+    const bool last = !levelStats.levelSO || !levelStats.levelSO->nextLevel;
+    Game* game = Game::Instance();
+    if (last) {
+        if (game) game->FinishStage();
+        return;
+    }
+    if (LevelController* level = LevelController::Instance()) {
+        level->NextLevel();
+    } else if (game) {
+        game->NextLevel();
+    }
+}
+
+bool LevelCompleteUI::RunsOut(float& timeout) {
+    if (timeout <= 0) return false;
+    timeout -= eng::Time::fixedDeltaTime();
+    if (timeout > 0) return false;
+    timeout = 0;
+    return true;
+}
+
+} // namespace game
