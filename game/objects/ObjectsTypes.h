@@ -1,0 +1,6 @@
+#pragma once
+
+namespace game {
+// Registers the level objects' component types.
+void RegisterObjectsTypes();
+} // namespace game
