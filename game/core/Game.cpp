@@ -6,6 +6,7 @@
 #include "game/core/ResDB.h"
 #include "game/cutscenes/CutsceneIntro.h"
 #include "game/input/InputController.h"
+#include "game/lang/Lang.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
@@ -33,7 +34,7 @@ void Game::Start() {
     instance = this;
     eng::Engine::Current()->scenes().MarkPersistent(gameObject());
     InputController::Init();
-    // The language tables (Lang.Init) go here once they exist.
+    Lang::Init();
     ResDB::Init();
     audioController = AudioController::Create();
     isPause = false;

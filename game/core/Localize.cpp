@@ -1,11 +1,11 @@
 #include "game/core/Localize.h"
 
+#include "game/lang/Lang.h"
+
 namespace game {
 
-// The language tables (Lang) have not landed: every key reads as untranslated, which is exactly what a lookup
-// of a missing key answers. Replace the body with `return Lang::Get(key);` once they exist.
 std::string Localize(const std::string& key) {
-    return key;
+    return Lang::Get(key);
 }
 
 } // namespace game

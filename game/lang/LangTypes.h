@@ -1,0 +1,6 @@
+#pragma once
+// Registers the language subsystem's component types and its field of the run's status line.
+
+namespace game {
+void RegisterLangTypes();
+} // namespace game

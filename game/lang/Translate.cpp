@@ -1,0 +1,52 @@
+#include "game/lang/Translate.h"
+
+#include "game/lang/Lang.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/text/TextCase.h"
+
+namespace game {
+
+void Translate::Describe(eng::TypeBuilder<Translate>& t) {
+    t.Field("key", &Translate::key).Field("uppercase", &Translate::uppercase);
+    t.Op("UpdateTranslation", &Translate::UpdateTranslation);
+}
+
+void Translate::UpdateTranslation() {
+    shownVersion = Lang::Version();
+    if (key.empty()) return;
+    eng::Text* text = gameObject()->GetComponent<eng::Text>();
+    if (!text) return;
+    std::string translation = Lang::Get(key);
+    text->SetText(uppercase ? eng::TextCase::ToUpper(translation) : std::move(translation));
+}
+
+void Translate::RefreshAll() {
+    eng::Engine* engine = eng::Engine::Current();
+    if (!engine) return;
+    for (Translate* translate : engine->world().FindObjectsOfType<Translate>(true))
+        translate->UpdateTranslation();
+}
+
+void Translate::Start() {
+    started = true;
+    UpdateTranslation();
+}
+
+void Translate::OnEnable() {
+    // A text hidden while the language changed catches up when it shows again.
+    if (started) RefreshIfStale();
+}
+
+void Translate::Update() {
+    RefreshIfStale();
+}
+
+void Translate::RefreshIfStale() {
+    if (shownVersion != Lang::Version()) UpdateTranslation();
+}
+
+} // namespace game
