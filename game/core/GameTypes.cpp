@@ -5,8 +5,11 @@
 #include "game/audio/AudioTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/input/InputTypes.h"
+#include "game/lang/LangTypes.h"
 #include "game/level/LevelTypes.h"
+#include "game/ui/HudTypes.h"
 #include "game/ui/LevelScreensTypes.h"
+#include "game/ui/MainMenuTypes.h"
 #include "game/ui/MenuFrameTypes.h"
 #include "game/objects/ObjectsTypes.h"
 
@@ -14,12 +17,15 @@ namespace game {
 void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterInputTypes();
+    RegisterLangTypes();
     RegisterAudioTypes();
     RegisterLevelTypes();
     RegisterActorsTypes();
     RegisterObjectsTypes();
     RegisterAchievementsTypes();
     RegisterMenuFrameTypes();
+    RegisterHudTypes();
     RegisterLevelScreensTypes();
+    RegisterMainMenuTypes();
 }
 } // namespace game

@@ -1,0 +1,23 @@
+#include "game/ui/CreditsPlaceholder.h"
+
+#include "game/core/Game.h"
+#include "game/ui/LoadingScreenUI.h"
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
+
+namespace game {
+
+void CreditsPlaceholder::Update() {
+    if (leaving) return;
+    bool touched = false;
+    for (const eng::Touch& touch : eng::Input::Touches())
+        touched = touched || touch.phase == eng::TouchPhase::Began;
+    if (!eng::Input::AnyKeyDown() && !touched) return;
+    leaving = true;
+    LoadingScreenUI::Show();
+    eng::Engine::Current()->scenes().LoadScene(Game::SCENE_MAIN_MENU);
+}
+
+} // namespace game

@@ -1,0 +1,27 @@
+#include "game/ui/MainMenuTypes.h"
+
+#include "game/ui/CreditsPlaceholder.h"
+#include "game/ui/LevelSelectorUI.h"
+#include "game/ui/MainMenuBackground.h"
+#include "game/ui/MainMenuDevelopers.h"
+#include "game/ui/MainMenuUI.h"
+#include "game/ui/SettingsUI.h"
+#include "game/ui/SlotSelectUI.h"
+#include "game/ui/SlotUI.h"
+
+#include "engine/assets/TypeRegistry.h"
+
+namespace game {
+
+void RegisterMainMenuTypes() {
+    eng::TypeRegistry::RegisterComponent<MainMenuDevelopers>("MainMenuDevelopers");
+    eng::TypeRegistry::RegisterComponent<MainMenuBackground>("MainMenuBackground");
+    eng::TypeRegistry::RegisterComponent<MainMenuUI>(MainMenuUI::TYPE_NAME);
+    eng::TypeRegistry::RegisterComponent<SlotSelectUI>("SlotSelectUI");
+    eng::TypeRegistry::RegisterComponent<SlotUI>("SlotUI");
+    eng::TypeRegistry::RegisterComponent<SettingsUI>("SettingsUI");
+    eng::TypeRegistry::RegisterComponent<LevelSelectorUI>("LevelSelectorUI");
+    eng::TypeRegistry::RegisterComponent<CreditsPlaceholder>("CreditsPlaceholder");
+}
+
+} // namespace game

@@ -1,0 +1,139 @@
+#include "game/ui/MainMenuUI.h"
+
+#include "game/core/Game.h"
+#include "game/input/InputController.h"
+#include "game/ui/LoadingScreenUI.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
+
+#include <array>
+
+namespace game {
+
+void MainMenuUI::Start() {
+    instance = this;
+    ShowFrame(main.Get());
+    basePos = transform().LocalPosition();
+}
+
+void MainMenuUI::OnDestroy() {
+    if (instance.Get() == this) instance.Reset();
+}
+
+void MainMenuUI::Update() {
+    if (eng::Input::GetKeyDown(SDLK_ESCAPE) || InputController::GetButtonDown(InputController::BUTTON_BACK)) Back();
+    t += eng::Time::deltaTime();
+    if (t > DETECT_INTERVAL) {
+        t = 0;
+        InputController::DetectInputDevice();
+    }
+}
+
+void MainMenuUI::Show(FrameUI* frame) {
+    if (frame) frame->SetActive(true);
+}
+
+void MainMenuUI::ShowFrame(FrameUI* frame) {
+    currentFrame = frame;
+    HideAll(nullptr);
+    Show(frame);
+}
+
+void MainMenuUI::HideAll(FrameUI* except) {
+    const std::array<FrameUI*, 6> frames = {main.Get(),        quitConfirm.Get(),  deleteConfirm.Get(),
+                                            slotSelect.Get(), levelSelect.Get(), settings.Get()};
+    // Hide first, then show: showing selects a control, and hiding the old screen afterwards would take
+    // that selection away again.
+    for (FrameUI* frame : frames)
+        if (frame && frame != except) frame->SetActive(false);
+    Show(except);
+}
+
+FrameUI* MainMenuUI::VisibleFrame() const {
+    const std::array<FrameUI*, 6> frames = {main.Get(),        quitConfirm.Get(),  deleteConfirm.Get(),
+                                            slotSelect.Get(), levelSelect.Get(), settings.Get()};
+    for (FrameUI* frame : frames)
+        if (frame && frame->gameObject()->ActiveSelf()) return frame;
+    return nullptr;
+}
+
+void MainMenuUI::Back() {
+    LevelSelectorUI* levels = levelSelect.Get();
+    if (levels && levels->gameObject()->ActiveSelf())
+        HideAll(slotSelect.Get());
+    else
+        HideAll(main.Get());
+}
+
+void MainMenuUI::NewGameButtonHandler() {
+    ShowSlotList();
+}
+
+void MainMenuUI::ShowSlotList() {
+    HideAll(nullptr);
+    Show(slotSelect.Get());
+    if (SlotSelectUI* list = slotSelect.Get()) list->Init();
+}
+
+void MainMenuUI::ShowLevelSelector(const SaveData& data) {
+    HideAll(nullptr);
+    if (LevelSelectorUI* levels = levelSelect.Get()) {
+        levels->Init(data);
+        Show(levels);
+    }
+}
+
+void MainMenuUI::SettingsButtonHandler() {
+    HideAll(nullptr);
+    Show(settings.Get());
+}
+
+void MainMenuUI::CreditsButtonHandler() {
+    LoadingScreenUI::Show();
+    eng::Engine::Current()->scenes().LoadSceneAsync(Game::SCENE_CREDITS);
+}
+
+void MainMenuUI::QuitButtonHandler() {
+    HideAll(nullptr);
+    Show(quitConfirm.Get());
+}
+
+void MainMenuUI::OnQuit() {
+    eng::Engine::Current()->Quit();
+}
+
+void MainMenuUI::ShowMainMenu() {
+    HideAll(nullptr);
+    Show(main.Get());
+}
+
+void MainMenuUI::ShowDeleteDialog() {
+    HideAll(nullptr);
+    Show(deleteConfirm.Get());
+}
+
+void MainMenuUI::OnSelectLanguage() {
+    if (eng::GameObject* selector = languageSelect.Get()) eng::SendOp(selector, "Show");
+}
+
+void MainMenuUI::Describe(eng::TypeBuilder<MainMenuUI>& t) {
+    t.Field("developers", &MainMenuUI::developers).Field("main", &MainMenuUI::main);
+    t.Field("quitConfirm", &MainMenuUI::quitConfirm).Field("deleteConfirm", &MainMenuUI::deleteConfirm);
+    t.Field("slotSelect", &MainMenuUI::slotSelect).Field("levelSelect", &MainMenuUI::levelSelect);
+    t.Field("settings", &MainMenuUI::settings).Field("eventSystem", &MainMenuUI::eventSystem);
+    t.Field("languageSelect", &MainMenuUI::languageSelect);
+    t.Field("uiDelay", &MainMenuUI::uiDelay).Field("animateUI", &MainMenuUI::animateUI);
+    t.Op("Back", &MainMenuUI::Back).Op("NewGameButtonHandler", &MainMenuUI::NewGameButtonHandler);
+    t.Op("ShowSlotList", &MainMenuUI::ShowSlotList).Op("SettingsButtonHandler", &MainMenuUI::SettingsButtonHandler);
+    t.Op("CreditsButtonHandler", &MainMenuUI::CreditsButtonHandler);
+    t.Op("QuitButtonHandler", &MainMenuUI::QuitButtonHandler).Op("OnQuit", &MainMenuUI::OnQuit);
+    t.Op("ShowMainMenu", &MainMenuUI::ShowMainMenu).Op("ShowDeleteDialog", &MainMenuUI::ShowDeleteDialog);
+    t.Op("OnSelectLanguage", &MainMenuUI::OnSelectLanguage);
+}
+
+} // namespace game
