@@ -7,6 +7,7 @@
 #include "game/cutscenes/CutsceneIntro.h"
 #include "game/input/InputController.h"
 #include "game/lang/Lang.h"
+#include "game/ui/LoadingScreenUI.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
@@ -24,9 +25,8 @@ std::shared_ptr<LevelSO> Game::FirstLevel() {
 }
 
 void Game::Start() {
-    // First of all the scene's loading screen (LoadingScreenUI.Create: "UI/Loading Screen" under "Canvas"),
-    // so that a later scene carrying a game object has one too. The interface that owns it has not landed;
-    // until it does a scene has no loading screen, which every caller tolerates.
+    // First of all the scene's loading screen, so that a later scene carrying a game object has one too.
+    LoadingScreenUI::Create();
     if (Instance()) {
         eng::Engine::Current()->world().Destroy(gameObject());
         return;
@@ -96,7 +96,7 @@ void Game::FinishStage() {
         return;
     }
     Resume();
-    // The loading screen is shown here (LoadingScreenUI.Show) once the interface has landed.
+    LoadingScreenUI::Show();
     if (stage == 2) {
         StartLevel(eng::Engine::Current()->resources().Load<LevelSO>(OUTRO_LEVEL));
         return;

@@ -9,10 +9,13 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game {
 
 namespace {
+constexpr float PHASE_TOLERANCE = 1e-4f;
+
 // The fallback when "UI/Fader" is missing or broken: a black cover over the whole canvas.
 eng::GameObject* MakePlainFader(eng::World& world, eng::GameObject* parent) {
     eng::GameObject* object = world.CreateObject(FaderUI::OBJECT_NAME, parent);
@@ -91,6 +94,10 @@ void FaderUI::Begin(const char* fadeAction, float delay) {
 void FaderUI::Update() {
     if (action.empty()) return;
     phase += eng::Time::fixedDeltaTime() * speed;
+    // Sixty steps of 1/60 add up to a hair under 1 in floats; without the tolerance every fade (and every
+    // delay) would last one frame longer than it says.
+    if (std::fabs(phase) < PHASE_TOLERANCE) phase = 0;
+    if (std::fabs(phase - 1) < PHASE_TOLERANCE) phase = 1;
     const float a = std::min(phase, 1.0f);
     const bool fadingIn = action == ACTION_IN;
     if (phase < 0) {

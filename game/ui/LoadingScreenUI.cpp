@@ -48,6 +48,10 @@ void LoadingScreenUI::Hide() {
 }
 
 void LoadingScreenUI::_Show() {
+    // Above everything else on the canvas, the fader included: a screen that faded to black before loading
+    // still shows that it is loading.
+    eng::Transform& self = gameObject()->transform();
+    if (eng::Transform* parent = self.Parent()) self.SetSiblingIndex(parent->ChildCount() - 1);
     gameObject()->SetActive(true);
 }
 
