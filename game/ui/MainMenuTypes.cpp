@@ -9,7 +9,10 @@
 #include "game/ui/SlotSelectUI.h"
 #include "game/ui/SlotUI.h"
 
+#include "game/core/RunHooks.h"
+
 #include "engine/assets/TypeRegistry.h"
+#include "engine/core/GameObject.h"
 
 namespace game {
 
@@ -22,6 +25,13 @@ void RegisterMainMenuTypes() {
     eng::TypeRegistry::RegisterComponent<SettingsUI>("SettingsUI");
     eng::TypeRegistry::RegisterComponent<LevelSelectorUI>("LevelSelectorUI");
     eng::TypeRegistry::RegisterComponent<CreditsPlaceholder>("CreditsPlaceholder");
+    // Which of the main menu's screens a run ended on ("Slots", "Settings"...), null outside the menu.
+    AddStatusField("menu", []() -> nlohmann::ordered_json {
+        MainMenuUI* menu = MainMenuUI::instance.Get();
+        FrameUI* frame = menu ? menu->VisibleFrame() : nullptr;
+        if (!frame) return nullptr;
+        return frame->gameObject()->Name();
+    });
 }
 
 } // namespace game
