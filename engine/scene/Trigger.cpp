@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/scene/KeyPusher.h"
 #include "engine/scene/LogMessage.h"
 
 namespace eng {
@@ -22,6 +23,7 @@ void RegisterSceneTypes() {
     static const bool registered = [] {
         TypeRegistry::RegisterComponent<Trigger>(Trigger::TYPE_NAME);
         TypeRegistry::RegisterComponent<LogMessage>(LogMessage::TYPE_NAME);
+        TypeRegistry::RegisterComponent<KeyPusher>(KeyPusher::TYPE_NAME);
         return true;
     }();
     (void)registered;
