@@ -5,6 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/TilemapRenderer.h"
+#include "game/achievements/Achievements.h"
+#include "game/achievements/AchievementsMonitor.h"
+#include "game/actors/PlayerController.h"
 #include "game/audio/AudioController.h"
 #include "game/core/Game.h"
 #include "game/input/InputController.h"
@@ -58,6 +61,7 @@ void LevelController::StartLevel() {
     if (ui) ui->ShowSelectChar();
 
     RemoveSecondPassObjects();
+    AchievementsMonitor::Reset();
     OverlapTiles();
 }
 
@@ -88,11 +92,13 @@ void LevelController::UpdateLevel() {
     if (InputController::GetButtonUp(InputController::BUTTON_PAUSE) && !choosing && !isAlreadyComplete &&
         game)
         SetPause(!game->IsPause());
+    AchievementsMonitor::Update();
 }
 
 void LevelController::TakeMedal() {
     medals += 1;
-    // The "10_MEDALS_IN_LEVEL" achievement is reached here at exactly ten once the achievements exist.
+    if (medals == MEDALS_FOR_ACHIEVEMENT && !Achievements::IsReached("10_MEDALS_IN_LEVEL"))
+        Achievements::Reach("10_MEDALS_IN_LEVEL");
     if (ui) ui->SetMedals(medals);
 }
 
@@ -109,28 +115,53 @@ void LevelController::LevelCompleate() {
     LevelCompleteEvent();
     InputController::listener = InputController::LISTENER_NULL;
     StopCamera();
-    WriteCompletion();
+    std::int32_t newMedals = WriteCompletion();
+    if (ui) ui->OnLevelComplete(medals, newMedals, 0);
+    ReachAbilityAchievements();
+    if (levelSO && levelSO->name == GORVANNI_LEVEL && !Achievements::IsReached("GORVANNI"))
+        Achievements::Reach("GORVANNI");
     isAlreadyComplete = true;
+    completedInRun = true;
 }
 
-void LevelController::WriteCompletion() {
+std::int32_t LevelController::WriteCompletion() {
     Game* game = Game::Instance();
     SaveData* record = game ? game->PlayerData().SaveData() : nullptr;
     LevelStats* stats = game ? game->LevelStats() : nullptr;
-    std::int32_t newMedals = 0;
-    // A level started without a save record (a test level loaded directly) is still completed, but there is
-    // nothing to write the attempt into.
-    if (record && stats && stats->levelSO) {
-        const LevelData* entry = record->GetLevel(stats->levelSO->name);
-        std::int32_t previous = entry ? entry->medals : 0;
-        record->PassLevel(*stats, medals);
-        if (!stats->levelSO->nextLevel) game->PlayerData().NewStage();
-        game->PlayerData().Save();
-        newMedals = medals - previous > 0 ? medals - previous : 0;
-    } else {
+    // A level started without a save record (loaded directly, with no slot) is still completed, but there is
+    // nothing to write the attempt into, so the steps that need the record are skipped.
+    if (!record || !stats || !stats->levelSO) {
         eng::Log::Warning("LevelController: the level was completed with no save record; nothing is written");
+        return 0;
     }
-    if (ui) ui->OnLevelComplete(medals, newMedals, 0);
+    const LevelData* entry = record->GetLevel(stats->levelSO->name);
+    std::int32_t previous = entry ? entry->medals : 0;
+    record->PassLevel(*stats, medals);
+    std::shared_ptr<LevelSO> first = game->GetFirstLevel();
+    if (first && record->reachedMedals() == first->chainMedalCount() &&
+        !Achievements::IsReached("COLLECT_ALL_MEDALS"))
+        Achievements::Reach("COLLECT_ALL_MEDALS");
+    if (!stats->levelSO->nextLevel) {
+        if (!Achievements::IsReached("PASS_ALL_LEVELS")) Achievements::Reach("PASS_ALL_LEVELS");
+        game->PlayerData().NewStage();
+    }
+    game->PlayerData().Save();
+    return medals - previous > 0 ? medals - previous : 0;
+}
+
+void LevelController::ReachAbilityAchievements() {
+    eng::World& world = gameObject()->GetWorld();
+    PlayerController* onStage = world.FindObjectOfType<PlayerController>();
+    if (!onStage || onStage->abilityUsed) return;
+    for (PlayerController* character : world.FindObjectsOfType<PlayerController>()) {
+        if (!character->playerSO) continue;
+        const std::string& kind = character->playerSO->name;
+        const char* key = kind == "Marvik"   ? "MARVIK_NOT_USE_ABILITY"
+                          : kind == "Gorvan" ? "GORVAN_NOT_USE_ABILITY"
+                          : kind == "Drubek" ? "DRUBEK_NOT_USE_ABILITY"
+                                             : nullptr;
+        if (key && !Achievements::IsReached(key)) Achievements::Reach(key);
+    }
 }
 
 void LevelController::Player_OnDie() {

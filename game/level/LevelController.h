@@ -25,6 +25,8 @@ public:
     static constexpr const char* AID_KIT_TYPE = "AidKit";
     static constexpr const char* SOUND_FAIL = "fail";
     static constexpr float TILE_OVERLAP = 1.01f;
+    static constexpr std::int32_t MEDALS_FOR_ACHIEVEMENT = 10;
+    static constexpr const char* GORVANNI_LEVEL = "level-gorvanni";
 
     std::shared_ptr<LevelSO> levelSO;
     CompDel LevelCompleteEvent;
@@ -46,6 +48,10 @@ public:
     }
 
     static LevelController* Instance() { return instance.Get(); }
+    // True once any level has been completed in this run of the program (the run report's "completed").
+    static bool CompletedInRun() { return completedInRun; }
+    // Forgets it, as at the start of a run (tests run many in one program).
+    static void ResetCompletedInRun() { completedInRun = false; }
     game::UIController* UIController() const;
     game::PlayerSpawner* PlayerSpawner() const { return spawner.get(); }
 
@@ -67,10 +73,13 @@ protected:
 private:
     void RemoveSecondPassObjects();
     void OverlapTiles();
-    void WriteCompletion();
+    // Writes the attempt into the save record and returns the medals above the record's previous best.
+    std::int32_t WriteCompletion();
+    void ReachAbilityAchievements();
     void StopCamera();
 
     static inline eng::Handle<LevelController> instance;
+    static inline bool completedInRun = false;
     eng::Handle<game::UIController> ui;
     std::unique_ptr<game::PlayerSpawner> spawner;
 };

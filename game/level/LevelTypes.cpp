@@ -1,12 +1,17 @@
 #include "game/level/LevelTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "game/level/BossLevelController.h"
 #include "game/level/CameraController.h"
 #include "game/level/CameraViewport.h"
 #include "game/level/ChangeMarker.h"
+#include "game/level/HerMajorLevelController.h"
 #include "game/level/LevelController.h"
 #include "game/level/LevelEnvironment.h"
+#include "game/level/LevelStatus.h"
+#include "game/level/MobileCharSelect.h"
 #include "game/level/Spawn.h"
+#include "game/level/UISelectChar.h"
 #include "game/ui/UIController.h"
 
 namespace game {
@@ -14,9 +19,14 @@ void RegisterLevelTypes() {
     eng::TypeRegistry::RegisterComponent<CameraController>("CameraController");
     eng::TypeRegistry::RegisterComponent<CameraViewport>("CameraViewport");
     eng::TypeRegistry::RegisterComponent<LevelController>("LevelController");
+    eng::TypeRegistry::RegisterComponent<BossLevelController>("BossLevelController");
+    eng::TypeRegistry::RegisterComponent<HerMajorLevelController>("HerMajorLevelController");
     eng::TypeRegistry::RegisterComponent<LevelEnvironment>("LevelEnvironment");
     eng::TypeRegistry::RegisterComponent<ChangeMarker>("ChangeMarker");
     eng::TypeRegistry::RegisterComponent<Spawn>("Spawn");
+    eng::TypeRegistry::RegisterComponent<UISelectChar>("UISelectChar");
+    eng::TypeRegistry::RegisterComponent<MobileCharSelect>("MobileCharSelect");
     eng::TypeRegistry::RegisterComponent<UIController>("UIController");
+    AddLevelStatusFields();
 }
 } // namespace game

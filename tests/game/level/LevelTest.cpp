@@ -1,11 +1,15 @@
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/ClipFixtureDir.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/actors/PlayerController.h"
+#include "game/audio/AudioController.h"
 #include "game/core/GameTypes.h"
 #include "game/core/PlayerSO.h"
+#include "game/input/InputController.h"
 #include "game/level/CameraController.h"
 #include "game/level/ChangeMarker.h"
 #include "game/level/LevelController.h"
@@ -16,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -46,7 +51,10 @@ protected:
             R"({"medals": 10, "characters": ["Characters/Marvik", "Characters/Gorvan", "Characters/Drubek"]})");
     }
     void TearDown() override {
+        if (audio) engine->RemoveSystem(audio.get());
         engine.reset();
+        audio.reset();
+        game::InputController::Reset();
         PlayerSpawner::lastChar.reset();
         eng::Log::SetEchoToStderr(true);
     }
@@ -59,10 +67,12 @@ protected:
                        player + "\"}]}");
     }
     // Builds the scene; the level starts on the first frame.
-    void MakeLevel(bool withSpawn = true, bool flip = false) {
+    void MakeLevel(bool withSpawn = true, bool flip = false, bool withSound = false) {
         eng::EngineConfig cfg;
         cfg.assetsRoot = root.Path();
+        if (audio) engine->RemoveSystem(audio.get());
         engine = std::make_unique<eng::Engine>(cfg);
+        if (withSound) EnableSound();
         eng::World& w = engine->world();
         w.CreateObject("UI")->AddComponent<game::UIController>();
         eng::GameObject* cam = w.CreateObject("Camera");
@@ -77,6 +87,25 @@ protected:
         level = levelRoot->AddComponent<LevelController>();
         level->levelSO = engine->resources().Load<game::LevelSO>("SO/Levels/level-a");
         Frames(1);
+    }
+    // Silent sound output with the audio controller; the switch sound exists and every start is written down.
+    void EnableSound() {
+        auto wav = audiotest::ClipFixtureDir::SineWav({.seconds = 0.05});
+        root.Write("Audio/Sounds/switch.wav", std::string(wav.begin(), wav.end()));
+        eng::AudioSettings settings;
+        settings.mode = eng::AudioMode::Silent;
+        settings.resourceRoot = root.Path().string();
+        audio = std::make_unique<eng::AudioSystem>(settings);
+        engine->AddSystem(audio.get());
+        audio->SetAudioLog((root.Path() / "sounds.log").string());
+        game::AudioController::Create();
+    }
+    int SoundsNamed(const std::string& name) {
+        std::ifstream log(root.Path() / "sounds.log");
+        int n = 0;
+        for (std::string line; std::getline(log, line);)
+            if (line.find("/" + name + "\t") != std::string::npos) ++n;
+        return n;
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i)
@@ -94,6 +123,7 @@ protected:
     }
 
     TempDir root;
+    std::unique_ptr<eng::AudioSystem> audio;
     std::unique_ptr<eng::Engine> engine;
     LevelController* level = nullptr;
     game::CameraController* camera = nullptr;
@@ -124,16 +154,33 @@ TEST_F(LevelTest, ALastCharacterTheLevelDoesNotOfferStartsWithItsFirst) {
 }
 
 TEST_F(LevelTest, TheChoiceIsClosedWhileASwitchRuns) {
-    MakeLevel();
+    MakeLevel(true, false, true);
     Spawner().NextChar();
     EXPECT_FALSE(Spawner().isSelectChar) << "attack and movement are not read during the switch";
+    // "attack" held through the frame in which the fade-out is still running starts no second switch.
+    game::InputController::IS_FIRE = true;
+    Frames(1);
+    game::InputController::IS_FIRE = false;
     Frames(2);
     EXPECT_TRUE(Spawner().isSelectChar);
     EXPECT_EQ(Current(), GORVAN);
+    EXPECT_EQ(SoundsNamed("switch"), 1) << "one switch was started";
+    // Once the next character stands there, "attack" is read again.
+    game::InputController::IS_FIRE = true;
+    Frames(1);
+    game::InputController::IS_FIRE = false;
+    EXPECT_EQ(Current(), DRUBEK);
+    EXPECT_EQ(SoundsNamed("switch"), 2);
 }
 
-TEST_F(LevelTest, TheCameraJumpsToTheCharacterAtTheSpawnPoint) {
-    MakeLevel(true, true);
+TEST_F(LevelTest, TheCharacterFacesTheSpawnPointsWayAndTheCameraJumpsToIt) {
+    for (bool flip : {false, true}) {
+        MakeLevel(true, flip);
+        auto* controller = engine->world().FindObjectOfType<game::PlayerController>();
+        ASSERT_NE(controller, nullptr);
+        EXPECT_EQ(controller->FacingRight(), !flip);
+        EXPECT_EQ(controller->transform().LocalScale().x < 0, flip) << "the object is mirrored to face left";
+    }
     auto* character = engine->world().Find("level-a/Character");
     ASSERT_NE(character, nullptr);
     EXPECT_EQ(camera->Target(), &character->transform());

@@ -1,0 +1,12 @@
+#include "game/level/HerMajorLevelController.h"
+
+#include "game/ui/IUIBoss.h"
+
+namespace game {
+
+void HerMajorLevelController::StartLevel() {
+    BossLevelController::StartLevel();
+    if (IUIBoss* display = BossDisplay()) display->SetIcon(HER_MAJOR_ICON);
+}
+
+} // namespace game

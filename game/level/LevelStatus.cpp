@@ -1,0 +1,94 @@
+#include "game/level/LevelStatus.h"
+
+#include "game/actors/PlayerController.h"
+#include "game/audio/AudioController.h"
+#include "game/core/Game.h"
+#include "game/core/RunHooks.h"
+#include "game/level/LevelController.h"
+#include "game/level/PlayerSpawner.h"
+
+#include <cmath>
+
+namespace game {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Three decimals are plenty for a status line and keep float noise out of it.
+double Rounded(float v) {
+    return std::round(static_cast<double>(v) * 1000.0) / 1000.0;
+}
+
+PlayerController* CurrentCharacter() {
+    LevelController* level = LevelController::Instance();
+    PlayerSpawner* spawner = level ? level->PlayerSpawner() : nullptr;
+    return spawner ? spawner->currentPlayerController.Get() : nullptr;
+}
+
+std::shared_ptr<LevelSO> CurrentLevel() {
+    if (Game* game = Game::Instance())
+        if (game->currentLevelSO) return game->currentLevelSO;
+    LevelController* level = LevelController::Instance();
+    return level ? level->levelSO : nullptr;
+}
+
+Json LevelName() {
+    std::shared_ptr<LevelSO> level = CurrentLevel();
+    return level ? Json(level->name) : Json();
+}
+
+Json Dead() {
+    PlayerController* character = CurrentCharacter();
+    return character && character->Player() && !character->Player()->IsAlive();
+}
+
+Json Medals() {
+    LevelController* level = LevelController::Instance();
+    return level ? Json(level->medals) : Json();
+}
+
+Json Deaths() {
+    Game* game = Game::Instance();
+    LevelStats* stats = game ? game->LevelStats() : nullptr;
+    return stats ? Json(stats->deaths) : Json();
+}
+
+Json Time() {
+    Game* game = Game::Instance();
+    LevelStats* stats = game ? game->LevelStats() : nullptr;
+    return stats ? Json(Rounded(stats->elapsedTime)) : Json();
+}
+
+Json Character() {
+    PlayerController* character = CurrentCharacter();
+    return character && character->playerSO ? Json(character->playerSO->name) : Json();
+}
+
+Json Position() {
+    PlayerController* character = CurrentCharacter();
+    if (!character) return Json();
+    eng::Vec3 p = character->transform().Position();
+    return Json::array({Rounded(p.x), Rounded(p.y)});
+}
+
+Json Music() {
+    std::string track = AudioController::CurrentMusicName();
+    return track.empty() ? Json() : Json(track);
+}
+
+} // namespace
+
+void AddLevelStatusFields() {
+    AddStatusField("level", LevelName);
+    AddStatusField("completed", []() { return Json(LevelController::CompletedInRun()); });
+    AddStatusField("dead", Dead);
+    AddStatusField("medals", Medals);
+    AddStatusField("deaths", Deaths);
+    AddStatusField("time", Time);
+    AddStatusField("character", Character);
+    AddStatusField("pos", Position);
+    AddStatusField("music", Music);
+}
+
+} // namespace game

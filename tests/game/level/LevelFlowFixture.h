@@ -1,0 +1,136 @@
+#pragma once
+// The whole way into a level over a resource root of the test's own: a start scene with the game object, the
+// "Game" scene with the display and the camera, two chained levels ("level-a", then the chain's last
+// "level-b") whose templates hold the controller and a spawn point, and the three heroes as bare controllers.
+// The store stays in memory, so records and achievements live only as long as the test.
+
+#include "game/achievements/Achievements.h"
+#include "game/core/Game.h"
+#include "game/core/GameTypes.h"
+#include "game/core/RunHooks.h"
+#include "game/input/InputController.h"
+#include "game/level/LevelController.h"
+#include "game/level/PlayerSpawner.h"
+#include "support/TempDir.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/scene/SceneManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+class LevelFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Log::SetEchoToStderr(false);
+        game::RegisterGameTypes();
+        game::InputController::Reset();
+        game::Achievements::Unload();
+        game::PlayerSpawner::lastChar.reset();
+        game::Launch() = game::LaunchRequest{};
+        game::LevelController::ResetCompletedInRun();
+        for (const char* name : {"Marvik", "Gorvan", "Drubek"}) {
+            root.Write(std::string("SO/Players/") + name + ".json", "{\"hp\": 30}");
+            root.Write(
+                std::string("Characters/") + name + ".json",
+                std::string("{\"name\": \"") + name +
+                    "\", \"components\": [{\"type\": \"PlayerController\", \"playerSO\": \"SO/Players/" +
+                    name + "\"}]}");
+        }
+        root.Write("Characters/ChangeCharMarker.json",
+                   R"({"name": "ChangeCharMarker", "components": [{"type": "ChangeMarker"}]})");
+        WriteLevel("level-a", "level-b");
+        WriteLevel("level-b", "");
+        WriteScene("Start",
+                   R"({"name": "Game", "components": [{"type": "Game", "firstLevel": "SO/Levels/level-a"}]},
+                              {"name": "Start", "components": [{"type": "StartSceneController"}]})");
+        WriteScene("MainMenu", "");
+        WriteScene("Game", R"({"name": "UI", "components": [{"type": "UIController"}]},
+                             {"name": "Camera", "components": [{"type": "CameraController", "speed": 0}]})");
+    }
+    void TearDown() override {
+        EndEngine();
+        game::Achievements::Unload();
+        game::PlayerSpawner::lastChar.reset();
+        game::Launch() = game::LaunchRequest{};
+        game::InputController::Reset();
+        eng::Log::SetEchoToStderr(true);
+    }
+
+    void WriteScene(const std::string& name, const std::string& objects) {
+        root.Write("Scenes/" + name + ".json", "{\"objects\": [" + objects + "]}");
+    }
+    // A level descriptor and its template: the controller on the root, a spawn point at (2, 1). `characters`
+    // is the descriptor's JSON list, empty for the default of all three.
+    void WriteLevel(const std::string& name, const std::string& next, const std::string& characters = "",
+                    const std::string& controller = "LevelController", const std::string& rootFields = "") {
+        std::string nextField = next.empty() ? "" : ", \"nextLevel\": \"SO/Levels/" + next + "\"";
+        std::string charactersField = characters.empty() ? "" : ", \"characters\": " + characters;
+        root.Write("SO/Levels/" + name + ".json", "{\"medals\": 10" + nextField + charactersField + "}");
+        root.Write("Levels/" + name + ".json",
+                   "{\"name\": \"" + name + "\", \"components\": [{\"type\": \"" + controller +
+                       "\", \"LevelSO\": \"SO/Levels/" + name + "\"" + rootFields +
+                       "}], \"children\": [{\"name\": \"Spawn\", \"position\": [2, 1, 0]}]}");
+    }
+
+    // The start scene and its first frame: the game object has started up.
+    game::Game* Boot() {
+        eng::EngineConfig cfg;
+        cfg.assetsRoot = root.Path();
+        EndEngine();
+        input = std::make_unique<eng::InputSystem>();
+        engine = std::make_unique<eng::Engine>(cfg);
+        frameStart = std::make_unique<FrameStart>(*input);
+        engine->AddSystem(frameStart.get());
+        EXPECT_TRUE(engine->scenes().LoadNow("Start"));
+        Frames(1);
+        return game::Game::Instance();
+    }
+    // A new record in slot 0 and the level started through the game, up to its first frame of play.
+    game::LevelController* Play(const std::string& level) {
+        game::Game* game = game::Game::Instance() ? game::Game::Instance() : Boot();
+        game->PlayerData().NewGame(0);
+        game->StartLevel(Level(level));
+        Frames(3);
+        return game::LevelController::Instance();
+    }
+    std::shared_ptr<game::LevelSO> Level(const std::string& name) {
+        return engine->resources().Load<game::LevelSO>("SO/Levels/" + name);
+    }
+    game::SaveData& Record() { return *game::Game::Instance()->PlayerData().SaveData(); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            engine->RunFrame();
+    }
+    static bool Reached(const std::string& key) { return game::Achievements::achSave().Contains(key); }
+    void EndEngine() {
+        engine.reset();
+        frameStart.reset();
+        input.reset();
+    }
+
+    // Queued now, seen by the next frame, as the platform loop hands events over.
+    void Event(const SDL_Event& e) { input->HandleEvent(e); }
+
+    TempDir root;
+    std::unique_ptr<eng::InputSystem> input;
+    std::unique_ptr<eng::Engine> engine;
+
+private:
+    class FrameStart : public eng::ISystem {
+    public:
+        explicit FrameStart(eng::InputSystem& in) : inputSystem(in) {}
+        void BeginFrame() override { inputSystem.BeginFrame(++frame); }
+
+    private:
+        eng::InputSystem& inputSystem;
+        int64_t frame = 0;
+    };
+    std::unique_ptr<FrameStart> frameStart;
+};

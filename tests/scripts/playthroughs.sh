@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Plays every recorded way through a level, headless, and fails when a level can no longer be played as
+# recorded:
+#   tests/play/<level>.input         must end with the level completed;
+#   tests/play/<level>.medals.input  must end completed with every medal of the level (its descriptor's "medals");
+#   tests/play/<level>.death.input   must end with exactly one death counted and nothing logged as an error.
+# A script may set its own time limit with a line "# seconds: N" (defaults: 120 to complete, 15 for a death).
+#
+#   playthroughs.sh HOGFRONT SOURCE_DIR BINARY_DIR [LEVEL...]   (LEVEL...: play only these levels' scripts)
+# PLAYTHROUGH_JOBS sets how many runs go side by side (default 3).
+set -euo pipefail
+
+hogfront=${1:?usage: playthroughs.sh HOGFRONT SOURCE_DIR BINARY_DIR [LEVEL...]}
+source_dir=${2:?usage: playthroughs.sh HOGFRONT SOURCE_DIR BINARY_DIR [LEVEL...]}
+shift 3 || shift $#
+only=("$@")
+play_dir="$source_dir/tests/play"
+jobs=${PLAYTHROUGH_JOBS:-3}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# One run: prints "ok ..." or "FAIL ..." as its only line of standard output.
+play_one() {
+  local hogfront=$1 source_dir=$2 work=$3 script=$4
+  local file kind level limit out summary
+  file=$(basename "$script" .input)
+  kind=complete
+  level=$file
+  case $file in
+    *.medals) kind=medals level=${file%.medals} ;;
+    *.death) kind=death level=${file%.death} ;;
+  esac
+  limit=$(sed -n 's/^#[[:space:]]*seconds:[[:space:]]*\([0-9.]*\).*/\1/p' "$script" | head -n 1)
+  [[ -n $limit ]] || { [[ $kind == death ]] && limit=15 || limit=120; }
+  out="$work/$file"
+  local until=(--until completed)
+  [[ $kind == death ]] && until=()
+  local status=0
+  "$hogfront" --headless --level "$level" --input "$script" "${until[@]}" --seconds "$limit" \
+    >"$out.out" 2>"$out.err" || status=$?
+  summary=$(tail -n 1 "$out.out" 2>/dev/null || true)
+  field() { grep -oE "\"$1\":(\[[^]]*\]|\"[^\"]*\"|[^,}]*)" <<<"$summary" | head -n 1 | cut -d: -f2- || true; }
+  local where="level $level, pos $(field pos), frame $(field frames), $(field errors) errors"
+  if ((status != 0)); then
+    echo "FAIL $file: hogfront exited with $status ($where): $(tail -n 3 "$out.err" | tr '\n' ' ')"
+    return
+  fi
+  case $kind in
+    complete | medals)
+      if [[ $(field completed) != true ]]; then
+        echo "FAIL $file: the level was not completed within ${limit}s ($where, dead $(field dead))"
+        return
+      fi
+      if [[ $kind == medals ]]; then
+        local want
+        want=$(grep -o '"medals"[[:space:]]*:[[:space:]]*[0-9]*' "$source_dir/assets/SO/Levels/$level.json" |
+          grep -o '[0-9]*$' || true)
+        want=${want:-10}
+        if [[ $(field medals) != "$want" ]]; then
+          echo "FAIL $file: completed with $(field medals) of $want medals ($where)"
+          return
+        fi
+      fi
+      ;;
+    death)
+      if [[ $(field deaths) != 1 ]]; then
+        echo "FAIL $file: $(field deaths) deaths counted, not 1 ($where)"
+        return
+      fi
+      if [[ $(field errors) != 0 ]]; then
+        echo "FAIL $file: errors were logged ($where): $(grep -i error "$out.err" | head -n 3 | tr '\n' ' ')"
+        return
+      fi
+      ;;
+  esac
+  echo "ok $file ($where, time $(field time))"
+}
+export -f play_one
+
+scripts=()
+for script in "$play_dir"/*.input; do
+  [[ -e $script ]] || continue
+  name=$(basename "$script" .input)
+  level=${name%.medals}
+  level=${level%.death}
+  if ((${#only[@]})); then
+    keep=0
+    for l in "${only[@]}"; do [[ $l == "$level" ]] && keep=1; done
+    ((keep)) || continue
+  fi
+  scripts+=("$script")
+done
+if ((${#scripts[@]} == 0)); then
+  if ((${#only[@]})); then
+    echo "playthroughs: no scripts for ${only[*]} in $play_dir" >&2
+    exit 1
+  fi
+  echo "playthroughs: no scripts in $play_dir yet"
+  exit 0
+fi
+
+printf '%s\n' "${scripts[@]}" |
+  xargs -P "$jobs" -I{} bash -c 'play_one "$@"' _ "$hogfront" "$source_dir" "$work" {} >"$work/results"
+sort "$work/results"
+if grep -q '^FAIL' "$work/results"; then
+  echo "playthroughs: $(grep -c '^FAIL' "$work/results") of ${#scripts[@]} runs failed" >&2
+  exit 1
+fi
+echo "playthroughs: all ${#scripts[@]} runs passed"
