@@ -28,7 +28,6 @@ Json CollisionGroup(const ArtFrame& frame, int scale) {
                 {"rotation", 0}, {"type", ""}, {"visible", true}, {"width", 0},
                 {"x", 0},        {"y", 0}};
     return {{"draworder", "index"},
-            {"id", 2},
             {"name", ""},
             {"objects", Json::array({object})},
             {"opacity", 1},
