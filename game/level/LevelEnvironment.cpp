@@ -25,7 +25,8 @@ void LevelEnvironment::Init(std::shared_ptr<LevelSO> newLevel) {
     if (!camera) return;
     if (eng::Transform* sky = camera->transform().Find(CameraController::SKY_NAME)) {
         auto* renderer = sky->gameObject()->GetComponent<eng::SpriteRenderer>();
-        if (renderer && theme) renderer->SetSprite(theme->skySprite);
+        // A theme without a sky of its own keeps the scene's picture rather than leaving the sky empty.
+        if (renderer && theme && !theme->skySprite.empty()) renderer->SetSprite(theme->skySprite);
     }
     camera->SetScale(level->cameraScale);
 }
