@@ -2,12 +2,16 @@
 
 #include "game/input/InputController.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 
 namespace game {
 
 void UIMobileButtonInput::Describe(eng::TypeBuilder<UIMobileButtonInput>& t) {
-    t.Field("input", &UIMobileButtonInput::input).Op("SetButton", &UIMobileButtonInput::SetButton);
+    t.Field("input", &UIMobileButtonInput::input)
+        .Field("pressedSprite", &UIMobileButtonInput::pressedSprite)
+        .Op("SetButton", &UIMobileButtonInput::SetButton);
 }
 
 void UIMobileButtonInput::SetButton(bool flag) {
@@ -31,10 +35,12 @@ void UIMobileButtonInput::OnPointerDown(const eng::PointerEventData&) {
     ++heldPointers;
     pulseFrame = eng::Time::frameCount();
     SetButton(true);
+    ShowPressed();
 }
 
 void UIMobileButtonInput::OnPointerUp(const eng::PointerEventData&) {
     if (heldPointers > 0) --heldPointers;
+    ShowPressed();
     // Another finger still on a direction keeps it held.
     if (heldPointers > 0) return;
     // A pulse is cleared by the next frame's step, so that a tap shorter than a frame is still read.
@@ -53,6 +59,13 @@ void UIMobileButtonInput::OnDisable() {
     heldPointers = 0;
     pulseFrame = -1;
     SetButton(false);
+    ShowPressed();
+}
+
+void UIMobileButtonInput::ShowPressed() {
+    if (pressedSprite.empty()) return;
+    if (eng::Image* image = gameObject()->GetComponent<eng::Image>())
+        image->SetOverrideSprite(heldPointers > 0 ? pressedSprite : std::string());
 }
 
 void UIMobileButtonInput::OnDestroy() {

@@ -14,6 +14,7 @@
 #include "engine/ui/EventHandlers.h"
 
 #include <cstdint>
+#include <string>
 
 namespace game {
 
@@ -26,6 +27,8 @@ public:
     static constexpr int EXECUTION_ORDER = -60;
 
     EMobileInput input = EMobileInput::jump;
+    // Shown on the button's image while a finger is on it (empty: the image stays as it is).
+    std::string pressedSprite;
 
     static void Describe(eng::TypeBuilder<UIMobileButtonInput>& t);
 
@@ -43,6 +46,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void ShowPressed();
+
     int heldPointers = 0;
     std::int64_t pulseFrame = -1; // the frame a pulse was set in
 };
