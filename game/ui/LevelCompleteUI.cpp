@@ -34,17 +34,21 @@ void SetText(const eng::Handle<eng::Text>& text, std::string value) {
 }
 
 // Interface objects are placed by their rectangle; anything else by its transform.
-void MoveLocal(eng::GameObject* object, float* x, float* y) {
+eng::Vec2 LocalPlace(const eng::GameObject* object) {
+    if (!object) return {0, 0};
+    if (const auto* rect = object->GetComponent<eng::RectTransform>()) return rect->anchoredPosition;
+    const eng::Vec3 p = object->transform().LocalPosition();
+    return {p.x, p.y};
+}
+
+void SetLocalPlace(eng::GameObject* object, eng::Vec2 place) {
     if (!object) return;
-    if (eng::RectTransform* rect = object->GetComponent<eng::RectTransform>()) {
-        if (x) rect->anchoredPosition.x = *x;
-        if (y) rect->anchoredPosition.y = *y;
+    if (auto* rect = object->GetComponent<eng::RectTransform>()) {
+        rect->anchoredPosition = place;
         return;
     }
-    eng::Vec3 p = object->transform().LocalPosition();
-    if (x) p.x = *x;
-    if (y) p.y = *y;
-    object->transform().SetLocalPosition(p);
+    const eng::Vec3 p = object->transform().LocalPosition();
+    object->transform().SetLocalPosition(eng::Vec3{place.x, place.y, p.z});
 }
 
 } // namespace
@@ -73,6 +77,9 @@ void LevelCompleteUI::Awake() {
 }
 
 void LevelCompleteUI::FindParts() {
+    // The screen is filled while still hidden, before its first activation wakes it.
+    if (partsFound) return;
+    partsFound = true;
     using level_screens::FindPart;
     using level_screens::FindPartComponent;
     if (!medalsContainer) medalsContainer = FindPart(*this, MEDALS_PART);
@@ -90,6 +97,8 @@ void LevelCompleteUI::FindParts() {
             medals.emplace_back(image);
         }
     }
+    rowHomeX = LocalPlace(medalsContainer2.Get()).x;
+    countersHomeY = LocalPlace(counters.Get()).y;
 }
 
 void LevelCompleteUI::HookButtons() {
@@ -106,6 +115,7 @@ void LevelCompleteUI::HookButtons() {
 }
 
 void LevelCompleteUI::Init(const LevelStats& stats, std::int32_t medalsTaken, std::int32_t newMedals) {
+    FindParts();
     levelStats = stats;
     medalCount = medalsTaken;
     ShowLines(newMedals);
@@ -134,15 +144,18 @@ void LevelCompleteUI::ShowMedals() {
 
 void LevelCompleteUI::PlaceRows() {
     const LevelSO* level = levelStats.levelSO.get();
-    if (!level) return;
-    if (level->isBoss) {
-        if (medalsContainer) medalsContainer->SetActive(false);
-        float y = BOSS_COUNTERS_Y;
-        MoveLocal(counters.Get(), nullptr, &y);
+    const bool boss = level && level->isBoss;
+    // A boss level has no medals to show; its counters take the place the template gives them for that.
+    if (medalsContainer) medalsContainer->SetActive(!boss);
+    if (eng::GameObject* lines = counters.Get()) {
+        eng::Vec2 place = LocalPlace(lines);
+        place.y = boss ? BOSS_COUNTERS_Y : countersHomeY;
+        SetLocalPlace(lines, place);
     }
-    if (level->medals == 5) {
-        float x = FIVE_MEDALS_ROW_X;
-        MoveLocal(medalsContainer2.Get(), &x, nullptr);
+    if (eng::GameObject* row = medalsContainer2.Get()) {
+        eng::Vec2 place = LocalPlace(row);
+        place.x = level && level->medals == 5 ? FIVE_MEDALS_ROW_X : rowHomeX;
+        SetLocalPlace(row, place);
     }
 }
 

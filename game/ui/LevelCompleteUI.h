@@ -79,6 +79,11 @@ private:
     void GoOn();
     // A countdown of presentation time: true on the frame it runs out.
     static bool RunsOut(float& timeout);
+
+    // Where the template put the medal row and the counters, for levels that move neither.
+    float rowHomeX = 0;
+    float countersHomeY = 0;
+    bool partsFound = false;
 };
 
 } // namespace game
