@@ -5,6 +5,7 @@
 #include "game/audio/AudioTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/input/InputTypes.h"
+#include "game/lang/LangTypes.h"
 #include "game/level/LevelTypes.h"
 #include "game/ui/LevelScreensTypes.h"
 #include "game/ui/MainMenuTypes.h"
@@ -15,6 +16,7 @@ namespace game {
 void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterInputTypes();
+    RegisterLangTypes();
     RegisterAudioTypes();
     RegisterLevelTypes();
     RegisterActorsTypes();
