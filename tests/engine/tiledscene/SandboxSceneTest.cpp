@@ -1,5 +1,7 @@
 // The sandbox scene drawn headless by the real program: the forest sky behind everything, the map's ground,
 // and the spinning coin where the camera puts it.
+#include "engine/render/SpriteAtlas.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -26,15 +28,6 @@ struct Rgb {
     auto operator<=>(const Rgb&) const = default;
 };
 
-constexpr Rgb Hex(std::uint32_t v) {
-    return {static_cast<int>(v >> 16 & 0xff), static_cast<int>(v >> 8 & 0xff), static_cast<int>(v & 0xff)};
-}
-
-// From the sources: the top band of Tiles/ForestSky, the forest's earth, and the gold of Test/Shapes' coin.
-constexpr Rgb SKY_TOP = Hex(0x4f86d3);
-const std::set<Rgb> EARTH{Hex(0xa8734a), Hex(0x7c4d30), Hex(0x5a3524), Hex(0x3c2319)};
-const std::set<Rgb> COIN_GOLD{Hex(0xffe27a), Hex(0xf5b83d), Hex(0xc07a1e), Hex(0x7d4512)};
-
 // The scene's camera sits at (10, 5.625) with half-height 5.625, so a 1280x720 shot has 64 pixels a unit and
 // world (0, 11.25) at its top-left corner. The map puts the coin at (10, 6).
 constexpr int SCREEN_W = 1280;
@@ -52,9 +45,9 @@ int ScreenY(double worldY) {
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-class Shot {
+class Picture {
 public:
-    explicit Shot(SDL_Surface* loaded)
+    explicit Picture(SDL_Surface* loaded)
         : surface(loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                   SDL_FreeSurface) {
         if (loaded) SDL_FreeSurface(loaded);
@@ -66,10 +59,34 @@ public:
         const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
         return {row[x * 4], row[x * 4 + 1], row[x * 4 + 2]};
     }
+    int Alpha(int x, int y) const {
+        return static_cast<const std::uint8_t*>(surface->pixels)[y * surface->pitch + x * 4 + 3];
+    }
 
 private:
     SurfacePtr surface;
 };
+
+const fs::path ASSETS = HOGFRONT_TEST_ASSETS;
+
+// The colours of one frame of a built sheet, read from its PNG through its atlas, so the checks follow the
+// art wherever an artist takes it.
+std::set<Rgb> FrameColours(const std::string& sheet, const std::string& frame) {
+    std::string error;
+    auto atlas = eng::SpriteAtlas::Load(ASSETS / (sheet + ".json"), error);
+    EXPECT_TRUE(atlas) << error;
+    const Picture image(IMG_Load((ASSETS / (sheet + ".png")).string().c_str()));
+    EXPECT_TRUE(image.Ok()) << sheet;
+    std::set<Rgb> colours;
+    if (!atlas || !image.Ok()) return colours;
+    const eng::AtlasFrame* f = atlas->Resolve(frame);
+    EXPECT_NE(f, nullptr) << sheet << "#" << frame;
+    if (!f) return colours;
+    for (int y = f->rect.y; y < f->rect.y + f->rect.h; ++y)
+        for (int x = f->rect.x; x < f->rect.x + f->rect.w; ++x)
+            if (image.Alpha(x, y) == 255) colours.insert(image.At(x, y));
+    return colours;
+}
 
 class SandboxScene : public ::testing::Test {
 protected:
@@ -82,19 +99,34 @@ protected:
     }
 
     // One frame is enough: the coin shows its first picture, face on.
-    Shot Take() {
+    Picture Take() {
         const fs::path png = dir / "sandbox.png";
         const std::string command =
             std::string("SDL_VIDEODRIVER=dummy \"") + HOGFRONT_BINARY +
             "\" --headless --scene Sandbox --frames 1 --size 1280x720 --screenshot \"" + png.string() +
             "\" > \"" + (dir / "status").string() + "\" 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
-        return Shot(IMG_Load(png.string().c_str()));
+        return Picture(IMG_Load(png.string().c_str()));
     }
 };
 
 TEST_F(SandboxScene, ShowsTheSkyTheGroundAndTheCoinWhereTheCameraPutsIt) {
-    const Shot shot = Take();
+    // The sky's top row, the earth the ground is made of, and the coin's gold (its colours minus its outline,
+    // which other sprites share).
+    const std::set<Rgb> skyTop = [] {
+        const Picture sky(IMG_Load((ASSETS / "Tiles/ForestSky.png").string().c_str()));
+        EXPECT_TRUE(sky.Ok());
+        return sky.Ok() ? std::set<Rgb>{sky.At(1, 1), sky.At(2, 1)} : std::set<Rgb>{};
+    }();
+    const std::set<Rgb> earth = FrameColours("Tiles/Forest", "fill");
+    std::set<Rgb> coinGold = FrameColours("Test/Shapes", "coin-0");
+    for (const Rgb& c : FrameColours("Test/Shapes", "square"))
+        coinGold.erase(c);
+    for (const Rgb& c : earth)
+        coinGold.erase(c);
+    ASSERT_FALSE(coinGold.empty());
+
+    const Picture shot = Take();
     ASSERT_TRUE(shot.Ok()) << IMG_GetError();
     ASSERT_EQ(shot.W(), SCREEN_W);
     ASSERT_EQ(shot.H(), SCREEN_H);
@@ -105,7 +137,7 @@ TEST_F(SandboxScene, ShowsTheSkyTheGroundAndTheCoinWhereTheCameraPutsIt) {
         for (int x = 0; x < shot.W(); ++x) {
             const Rgb c = shot.At(x, y);
             colours.insert(c);
-            if (!COIN_GOLD.count(c)) continue;
+            if (!coinGold.count(c)) continue;
             ++gold;
             minX = std::min(minX, x);
             maxX = std::max(maxX, x);
@@ -113,11 +145,11 @@ TEST_F(SandboxScene, ShowsTheSkyTheGroundAndTheCoinWhereTheCameraPutsIt) {
             maxY = std::max(maxY, y);
         }
     EXPECT_GT(colours.size(), 30u) << "a picture of sky, tiles and sprites has many colours";
-    EXPECT_EQ(shot.At(4, 4), SKY_TOP) << "the sky fills the view behind the map";
-    EXPECT_TRUE(EARTH.count(shot.At(ScreenX(6), ScreenY(0.5)))) << "the map's ground lies along the bottom";
+    EXPECT_TRUE(skyTop.count(shot.At(4, 4))) << "the sky fills the view behind the map";
+    EXPECT_TRUE(earth.count(shot.At(ScreenX(6), ScreenY(0.5)))) << "the map's ground lies along the bottom";
 
     // The coin is ten by twelve art pixels, four screen pixels each, centred on its object.
-    ASSERT_GT(gold, 200) << "no coin in the picture";
+    ASSERT_GT(gold, 100) << "no coin in the picture";
     EXPECT_NEAR((minX + maxX + 1) / 2.0, ScreenX(10), 4);
     EXPECT_NEAR((minY + maxY + 1) / 2.0, ScreenY(6), 4);
     EXPECT_LE(maxX + 1 - minX, 40);
