@@ -14,6 +14,8 @@
 #include "game/level/CameraController.h"
 #include "game/level/LevelEnvironment.h"
 #include "game/level/PlayerSpawner.h"
+#include "game/objects/AidKit.h"
+#include "game/ui/LoadingScreenUI.h"
 #include "game/ui/UIController.h"
 
 namespace game {
@@ -72,8 +74,8 @@ void LevelController::RemoveSecondPassObjects() {
     eng::World& world = gameObject()->GetWorld();
     for (eng::GameObject* o : world.FindAllWithTag(TAG_MESSAGE))
         world.Destroy(o);
-    for (eng::Component* c : world.FindObjectsOfType<eng::Component>(true))
-        if (c->TypeName() == AID_KIT_TYPE) world.Destroy(c->gameObject());
+    for (AidKit* kit : world.FindObjectsOfType<AidKit>(true))
+        world.Destroy(kit->gameObject());
 }
 
 void LevelController::OverlapTiles() {
@@ -180,7 +182,7 @@ void LevelController::Restart(bool force) {
 }
 
 void LevelController::NextLevel() {
-    // The loading screen is shown by the game's scene change once it exists.
+    LoadingScreenUI::Show();
     if (Game* game = Game::Instance()) game->NextLevel();
 }
 

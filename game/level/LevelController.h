@@ -22,7 +22,6 @@ using CompDel = eng::MulticastDel<>;
 class LevelController : public eng::Component {
 public:
     static constexpr const char* TAG_MESSAGE = "message";
-    static constexpr const char* AID_KIT_TYPE = "AidKit";
     static constexpr const char* SOUND_FAIL = "fail";
     static constexpr float TILE_OVERLAP = 1.01f;
     static constexpr std::int32_t MEDALS_FOR_ACHIEVEMENT = 10;

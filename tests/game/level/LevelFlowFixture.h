@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,7 @@ class LevelFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::Log::SetEchoToStderr(false);
+        eng::RegisterRenderTypes();
         game::RegisterGameTypes();
         game::InputController::Reset();
         game::Achievements::Unload();
@@ -68,15 +70,21 @@ protected:
     }
     // A level descriptor and its template: the controller on the root, a spawn point at (2, 1). `characters`
     // is the descriptor's JSON list, empty for the default of all three.
-    void WriteLevel(const std::string& name, const std::string& next, const std::string& characters = "",
-                    const std::string& controller = "LevelController", const std::string& rootFields = "") {
+    void WriteLevel(const std::string& name, const std::string& next, const std::string& characters = "") {
         std::string nextField = next.empty() ? "" : ", \"nextLevel\": \"SO/Levels/" + next + "\"";
         std::string charactersField = characters.empty() ? "" : ", \"characters\": " + characters;
         root.Write("SO/Levels/" + name + ".json", "{\"medals\": 10" + nextField + charactersField + "}");
+        WriteLevelTemplate(name, "LevelController");
+    }
+    // The level's template: `controller` with the level's descriptor (and `fields`, JSON members to add) on
+    // the root, the spawn point and `children` (JSON nodes to add) below it.
+    void WriteLevelTemplate(const std::string& name, const std::string& controller,
+                            const std::string& fields = "", const std::string& children = "") {
         root.Write("Levels/" + name + ".json",
                    "{\"name\": \"" + name + "\", \"components\": [{\"type\": \"" + controller +
-                       "\", \"LevelSO\": \"SO/Levels/" + name + "\"" + rootFields +
-                       "}], \"children\": [{\"name\": \"Spawn\", \"position\": [2, 1, 0]}]}");
+                       "\", \"LevelSO\": \"SO/Levels/" + name + "\"" + fields +
+                       "}], \"children\": [{\"name\": \"Spawn\", \"position\": [2, 1, 0]}" +
+                       (children.empty() ? "" : ", " + children) + "]}");
     }
 
     // The start scene and its first frame: the game object has started up.
