@@ -64,6 +64,11 @@ FaderUI* FaderUI::GetInstance() {
     return fader;
 }
 
+void FaderUI::Awake() {
+    // A fader placed in the scene's own data is that scene's fader; the canvas must not make a second one.
+    if (!instance) instance = this;
+}
+
 void FaderUI::Start() {
     if (!image) image = gameObject()->GetComponent<eng::Image>();
     if (autofade) Out(0);

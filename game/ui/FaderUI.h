@@ -47,6 +47,7 @@ public:
     bool IsIdle() const { return action.empty(); }
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;

@@ -94,6 +94,19 @@ TEST_F(FaderTest, TheCanvasOpensItsSceneWithAFadeFromOpaque) {
     EXPECT_FALSE(fader->gameObject()->ActiveSelf());
 }
 
+TEST_F(FaderTest, AFaderPlacedInTheSceneIsTheOneTheCanvasFadesWith) {
+    eng::GameObject* canvas = MakeCanvas(true);
+    eng::GameObject* placed = MakeChild("Scene fader", canvas);
+    placed->AddComponent<eng::RectTransform>();
+    placed->AddComponent<eng::Image>();
+    FaderUI* fader = placed->AddComponent<FaderUI>();
+    Frame();
+    EXPECT_EQ(FaderUI::instance.Get(), fader);
+    EXPECT_EQ(world().FindObjectsOfType<FaderUI>(true).size(), 1u) << "no second fader was made";
+    EXPECT_EQ(fader->action, FaderUI::ACTION_OUT) << "the canvas opened the scene with it";
+    EXPECT_EQ(placed->Name(), FaderUI::OBJECT_NAME);
+}
+
 TEST_F(FaderTest, AfterASceneChangeTheNextFaderIsBuiltUnderTheNewCanvas) {
     MakeCanvas(false);
     FaderUI* first = FaderUI::GetInstance();
