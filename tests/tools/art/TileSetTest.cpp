@@ -211,6 +211,11 @@ TEST(TileSet, FilesGoBesideThePngUnlessToldAndOnlyForTileSets) {
     std::stringstream text;
     text << written.rdbuf();
     EXPECT_EQ(text.str(), SheetBuilder::Build(SOURCE, "Tiles.pix", "Tiles.png").sheet.tileset);
+    ASSERT_EQ(SheetBuilder::BuildFiles(tiles, dir.path / "b/Tiles.png", dir.path / "b/Tiles.json",
+                                       dir.path / "elsewhere/Forest.tsj"),
+              std::vector<std::string>{});
+    EXPECT_TRUE(fs::exists(dir.path / "elsewhere/Forest.tsj"));
+    EXPECT_FALSE(fs::exists(dir.path / "b/Tiles.tsj"));
 
     const fs::path plain = dir.path / "Plain.pix";
     std::ofstream(plain) << "palette\nk #000000\n\nframe a\nk\n";
