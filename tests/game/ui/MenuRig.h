@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -68,7 +69,10 @@ protected:
         audio->SetAudioLog(audioLog);
         StartScreen(SCREEN_W, SCREEN_H);
         game::AudioController::Create();
-        world().CreateObject("Game")->AddComponent<game::InputControllerStep>();
+        eng::GameObject* gameObject = world().CreateObject("Game");
+        gameObject->AddComponent<game::InputControllerStep>();
+        engine->scenes().MarkPersistent(gameObject); // as the start-up's game object is
+
     }
     void TearDown() override {
         engine.reset();

@@ -4,6 +4,7 @@
 #include "game/ui/MenuRig.h"
 
 #include "engine/assets/Template.h"
+#include "engine/scene/SceneManager.h"
 
 #include <functional>
 
@@ -71,6 +72,24 @@ TEST_F(MenuTemplatesTest, TheMobileButtonTemplateSetsItsFlagAndShowsThePressWhil
     Frame();
     EXPECT_FALSE(game::InputController::IS_LEFT.Touched());
     EXPECT_EQ(root->GetComponent<eng::Image>()->ActiveSpriteName(), "UI/MobileButtons#pad");
+}
+
+TEST_F(MenuTemplatesTest, TheMenuSandboxIsWorkedByKeysThroughItsFrame) {
+    eng::LogCapture log;
+    engine->scenes().LoadScene("MenuSandbox");
+    Frames(2);
+    EXPECT_EQ(log.Count(eng::LogLevel::Error) + log.Count(eng::LogLevel::Warning), 0);
+    events = eng::EventSystem::Current();
+    ASSERT_NE(events, nullptr);
+    ASSERT_NE(events->CurrentSelectedGameObject(), nullptr) << "the frame selected its default";
+    EXPECT_EQ(events->CurrentSelectedGameObject()->Name(), "Play");
+    Tap(SDLK_DOWN);
+    EXPECT_EQ(events->CurrentSelectedGameObject()->Name(), "Options");
+    Tap(SDLK_UP);
+    Tap(SDLK_RETURN); // "Darken": the scene's fader fades in
+    game::FaderUI* fader = game::FaderUI::instance.Get();
+    ASSERT_NE(fader, nullptr);
+    EXPECT_EQ(fader->action, game::FaderUI::ACTION_IN);
 }
 
 } // namespace
