@@ -7,6 +7,7 @@
 #include "game/input/InputTypes.h"
 #include "game/lang/LangTypes.h"
 #include "game/level/LevelTypes.h"
+#include "game/ui/HudTypes.h"
 #include "game/ui/LevelScreensTypes.h"
 #include "game/ui/MainMenuTypes.h"
 #include "game/ui/MenuFrameTypes.h"
@@ -23,6 +24,7 @@ void RegisterGameTypes() {
     RegisterObjectsTypes();
     RegisterAchievementsTypes();
     RegisterMenuFrameTypes();
+    RegisterHudTypes();
     RegisterLevelScreensTypes();
     RegisterMainMenuTypes();
 }

@@ -1,57 +1,186 @@
 #include "game/ui/UIController.h"
 
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "game/audio/AudioController.h"
+#include "game/core/Game.h"
 #include "game/input/InputController.h"
 #include "game/level/LevelController.h"
+#include "game/ui/FaderUI.h"
+#include "game/ui/UIMedals.h"
+
+#include <cmath>
 
 namespace game {
 
 UIController* UIController::instance = nullptr;
 
 namespace {
-constexpr const char* SOUND_WIN = "win";
+// A stick pushed this far counts as the player reaching for a pad.
+constexpr float PAD_PUSH = 0.5f;
+constexpr int MOUSE_BUTTONS = 3;
+// Steps summed in float leave a crumb: 180 frames of the 3-second countdown may end a hair above 0, and a
+// tenth of a millisecond must not cost a whole frame.
+constexpr float CRUMB = 1e-4f;
+
+// Takes one physics step off a running countdown; true on the frame it runs out.
+bool RunsOut(float& timeLeft) {
+    if (timeLeft <= 0) return false;
+    timeLeft -= eng::Time::fixedDeltaTime();
+    if (timeLeft > CRUMB) return false;
+    timeLeft = 0;
+    return true;
 }
 
+bool TouchBegan() {
+    for (const eng::Touch& touch : eng::Input::Touches())
+        if (touch.phase == eng::TouchPhase::Began) return true;
+    return false;
+}
+
+bool KeyOrPadUsed() {
+    if (std::fabs(eng::Input::GetAxisRaw("Horizontal")) > PAD_PUSH) return true;
+    if (!eng::Input::AnyKeyDown()) return false;
+    // A click says nothing about the device: on a phone a tap may arrive as a click too.
+    for (int b = 0; b < MOUSE_BUTTONS; ++b)
+        if (eng::Input::GetMouseButtonDown(b)) return false;
+    return true;
+}
+} // namespace
+
 void UIController::Describe(eng::TypeBuilder<UIController>& t) {
-    t.Field("restartTimeout", &UIController::restartTimeout);
-    t.Op("ShowGameplayUI", &UIController::ShowGameplayUI);
-    t.Op("ShowSelectChar", &UIController::ShowSelectChar);
-    t.Op("OnPause", &UIController::OnPause);
+    t.Field("canvas", &UIController::canvas)
+        .Field("gameplay", &UIController::gameplay)
+        .Field("mobilegameplay", &UIController::mobilegameplay)
+        .Field("levelComplete", &UIController::levelComplete)
+        .Field("failedAttempt", &UIController::failedAttempt)
+        .Field("selectChar", &UIController::selectChar)
+        .Field("pauseMenu", &UIController::pauseMenu)
+        .Field("restartTimeout", &UIController::restartTimeout);
+    t.Op("HideAll", &UIController::HideAll)
+        .Op("ShowGameplayUI", &UIController::ShowGameplayUI)
+        .Op("ShowSelectChar", &UIController::ShowSelectChar)
+        .Op("ShowDialogUI", &UIController::ShowDialogUI)
+        .Op("StartDialogOver", &UIController::StartDialogOver)
+        .Op("FinalDialogOver", &UIController::FinalDialogOver)
+        .Op("OnPause", &UIController::OnPause)
+        .Op("OnPlayerDeath", &UIController::OnPlayerDeath)
+        .Op("ShowLevelResults", &UIController::ShowLevelResults);
 }
 
 void UIController::Awake() {
     // Known from creation, so a level made in the same frame as the scene finds its display.
     instance = this;
+    desktopGameplay = gameplay;
+    for (game::GameplayUI* panel : {desktopGameplay.Get(), mobilegameplay.Get()}) {
+        if (!panel) continue;
+        playerRelay.targets.push_back(panel->uIPlayer);
+        bossRelay.targets.push_back(panel->uIBoss);
+    }
+    if (!layoutChosen) {
+        Game* game = Game::Instance();
+        mobileLayout = game && game->ePlatform != EPlatform::STEAM;
+    }
+    UseMobileLayout(mobileLayout);
+    // Made here rather than on the first frame: the level may open its dialog before this display starts.
+    CreateDialogController();
 }
 
 void UIController::Start() {
     instance = this;
+    if (PauseMenuUI* menu = pauseMenu.Get()) menu->SetActive(false);
 }
 
 void UIController::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
+void UIController::CreateDialogController() {
+    if (dialog) return;
+    // A display set up without its templates (a bare test scene) simply has no dialogs.
+    eng::Resources* resources = eng::Resources::Current();
+    if (!resources || !resources->Exists(DialogController::TEMPLATE, ".json")) return;
+    eng::GameObject* parent = CanvasObject() ? CanvasObject() : gameObject();
+    eng::GameObject* made = eng::Instantiate(DialogController::TEMPLATE, std::nullopt, parent);
+    if (!made) return;
+    made->transform().SetParent(&parent->transform(), false);
+    // Under the sign panels and the fader, so a fade covers a dialog too.
+    if (eng::Transform* signs = parent->transform().Find(SIGN_CONTAINER_NAME))
+        made->transform().SetSiblingIndex(signs->SiblingIndex());
+    dialog = made->GetComponent<DialogController>();
+    if (!dialog)
+        eng::Log::Error(std::string("UIController: ") + DialogController::TEMPLATE +
+                        " has no DialogController");
+    made->SetActive(false);
+}
+
+eng::GameObject* UIController::CanvasObject() const {
+    if (game::CanvasUI* c = canvas.Get()) return c->gameObject();
+    eng::Transform* child = transform().Find(CANVAS_NAME);
+    return child ? child->gameObject() : nullptr;
+}
+
+void UIController::UpdateBarSize(const PlayerController& playerController) {
+    playerRelay.UpdateBarSize(playerController);
+}
+
+void UIController::ShowBossDisplay(bool show) {
+    for (game::GameplayUI* panel : {desktopGameplay.Get(), mobilegameplay.Get()})
+        if (panel) panel->ShowBoss(show);
+}
+
 void UIController::SetMedals(std::int32_t count) {
     medals = count;
-    LevelController* level = LevelController::Instance();
-    std::int32_t total = level && level->levelSO ? level->levelSO->medals : 0;
-    medalsText = std::to_string(count) + "/" + std::to_string(total);
+    medalsText = UIMedals::Format(count);
+    for (game::GameplayUI* panel : {desktopGameplay.Get(), mobilegameplay.Get()})
+        if (panel && panel->uIMedals) panel->uIMedals->SetMedals(count);
 }
 
 void UIController::HideAll() {
     visible = EVisiblePanel::NONE;
+    eng::GameObject* root = CanvasObject();
+    if (!root) return;
+    for (eng::Transform* child : root->transform().Children()) {
+        const std::string& name = child->gameObject()->Name();
+        if (name == FADER_NAME || name == SIGN_CONTAINER_NAME) continue;
+        child->gameObject()->SetActive(false);
+    }
 }
 
-void UIController::ShowSelectChar() {
-    HideAll();
-    visible = EVisiblePanel::SELECT_CHAR;
+void UIController::SetGameplayVisible(bool show) {
+    if (game::GameplayUI* panel = gameplay.Get()) panel->gameObject()->SetActive(show);
 }
 
 void UIController::ShowGameplayUI() {
     HideAll();
+    SetGameplayVisible(true);
     visible = EVisiblePanel::GAMEPLAY;
+}
+
+void UIController::ShowSelectChar() {
+    HideAll();
+    if (eng::GameObject* panel = selectChar.Get()) panel->SetActive(true);
+    visible = EVisiblePanel::SELECT_CHAR;
+}
+
+void UIController::ShowDialogUI() {
+    HideAll();
+    if (DialogController* layer = dialog.Get()) layer->gameObject()->SetActive(true);
+    visible = EVisiblePanel::DIALOG;
+}
+
+void UIController::StartDialogOver() {
+    if (instance) instance->ShowSelectChar();
+}
+
+void UIController::FinalDialogOver() {
+    HideAll();
+    if (LevelCompleteUI* screen = levelComplete.Get()) screen->Show();
+    visible = EVisiblePanel::LEVEL_COMPLETE;
 }
 
 void UIController::OnPause(bool value) {
@@ -61,16 +190,20 @@ void UIController::OnPause(bool value) {
         visible = EVisiblePanel::PAUSE_MENU;
     } else {
         InputController::listener = InputController::LISTENER_PLAYER;
-        visible = EVisiblePanel::GAMEPLAY;
+        ShowGameplayUI();
     }
+    if (PauseMenuUI* menu = pauseMenu.Get()) menu->SetActive(value);
 }
 
 void UIController::OnPlayerDeath() {
     restartTimeout = RESTART_TIMEOUT;
+    // Clear for two, dark over the last one: the restart comes just as the screen turns opaque.
+    if (FaderUI* fader = FaderUI::GetInstance()) fader->In(FADE_DELAY);
 }
 
 void UIController::OnLevelComplete(std::int32_t medalsCount, std::int32_t newMedals, float delay) {
     HideAll();
+    SetGameplayVisible(false);
     if (delay > 0) {
         medalsDelay = medalsCount;
         newMedalsDelay = newMedals;
@@ -79,33 +212,96 @@ void UIController::OnLevelComplete(std::int32_t medalsCount, std::int32_t newMed
     }
     resultMedals = medalsCount;
     resultNewMedals = newMedals;
-    // The closing dialog comes before the results once the dialog controller exists.
+    Game* game = Game::Instance();
+    if (LevelCompleteUI* screen = levelComplete.Get())
+        if (game && game->LevelStats()) screen->Init(*game->LevelStats(), medalsCount, newMedals);
+    LevelController* level = LevelController::Instance();
+    std::string closing = level && level->levelSO ? level->levelSO->dialogOnFinish : std::string();
+    eng::Handle<UIController> self(this);
+    if (ShowDialogThen(closing, [self] {
+            if (UIController* ui = self.Get()) ui->ShowLevelResults();
+        }))
+        return;
     ShowLevelResults();
 }
 
 void UIController::ShowLevelResults() {
     AudioController::PlaySound(SOUND_WIN, 0.5f, 1);
     AudioController::MuffleMusic(0.01f, 3, 5);
-    visible = EVisiblePanel::LEVEL_COMPLETE;
+    FinalDialogOver();
+}
+
+bool UIController::ShowStartDialog(const std::string& dialogPath) {
+    return ShowDialogThen(dialogPath, [] {
+        if (instance) instance->StartDialogOver();
+    });
+}
+
+bool UIController::ShowDialogThen(const std::string& dialogPath, std::function<void()> then) {
+    if (dialogPath.empty()) return false;
+    CreateDialogController();
+    DialogController* layer = dialog.Get();
+    eng::Resources* resources = eng::Resources::Current();
+    if (!layer || !resources) {
+        eng::Log::Warning("UIController: no dialog controller; the dialog " + dialogPath + " is not shown");
+        return false;
+    }
+    std::shared_ptr<DialogSO> asset = resources->Load<DialogSO>(dialogPath);
+    if (!asset) return false;
+    return layer->ShowDialog(asset, std::move(then));
+}
+
+std::optional<std::string> UIController::ScreenName() const {
+    switch (visible) {
+    case EVisiblePanel::GAMEPLAY:
+        return "gameplay";
+    case EVisiblePanel::SELECT_CHAR:
+        return "select";
+    case EVisiblePanel::DIALOG:
+        return "dialog";
+    case EVisiblePanel::PAUSE_MENU:
+        return "pause";
+    case EVisiblePanel::LEVEL_COMPLETE:
+        return "complete";
+    case EVisiblePanel::NONE:
+        break;
+    }
+    return std::nullopt;
+}
+
+void UIController::UseMobileLayout(bool mobile) {
+    mobileLayout = mobile;
+    layoutChosen = true;
+    game::GameplayUI* from = gameplay.Get();
+    game::GameplayUI* to = mobile ? mobilegameplay.Get() : desktopGameplay.Get();
+    if (!to) to = from ? from : (mobile ? desktopGameplay.Get() : mobilegameplay.Get());
+    if (to == from || !to) return;
+    // The title carries over, so a switch in the first seconds neither repeats nor cuts it.
+    if (from) {
+        to->missionNamePhase = from->missionNamePhase;
+        if (from->missionName && to->missionName)
+            to->missionName->gameObject()->SetActive(from->missionName->gameObject()->ActiveSelf());
+    }
+    bool up = from && from->gameObject()->ActiveSelf();
+    if (from) from->gameObject()->SetActive(false);
+    gameplay = to;
+    to->gameObject()->SetActive(up);
+}
+
+void UIController::DetectDevice() {
+    if (TouchBegan()) {
+        if (!mobileLayout) UseMobileLayout(true);
+    } else if (mobileLayout && KeyOrPadUsed()) {
+        UseMobileLayout(false);
+    }
 }
 
 void UIController::Update() {
+    DetectDevice();
     // Presentation countdowns: they run on during pause, one physics step per frame.
-    float step = eng::Time::fixedDeltaTime();
-    if (restartTimeout > 0) {
-        restartTimeout -= step;
-        if (restartTimeout <= 0) {
-            restartTimeout = 0;
-            if (LevelController* level = LevelController::Instance()) level->Restart(true);
-        }
-    }
-    if (olevelCompleteDelay > 0) {
-        olevelCompleteDelay -= step;
-        if (olevelCompleteDelay <= 0) {
-            olevelCompleteDelay = 0;
-            OnLevelComplete(medalsDelay, newMedalsDelay, 0);
-        }
-    }
+    if (RunsOut(restartTimeout))
+        if (LevelController* level = LevelController::Instance()) level->Restart(true);
+    if (RunsOut(olevelCompleteDelay)) OnLevelComplete(medalsDelay, newMedalsDelay, 0);
 }
 
 } // namespace game

@@ -1,0 +1,44 @@
+#include "game/ui/HudTypes.h"
+
+#include "engine/assets/TypeRegistry.h"
+#include "game/core/RunHooks.h"
+#include "game/input/InputController.h"
+#include "game/ui/DialogController.h"
+#include "game/ui/DialogFrame.h"
+#include "game/ui/DialogSO.h"
+#include "game/ui/GameplayUI.h"
+#include "game/ui/MobileGameplayUI.h"
+#include "game/ui/ProgressBar.h"
+#include "game/ui/SignUI.h"
+#include "game/ui/UIBoss.h"
+#include "game/ui/UIController.h"
+#include "game/ui/UIMedals.h"
+#include "game/ui/UIPlayer.h"
+#include "game/ui/UIPlayerMobile.h"
+
+namespace game {
+
+void RegisterHudTypes() {
+    using eng::TypeRegistry;
+    TypeRegistry::RegisterComponent<UIController>("UIController");
+    TypeRegistry::RegisterComponent<GameplayUI>("GameplayUI");
+    TypeRegistry::RegisterComponent<MobileGameplayUI>("MobileGameplayUI");
+    TypeRegistry::RegisterComponent<UIPlayer>("UIPlayer");
+    TypeRegistry::RegisterComponent<UIPlayerMobile>("UIPlayerMobile");
+    TypeRegistry::RegisterComponent<UIBoss>("UIBoss");
+    TypeRegistry::RegisterComponent<UIMedals>("UIMedals");
+    TypeRegistry::RegisterComponent<ProgressBar>("ProgressBar");
+    TypeRegistry::RegisterComponent<DialogController>("DialogController");
+    TypeRegistry::RegisterComponent<DialogFrame>("DialogFrame");
+    TypeRegistry::RegisterComponent<SignUI>("SignUI");
+    TypeRegistry::RegisterRecord<DialogSO>("DialogSO");
+
+    AddStatusField("listener", [] { return nlohmann::ordered_json(InputController::listener); });
+    AddStatusField("screen", []() -> nlohmann::ordered_json {
+        UIController* ui = UIController::instance;
+        std::optional<std::string> name = ui ? ui->ScreenName() : std::nullopt;
+        return name ? nlohmann::ordered_json(*name) : nlohmann::ordered_json();
+    });
+}
+
+} // namespace game
