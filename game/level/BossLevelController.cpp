@@ -9,18 +9,6 @@
 
 namespace game {
 
-namespace {
-
-eng::GameObject* FindInTree(eng::GameObject& root, const std::string& name) {
-    for (eng::Transform* child : root.transform().Children()) {
-        if (child->gameObject()->Name() == name) return child->gameObject();
-        if (eng::GameObject* found = FindInTree(*child->gameObject(), name)) return found;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 void BossLevelController::StartLevel() {
     LevelController::StartLevel();
     ShowBossDisplay();
@@ -34,8 +22,8 @@ void BossLevelController::StartLevel() {
     if (!bossOwner->EnemyRecord()) bossOwner->CreateEnemy();
     Enemy* record = bossOwner->EnemyRecord();
     if (!record) return;
-    if (IUIBoss* display = bossDisplay.Get()) {
-        record->SetUIHPBar(eng::Handle<IUIHPBar>(display, dynamic_cast<eng::Component*>(display)));
+    if (bossDisplay) {
+        record->SetUIHPBar(bossDisplay);
         record->UpdateUIHP();
     }
     eng::Handle<BossLevelController> self(this);
@@ -47,17 +35,8 @@ void BossLevelController::StartLevel() {
 void BossLevelController::ShowBossDisplay() {
     game::UIController* display = UIController();
     if (!display) return;
-    eng::GameObject& root = *display->gameObject();
-    if (eng::GameObject* counter = FindInTree(root, MEDALS_NAME)) counter->SetActive(false);
-    eng::GameObject* panel = FindInTree(root, BOSS_DISPLAY_NAME);
-    IUIBoss* bossPanel = panel ? panel->GetComponent<IUIBoss>() : nullptr;
-    if (!bossPanel) {
-        eng::Log::Warning("BossLevelController: the display has no boss panel \"" +
-                          std::string(BOSS_DISPLAY_NAME) + "\"; the boss's hit points are not shown");
-        return;
-    }
-    panel->SetActive(true);
-    bossDisplay = eng::Handle<IUIBoss>(bossPanel, dynamic_cast<eng::Component*>(bossPanel));
+    display->ShowBossDisplay(true);
+    bossDisplay = display->BossDisplay();
 }
 
 void BossLevelController::OnBossDie() {

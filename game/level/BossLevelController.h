@@ -13,10 +13,6 @@ class IUIBoss;
 
 class BossLevelController : public LevelController {
 public:
-    // The display's pieces the boss fight swaps: the boss display is shown, the medal counter hidden.
-    static constexpr const char* BOSS_DISPLAY_NAME = "UIBoss";
-    static constexpr const char* MEDALS_NAME = "UIMedals";
-
     eng::Handle<IEnemyOwner> boss;
 
     template <class B> static void DescribeBase(B& t) {

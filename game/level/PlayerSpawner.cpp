@@ -91,6 +91,13 @@ void PlayerSpawner::Spawn(const std::string& characterTemplate) {
             index = index == 0 ? list.size() - 1 : index - 1;
         next = list[index];
     }
+    LevelController* lc = levelController.Get();
+    PlayerController* controller = currentPlayerController.Get();
+    game::UIController* ui = lc ? lc->UIController() : nullptr;
+    if (!ui || !controller || !controller->playerSO) return;
+    ui->UpdateBarSize(*controller);
+    if (IUIPlayer* display = ui->PlayerDisplay().Get())
+        display->SetIcon(GetPlayerIndex(controller->playerSO->name));
 }
 
 bool PlayerSpawner::CreateChar(eng::Transform& spawn, const std::string& characterTemplate) {
@@ -128,6 +135,7 @@ bool PlayerSpawner::CreateChar(eng::Transform& spawn, const std::string& charact
     subscribed = controller;
     fadeOutId = controller->AddOnFadeOutEvent([this]() { OnFadeOutHandler(); });
     appearId = controller->OnAppearEvent.Add([this]() { OnAppearHandler(); });
+    if (game::UIController* ui = lc->UIController()) controller->SetUIPlayer(ui->PlayerDisplay());
 
     created->SetName(CHARACTER_NAME);
     if (eng::GameObject* old = playerTransform.Get()) old->GetWorld().Destroy(old);
