@@ -59,8 +59,8 @@ void LevelController::StartLevel() {
 
     if (Game* game = Game::Instance()) game->Pause(true);
 
-    // The opening dialog belongs here (ShowStartDialog, opening the choice when it ends, or at once when it is
-    // refused); it waits until the recorded forest playthroughs skip it, since they start with the choice.
+    // The opening dialog belongs here (ShowStartDialog, opening the choice when it ends, or at once when it
+    // is refused); it waits until the recorded forest playthroughs skip it, since they start with the choice.
     if (ui) ui->ShowSelectChar();
 
     RemoveSecondPassObjects();
