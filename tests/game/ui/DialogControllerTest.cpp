@@ -173,4 +173,37 @@ TEST_F(DialogControllerTest, AMissingSpeakerStillShowsItsLineWithAWarning) {
         << "the second replica, with no key or side, shows an empty line on the left";
 }
 
+TEST_F(DialogControllerTest, ALevelDialogThatCannotBeShownOpensTheChoiceInstead) {
+    root.WriteText("SO/Dialogs/wrong.json", R"({"type": "DialogSO", "text": 5})");
+    root.WriteText("SO/Dialogs/empty.json", R"({"type": "DialogSO"})");
+    game::UIController& ui = DisplayOnly();
+    struct Case {
+        const char* path;
+        bool shown;
+        const char* named; // what the error names; null when nothing is wrong
+    };
+    const Case cases[] = {
+        {"", false, nullptr},
+        {"SO/Dialogs/missing", false, "missing"},
+        {"SO/Dialogs/wrong", false, "wrong"},
+        // A dialog with no replicas is over at once: straight on to the choice, which its end opens.
+        {"SO/Dialogs/empty", true, nullptr},
+    };
+    for (const Case& c : cases) {
+        game::DialogController::lastShowedDialog.reset();
+        ui.ShowGameplayUI();
+        eng::LogCapture log;
+        bool shown = ui.ShowStartDialog(c.path);
+        EXPECT_EQ(shown, c.shown) << c.path;
+        if (!shown) ui.ShowSelectChar();
+        EXPECT_EQ(VisiblePanels(), std::vector<std::string>{"SelectChar"}) << c.path;
+        EXPECT_EQ(game::InputController::listener, "player") << c.path;
+        bool named = false;
+        for (const eng::LogEntry& e : log.Entries())
+            if (e.level == eng::LogLevel::Error && c.named && e.message.find(c.named) != std::string::npos)
+                named = true;
+        EXPECT_EQ(named, c.named != nullptr) << c.path;
+    }
+}
+
 } // namespace
