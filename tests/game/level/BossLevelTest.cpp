@@ -11,7 +11,6 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiTypes.h"
 
 #include <memory>
 
@@ -49,22 +48,10 @@ class BossLevelTest : public LevelFlowTest {
 protected:
     void SetUp() override {
         LevelFlowTest::SetUp();
-        eng::RegisterUiTypes();
         eng::TypeRegistry::RegisterComponent<TestBoss>("TestBoss");
         TestBoss::created = 0;
         TestBoss::hadRecordAtStart = false;
-        // The display with a gameplay panel holding the boss bar (hidden) and the medal counter (shown).
-        WriteScene("Game", R"({"name": "UI", "components": [{"type": "UIController", "gameplay": "Gameplay"}],
-            "children": [{"name": "Gameplay",
-                "components": [{"type": "GameplayUI", "uIBoss": "Gameplay/Boss", "uIMedals": "Gameplay/Medals"}],
-                "children": [
-                    {"name": "Boss", "active": false,
-                     "components": [{"type": "UIBoss", "hpBar": "Gameplay/Boss/Bar", "iconImage": "Gameplay/Boss/Icon",
-                                     "icons": ["icon-hermajor", "icon-brandolf", "icon-zemfor"]}],
-                     "children": [{"name": "Bar", "components": [{"type": "ProgressBar"}]},
-                                  {"name": "Icon", "components": [{"type": "Image"}]}]},
-                    {"name": "Medals", "components": [{"type": "UIMedals"}]}]}]},
-            {"name": "Camera", "components": [{"type": "CameraController", "speed": 0}]})");
+        WriteSceneWithDisplay();
         for (const char* controller : {"BossLevelController", "HerMajorLevelController"}) {
             std::string name = std::string("level-") + controller;
             root.Write("SO/Levels/" + name + ".json",
@@ -73,9 +60,6 @@ protected:
                                R"({"name": "Boss", "components": [{"type": "TestBoss"}]})");
         }
         WriteLevelTemplate("level-a", "BossLevelController");
-    }
-    eng::GameObject* Display(const std::string& path) {
-        return engine->world().Find("UI")->transform().Find(path)->gameObject();
     }
     game::Enemy& BossRecord() { return *engine->world().FindObjectOfType<TestBoss>()->EnemyRecord(); }
 };

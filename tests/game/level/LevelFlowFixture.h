@@ -20,6 +20,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/UiTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@ protected:
     void SetUp() override {
         eng::Log::SetEchoToStderr(false);
         eng::RegisterRenderTypes();
+        eng::RegisterUiTypes();
         game::RegisterGameTypes();
         game::InputController::Reset();
         game::Achievements::Unload();
@@ -85,6 +87,36 @@ protected:
                        "\", \"LevelSO\": \"SO/Levels/" + name + "\"" + fields +
                        "}], \"children\": [{\"name\": \"Spawn\", \"position\": [2, 1, 0]}" +
                        (children.empty() ? "" : ", " + children) + "]}");
+    }
+
+    // The "Game" scene with a display that has a gameplay panel: the player's panel (hit-point bar and icon),
+    // the boss's panel (hidden) and the medal counter.
+    void WriteSceneWithDisplay() {
+        WriteScene("Game", R"({"name": "UI", "components": [{"type": "UIController", "gameplay": "Gameplay"}],
+            "children": [{"name": "Gameplay",
+                "components": [{"type": "GameplayUI", "uIPlayer": "Gameplay/Player", "uIBoss": "Gameplay/Boss",
+                                "uIMedals": "Gameplay/Medals"}],
+                "children": [
+                    {"name": "Player",
+                     "components": [{"type": "UIPlayer", "hpBar": "Gameplay/Player/HP",
+                                     "iconImage": "Gameplay/Player/Icon",
+                                     "icons": ["icon-marvik", "icon-gorvan", "icon-drubek"]}],
+                     "children": [{"name": "HP", "components": [{"type": "ProgressBar",
+                                                                 "bar": "Gameplay/Player/HP/Frame"}],
+                                   "children": [{"name": "Frame", "components": [{"type": "RectTransform"},
+                                                                                 {"type": "Image"}]}]},
+                                  {"name": "Icon", "components": [{"type": "Image"}]}]},
+                    {"name": "Boss", "active": false,
+                     "components": [{"type": "UIBoss", "hpBar": "Gameplay/Boss/Bar", "iconImage": "Gameplay/Boss/Icon",
+                                     "icons": ["icon-hermajor", "icon-brandolf", "icon-zemfor"]}],
+                     "children": [{"name": "Bar", "components": [{"type": "ProgressBar"}]},
+                                  {"name": "Icon", "components": [{"type": "Image"}]}]},
+                    {"name": "Medals", "components": [{"type": "UIMedals"}]}]}]},
+            {"name": "Camera", "components": [{"type": "CameraController", "speed": 0}]})");
+    }
+    eng::GameObject* Display(const std::string& path) {
+        eng::Transform* t = engine->world().Find("UI")->transform().Find(path);
+        return t ? t->gameObject() : nullptr;
     }
 
     // The start scene and its first frame: the game object has started up.
