@@ -1,0 +1,132 @@
+// The shipped levels as the game loads them: every map under Levels/ builds with nothing logged as an
+// error and names only templates that exist; every level of the chain (from the first forest level along
+// nextLevel) has its map, exactly its descriptor's medals and a title in each language.
+#include "game/core/GameTypes.h"
+#include "game/core/LevelSO.h"
+
+#include "engine/anim/AnimTypes.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/scene/Trigger.h"
+#include "engine/tiled/TiledLevel.h"
+#include "engine/ui/UiTypes.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+const fs::path ROOT = HOGFRONT_TEST_ASSETS;
+const char* const FIRST_LEVEL = "SO/Levels/level-forest-1";
+const char* const MEDAL_TEMPLATE = "Objects/Medal";
+
+Json ReadJson(const fs::path& file) {
+    std::ifstream in(file);
+    return Json::parse(in, nullptr, false);
+}
+
+struct MapObject {
+    std::string name, type;
+};
+
+// Every object of the map, groups included; Tiled 1.9 and later write the template as "class".
+void CollectObjects(const Json& layers, std::vector<MapObject>& out) {
+    for (const Json& layer : layers) {
+        if (layer.contains("layers")) CollectObjects(layer["layers"], out);
+        for (const Json& o : layer.value("objects", Json::array()))
+            out.push_back({o.value("name", ""), o.value("type", o.value("class", ""))});
+    }
+}
+
+std::vector<MapObject> ObjectsOf(const fs::path& map) {
+    std::vector<MapObject> out;
+    Json json = ReadJson(map);
+    if (json.is_object()) CollectObjects(json.value("layers", Json::array()), out);
+    return out;
+}
+
+class LevelContentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Log::SetEchoToStderr(false);
+        game::RegisterGameTypes();
+        eng::RegisterUiTypes();
+        eng::RegisterAnimTypes();
+        eng::RegisterPhysicsTypes();
+        eng::RegisterRenderTypes();
+        eng::RegisterSceneTypes();
+        eng::EngineConfig cfg;
+        cfg.assetsRoot = ROOT;
+        engine = std::make_unique<eng::Engine>(cfg);
+    }
+    void TearDown() override {
+        engine.reset();
+        eng::Log::SetEchoToStderr(true);
+    }
+    std::vector<std::shared_ptr<game::LevelSO>> Chain() {
+        return game::LevelSO::Chain(engine->resources().Load<game::LevelSO>(FIRST_LEVEL));
+    }
+    std::unique_ptr<eng::Engine> engine;
+};
+
+TEST_F(LevelContentTest, EveryMapBuildsWithoutErrorsAndNamesOnlyTemplatesThatExist) {
+    std::vector<fs::path> maps;
+    for (const auto& entry : fs::directory_iterator(ROOT / "Levels"))
+        if (entry.path().extension() == ".tmj") maps.push_back(entry.path());
+    ASSERT_FALSE(maps.empty());
+    for (const fs::path& map : maps) {
+        const std::string name = map.stem().string();
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(ReadJson(map).is_object()) << "not JSON";
+        for (const MapObject& o : ObjectsOf(map)) {
+            if (o.type.empty()) continue;
+            EXPECT_NE(eng::Template::Load(engine->resources(), o.type), nullptr)
+                << "object \"" << o.name << "\" names the missing template \"" << o.type << "\"";
+        }
+        eng::LogCapture log;
+        EXPECT_NE(eng::InstantiateTiledLevel(engine->world(), engine->resources(), "Levels/" + name),
+                  nullptr);
+        for (const eng::LogEntry& e : log.Entries())
+            EXPECT_NE(e.level, eng::LogLevel::Error) << e.message;
+    }
+}
+
+TEST_F(LevelContentTest, EveryChainLevelHasItsMapItsMedalsAndATitleInEachLanguage) {
+    auto chain = Chain();
+    ASSERT_GE(chain.size(), 3u) << "the three forest levels at least";
+    const char* const languages[] = {"English", "Russian", "Ukrainian"};
+    std::vector<Json> tables;
+    for (const char* language : languages)
+        tables.push_back(ReadJson(ROOT / "locales" / (std::string(language) + ".json")));
+    for (const auto& level : chain) {
+        SCOPED_TRACE(level->name);
+        const fs::path map = ROOT / "Levels" / (level->name + ".tmj");
+        ASSERT_TRUE(fs::exists(map)) << "no map";
+        int medals = 0;
+        for (const MapObject& o : ObjectsOf(map))
+            if (o.type == MEDAL_TEMPLATE) ++medals;
+        EXPECT_EQ(medals, level->medals) << "medals on the map against the descriptor";
+        for (size_t i = 0; i < tables.size(); ++i) {
+            const Json& title =
+                tables[i].is_object() ? tables[i].value(level->name + "-title", Json()) : Json();
+            EXPECT_TRUE(title.is_string() && !title.get<std::string>().empty())
+                << "no title in " << languages[i];
+        }
+    }
+}
+
+} // namespace
