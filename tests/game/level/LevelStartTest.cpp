@@ -2,6 +2,7 @@
 // overlap, the character remembered across a restart and the pause key.
 #include "game/level/LevelFlowFixture.h"
 
+#include "game/achievements/AchievementsMonitor.h"
 #include "game/actors/PlayerController.h"
 #include "game/input/InputController.h"
 #include "tests/engine/input/InputTestEvents.h"
@@ -51,6 +52,14 @@ TEST_F(LevelStartTest, TheSecondPassHasNoAidKitsAndNoMessages) {
         EXPECT_TRUE(Exists("Tree")) << "nothing else goes";
         EndEngine();
     }
+}
+
+TEST_F(LevelStartTest, EachAttemptStartsThePlayStatisticsAfresh) {
+    game::AchievementsMonitor::accurateShots = 7;
+    game::AchievementsMonitor::fiftyBulletCounter = 4;
+    Play("level-a");
+    EXPECT_EQ(game::AchievementsMonitor::accurateShots, 0);
+    EXPECT_EQ(game::AchievementsMonitor::fiftyBulletCounter, 0);
 }
 
 TEST_F(LevelStartTest, TilesAreDrawnOnePercentLargerThanTheirCells) {
