@@ -1,7 +1,7 @@
 #include "game/ui/LevelSelectorUI.h"
 
 #include "game/core/Game.h"
-#include "game/core/Localize.h"
+#include "game/lang/Lang.h"
 #include "game/ui/LoadingScreenUI.h"
 
 #include "engine/assets/Resources.h"
@@ -71,7 +71,7 @@ void LevelSelectorUI::ShowMessage(const std::string& key) {
     SetShown(medalContainer, false);
     if (eng::Text* text = medalsText.Get()) {
         text->gameObject()->SetActive(true);
-        text->SetText(Localize(key));
+        text->SetText(Lang::Get(key));
     }
 }
 

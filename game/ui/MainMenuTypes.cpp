@@ -25,10 +25,14 @@ void RegisterMainMenuTypes() {
     eng::TypeRegistry::RegisterComponent<SettingsUI>("SettingsUI");
     eng::TypeRegistry::RegisterComponent<LevelSelectorUI>("LevelSelectorUI");
     eng::TypeRegistry::RegisterComponent<CreditsPlaceholder>("CreditsPlaceholder");
-    // Which of the main menu's screens a run ended on ("Slots", "Settings"...), null outside the menu.
+    // Which of the main menu's screens a run ended on ("Slots", "Language Select"...), null outside the menu.
     AddStatusField("menu", []() -> nlohmann::ordered_json {
         MainMenuUI* menu = MainMenuUI::instance.Get();
-        FrameUI* frame = menu ? menu->VisibleFrame() : nullptr;
+        if (!menu) return nullptr;
+        // The selector hides the whole menu, whatever screen of it was up.
+        if (LanguageSelectUI* selector = menu->languageSelect.Get(); selector && selector->gameObject()->ActiveSelf())
+            return selector->gameObject()->Name();
+        FrameUI* frame = menu->VisibleFrame();
         if (!frame) return nullptr;
         return frame->gameObject()->Name();
     });

@@ -2,6 +2,7 @@
 
 #include "game/core/Game.h"
 #include "game/input/InputController.h"
+#include "game/lang/Lang.h"
 #include "game/ui/LoadingScreenUI.h"
 
 #include "engine/core/Engine.h"
@@ -19,6 +20,8 @@ void MainMenuUI::Start() {
     instance = this;
     ShowFrame(main.Get());
     basePos = transform().LocalPosition();
+    // The first start: the player picks a language before anything else.
+    if (!Lang::IsChosen()) OnSelectLanguage();
 }
 
 void MainMenuUI::OnDestroy() {
@@ -63,6 +66,14 @@ FrameUI* MainMenuUI::VisibleFrame() const {
 }
 
 void MainMenuUI::Back() {
+    // Back closes the language selector once a language was ever chosen; on the first start there is
+    // nothing to go back to, so the choice has to be made.
+    if (LanguageSelectUI* selector = languageSelect.Get(); selector && selector->gameObject()->ActiveSelf()) {
+        if (!Lang::IsChosen()) return;
+        selector->Hide();
+        ShowMainMenu();
+        return;
+    }
     LevelSelectorUI* levels = levelSelect.Get();
     if (levels && levels->gameObject()->ActiveSelf())
         HideAll(slotSelect.Get());
@@ -118,7 +129,7 @@ void MainMenuUI::ShowDeleteDialog() {
 }
 
 void MainMenuUI::OnSelectLanguage() {
-    if (eng::GameObject* selector = languageSelect.Get()) eng::SendOp(selector, "Show");
+    if (LanguageSelectUI* selector = languageSelect.Get()) selector->Show();
 }
 
 void MainMenuUI::Describe(eng::TypeBuilder<MainMenuUI>& t) {

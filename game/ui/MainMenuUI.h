@@ -4,6 +4,7 @@
 // a time; "back" (or Escape) leads back to the main frame, or from the level selection to the slot list.
 
 #include "game/core/SaveData.h"
+#include "game/lang/LanguageSelectUI.h"
 #include "game/ui/FrameUI.h"
 #include "game/ui/LevelSelectorUI.h"
 #include "game/ui/MainMenuDevelopers.h"
@@ -35,7 +36,7 @@ public:
     eng::Handle<SettingsUI> settings;
     eng::Handle<eng::EventSystem> eventSystem;
     eng::Handle<FrameUI> currentFrame;
-    eng::Handle<eng::GameObject> languageSelect; // the language selector's object; it shows and hides itself
+    eng::Handle<LanguageSelectUI> languageSelect; // shows and hides itself, and the menu with it
     float t = 0;
     eng::Vec3 basePos;
     float uiDelay = 0.5f;
@@ -58,7 +59,7 @@ public:
     void ShowDeleteDialog();
     void OnSelectLanguage();
 
-    // The screen that is up now, or null.
+    // The screen that is up now, or null; the language selector is not one of them.
     FrameUI* VisibleFrame() const;
 
 protected:

@@ -1,7 +1,7 @@
 #include "game/ui/SlotUI.h"
 
 #include "game/core/Game.h"
-#include "game/core/Localize.h"
+#include "game/lang/Lang.h"
 #include "game/ui/LoadingScreenUI.h"
 #include "game/ui/MainMenuUI.h"
 #include "game/ui/SlotSelectUI.h"
@@ -14,12 +14,6 @@
 
 namespace game {
 namespace {
-
-std::string ReplaceAll(std::string text, const std::string& search, const std::string& value) {
-    for (size_t at = text.find(search); at != std::string::npos; at = text.find(search, at + value.size()))
-        text.replace(at, search.size(), value);
-    return text;
-}
 
 void Show(const eng::Handle<eng::Text>& text, bool shown) {
     if (eng::Text* t = text.Get()) t->gameObject()->SetActive(shown);
@@ -55,7 +49,7 @@ void SlotUI::Init(std::int32_t slotNumber) {
     slot = slotNumber;
     data = PlayerData();
     data.Load(slot);
-    std::string titleText = ReplaceAll(Localize(KEY_SLOT), NUMBER_PLACEHOLDER, std::to_string(slot + 1));
+    std::string titleText = Lang::Get(KEY_SLOT, NUMBER_PLACEHOLDER, slot + 1);
 
     const SaveData* record = data.SaveData();
     if (!record) {
@@ -71,7 +65,7 @@ void SlotUI::Init(std::int32_t slotNumber) {
     Show(nullProgress, false);
     SetText(progress, ProgressText(record->progress()));
     auto level = record->lastAvaliableLevel();
-    SetText(mission, level ? level->title() : Localize(KEY_NO_MISSION));
+    SetText(mission, level ? level->title() : Lang::Get(KEY_NO_MISSION));
     if (record->stage > 0) titleText += NG_PLUS_MARK;
     SetText(title, titleText);
 }

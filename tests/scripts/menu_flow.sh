@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The main menu played from a fresh store, headless, with the input scripts in tests/menu: a new game in the
-# first slot reaches the first level, and a second run on the same data folder deletes that slot again.
+# The main menu played from a fresh store, headless, with the input scripts in tests/menu: through the
+# splash and the language selector, a new game in the first slot reaches the first level, and a second run
+# on the same data folder (language stored, so no selector) deletes that slot again.
 #
 #   menu_flow.sh HOGFRONT SOURCE_DIR [BINARY_DIR]
 set -euo pipefail
@@ -47,6 +48,10 @@ expect new-game '"level":"level-forest-1"' "the new game did not start at the fi
 expect new-game '"errors":0' "errors were logged"
 if ! stored_slot0; then
   echo "menu_flow: new-game: slot 0 was not saved" >&2
+  fail=1
+fi
+if ! grep -q '"language"' "$data/store.json" 2>/dev/null; then
+  echo "menu_flow: new-game: the language accepted in the selector was not stored" >&2
   fail=1
 fi
 
