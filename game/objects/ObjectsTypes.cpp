@@ -3,6 +3,7 @@
 #include "game/objects/AidKit.h"
 #include "game/objects/Gerb.h"
 #include "game/objects/Medal.h"
+#include "game/objects/Sign.h"
 
 #include "engine/assets/TypeRegistry.h"
 
@@ -13,6 +14,7 @@ void RegisterObjectsTypes() {
     TypeRegistry::RegisterComponent<AidKit>(AidKit::TYPE_NAME);
     TypeRegistry::RegisterComponent<Medal>(Medal::TYPE_NAME);
     TypeRegistry::RegisterComponent<Gerb>(Gerb::TYPE_NAME);
+    TypeRegistry::RegisterComponent<Sign>(Sign::TYPE_NAME);
 }
 
 } // namespace game

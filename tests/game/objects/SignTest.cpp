@@ -1,0 +1,72 @@
+// Signs in a real level scene with the shipped display: the panel is made in the display's sign layer when
+// the sign starts, shows its text while a character stands at the sign and hides when it leaves, as often as
+// it comes back; without the sign layer the sign reports it and stays a plain prop.
+#include "ObjectsFixture.h"
+
+#include "game/objects/Sign.h"
+#include "game/ui/SignUI.h"
+
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTypes.h"
+
+namespace {
+
+using game::Sign;
+
+class SignTest : public ObjectsTest {
+protected:
+    void SetUp() override {
+        ObjectsTest::SetUp();
+        eng::RegisterUiTypes();
+    }
+    Sign* PlaceSign(eng::Vec2 at, const std::string& key) {
+        eng::GameObject* o = Place("Objects/Sign", at);
+        Sign* sign = o ? o->GetComponent<Sign>() : nullptr;
+        if (sign) sign->text = key;
+        return sign;
+    }
+    static bool Shown(Sign* sign) {
+        eng::RectTransform* panel = sign->signUI ? sign->signUI->PanelInUse() : nullptr;
+        return panel && panel->gameObject()->ActiveInHierarchy();
+    }
+};
+
+TEST_F(SignTest, ThePanelShowsWhileACharacterStandsAtTheSign) {
+    ASSERT_NE(eng::Instantiate("UI/Game UI"), nullptr);
+    Ground();
+    Sign* sign = PlaceSign({0, 0}, "sign-test-missing-key");
+    ASSERT_NE(sign, nullptr);
+    game::PlayerController* hero = Hero({6, 0.02f});
+    Frames(3);
+    ASSERT_TRUE(sign->signUI) << "made when the sign starts";
+    eng::GameObject* container = world().Find(Sign::CONTAINER_NAME);
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(sign->signUI->gameObject()->Parent(), container);
+    ASSERT_NE(sign->signUI->text1.Get(), nullptr);
+    EXPECT_EQ(sign->signUI->text1->text, "sign-test-missing-key") << "an unknown key shows itself";
+    EXPECT_FALSE(Shown(sign));
+
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        hero->transform().SetPosition(eng::Vec2{0.3f, 0.02f});
+        Frames(2);
+        EXPECT_TRUE(Shown(sign));
+        hero->transform().SetPosition(eng::Vec2{6, 0.02f});
+        Frames(2);
+        EXPECT_FALSE(Shown(sign));
+    }
+}
+
+TEST_F(SignTest, WithoutTheSignLayerTheSignReportsItAndMakesNoPanel) {
+    eng::LogCapture log;
+    Ground();
+    Sign* sign = PlaceSign({0, 0}, "sign-test-missing-key");
+    ASSERT_NE(sign, nullptr);
+    Hero({0.3f, 0.02f});
+    Frames(5);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Canvas => Sign Container not found!"));
+    EXPECT_FALSE(sign->signUI);
+    EXPECT_EQ(world().FindObjectOfType<game::SignUI>(true), nullptr);
+}
+
+} // namespace
