@@ -91,7 +91,8 @@ void LevelController::OverlapTiles() {
 void LevelController::UpdateLevel() {
     if (spawner) spawner->Update();
     Game* game = Game::Instance();
-    bool choosing = spawner && spawner->isSelectChar;
+    // The whole choice holds the pause key, the switches too: a pause there would let time run mid-choice.
+    bool choosing = spawner && spawner->IsChoosing();
     if (InputController::GetButtonUp(InputController::BUTTON_PAUSE) && !choosing && !isAlreadyComplete &&
         game)
         SetPause(!game->IsPause());

@@ -207,6 +207,7 @@ void PlayerSpawner::OnAppearHandler() {
 
 void PlayerSpawner::OnCharSelected() {
     isSelectChar = false;
+    choiceEnded = true;
     if (Game* game = Game::Instance()) game->Pause(false);
     if (LevelController* lc = levelController.Get())
         if (UIController* ui = lc->UIController()) ui->ShowGameplayUI();

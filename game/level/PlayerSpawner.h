@@ -44,6 +44,8 @@ public:
     void NextChar();
     void PrevChar();
     void OnCharSelected();
+    // From creation until the choice is ended, switches included (isSelectChar is false while one runs).
+    bool IsChoosing() const { return !choiceEnded; }
 
     // The display's icon index: Gorvan 1, Drubek 2, Marvik and anything else 0.
     static int GetPlayerIndex(const std::string& playerName);
@@ -57,6 +59,7 @@ private:
     void OnAppearHandler();
     void Unsubscribe();
 
+    bool choiceEnded = false;
     eng::Handle<eng::GameObject> spawnPoint;
     std::optional<std::vector<std::string>> characters;
     std::vector<std::string> rejected;

@@ -97,6 +97,14 @@ TEST_F(LevelStartTest, ThePauseKeyWorksOnlyInPlay) {
     PressPause();
     EXPECT_TRUE(level->PlayerSpawner()->isSelectChar) << "the choice is not ended by the pause key";
     EXPECT_NE(game::InputController::listener, game::InputController::LISTENER_MENU);
+    // Released while a switch runs (the choice is closed for input then, but not over).
+    Event(input_test::KeyEvent(SDLK_ESCAPE, true));
+    Frames(1);
+    level->PlayerSpawner()->NextChar();
+    Event(input_test::KeyEvent(SDLK_ESCAPE, false));
+    Frames(1);
+    EXPECT_TRUE(game->IsPause()) << "the game stays held for the choice";
+    EXPECT_NE(game::InputController::listener, game::InputController::LISTENER_MENU);
 
     level->PlayerSpawner()->OnCharSelected();
     ASSERT_FALSE(game->IsPause());
