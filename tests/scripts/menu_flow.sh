@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The main menu played from a fresh store, headless, with the input scripts in tests/menu: through the
 # splash and the language selector, a new game in the first slot reaches the first level, and a second run
-# on the same data folder (language stored, so no selector) deletes that slot again.
+# on the same data folder (language stored, so no selector) deletes that slot again; then the menu is
+# worked by mouse, touch and pad.
 #
 #   menu_flow.sh HOGFRONT SOURCE_DIR [BINARY_DIR]
 set -euo pipefail
@@ -63,4 +64,13 @@ if stored_slot0; then
   echo "menu_flow: delete-slot: slot 0 is still saved" >&2
   fail=1
 fi
+
+# Each of these would end on the main frame if its kind of input did not reach the menu.
+run mouse 5.5
+expect mouse '"menu":"Slots"' "a mouse click on Play did not open the save slots"
+run touch 5.5
+expect touch '"menu":"Settings"' "a touch on Settings did not open the settings"
+run pad 7.5
+expect pad '"menu":"Language Select"' "the pad did not lead through the menu to the language selector"
+for name in mouse touch pad; do expect $name '"errors":0' "errors were logged"; done
 exit $fail
