@@ -35,7 +35,8 @@ void MainMenuBackground::Update() {
 }
 
 void MainMenuBackground::Describe(eng::TypeBuilder<MainMenuBackground>& t) {
-    t.Field("smokeFrames", &MainMenuBackground::smokeFrames).Field("frontFrames", &MainMenuBackground::frontFrames);
+    t.Field("smokeFrames", &MainMenuBackground::smokeFrames)
+        .Field("frontFrames", &MainMenuBackground::frontFrames);
     t.Field("smoke", &MainMenuBackground::smoke).Field("front", &MainMenuBackground::front);
     t.Field("sky", &MainMenuBackground::sky).Field("mid", &MainMenuBackground::mid);
     t.Field("cloud", &MainMenuBackground::cloud);

@@ -14,7 +14,7 @@ namespace game {
 
 class MainMenuDevelopers : public eng::Component {
 public:
-    static constexpr float duration = 2;   // seconds a logo is up, fades included
+    static constexpr float duration = 2;    // seconds a logo is up, fades included
     static constexpr float fadeTime = 0.1f; // seconds of each fade
     static constexpr float START_PHASE = -0.5f;
 

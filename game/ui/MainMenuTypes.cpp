@@ -30,7 +30,8 @@ void RegisterMainMenuTypes() {
         MainMenuUI* menu = MainMenuUI::instance.Get();
         if (!menu) return nullptr;
         // The selector hides the whole menu, whatever screen of it was up.
-        if (LanguageSelectUI* selector = menu->languageSelect.Get(); selector && selector->gameObject()->ActiveSelf())
+        if (LanguageSelectUI* selector = menu->languageSelect.Get();
+            selector && selector->gameObject()->ActiveSelf())
             return selector->gameObject()->Name();
         FrameUI* frame = menu->VisibleFrame();
         if (!frame) return nullptr;

@@ -29,7 +29,8 @@ void MainMenuUI::OnDestroy() {
 }
 
 void MainMenuUI::Update() {
-    if (eng::Input::GetKeyDown(SDLK_ESCAPE) || InputController::GetButtonDown(InputController::BUTTON_BACK)) Back();
+    if (eng::Input::GetKeyDown(SDLK_ESCAPE) || InputController::GetButtonDown(InputController::BUTTON_BACK))
+        Back();
     t += eng::Time::deltaTime();
     if (t > DETECT_INTERVAL) {
         t = 0;
@@ -48,7 +49,7 @@ void MainMenuUI::ShowFrame(FrameUI* frame) {
 }
 
 void MainMenuUI::HideAll(FrameUI* except) {
-    const std::array<FrameUI*, 6> frames = {main.Get(),        quitConfirm.Get(),  deleteConfirm.Get(),
+    const std::array<FrameUI*, 6> frames = {main.Get(),       quitConfirm.Get(), deleteConfirm.Get(),
                                             slotSelect.Get(), levelSelect.Get(), settings.Get()};
     // Hide first, then show: showing selects a control, and hiding the old screen afterwards would take
     // that selection away again.
@@ -58,7 +59,7 @@ void MainMenuUI::HideAll(FrameUI* except) {
 }
 
 FrameUI* MainMenuUI::VisibleFrame() const {
-    const std::array<FrameUI*, 6> frames = {main.Get(),        quitConfirm.Get(),  deleteConfirm.Get(),
+    const std::array<FrameUI*, 6> frames = {main.Get(),       quitConfirm.Get(), deleteConfirm.Get(),
                                             slotSelect.Get(), levelSelect.Get(), settings.Get()};
     for (FrameUI* frame : frames)
         if (frame && frame->gameObject()->ActiveSelf()) return frame;
@@ -140,7 +141,8 @@ void MainMenuUI::Describe(eng::TypeBuilder<MainMenuUI>& t) {
     t.Field("languageSelect", &MainMenuUI::languageSelect);
     t.Field("uiDelay", &MainMenuUI::uiDelay).Field("animateUI", &MainMenuUI::animateUI);
     t.Op("Back", &MainMenuUI::Back).Op("NewGameButtonHandler", &MainMenuUI::NewGameButtonHandler);
-    t.Op("ShowSlotList", &MainMenuUI::ShowSlotList).Op("SettingsButtonHandler", &MainMenuUI::SettingsButtonHandler);
+    t.Op("ShowSlotList", &MainMenuUI::ShowSlotList)
+        .Op("SettingsButtonHandler", &MainMenuUI::SettingsButtonHandler);
     t.Op("CreditsButtonHandler", &MainMenuUI::CreditsButtonHandler);
     t.Op("QuitButtonHandler", &MainMenuUI::QuitButtonHandler).Op("OnQuit", &MainMenuUI::OnQuit);
     t.Op("ShowMainMenu", &MainMenuUI::ShowMainMenu).Op("ShowDeleteDialog", &MainMenuUI::ShowDeleteDialog);

@@ -4,7 +4,6 @@
 
 #include "game/ui/MainMenuBackground.h"
 
-
 namespace {
 
 using main_menu_rig::MainMenuTest;
@@ -21,11 +20,11 @@ TEST_F(MainMenuTest, OneScreenIsUpAtATimeAndBackLeadsHome) {
         const char* selected;
     };
     const Step flow[] = {
-        {"Main/Play", "Slots", "Slot0"},      {"Escape", "Main", "Play"},
+        {"Main/Play", "Slots", "Slot0"},        {"Escape", "Main", "Play"},
         {"Main/Settings", "Settings", "Music"}, {"Escape", "Main", "Play"},
-        {"Main/Quit", "QuitDialog", "No"},    {"QuitDialog/No", "Main", "Play"},
-        {"Main/Play", "Slots", "Slot0"},      {"Slots/Slot0", "Levels", "Play"},
-        {"Escape", "Slots", "Slot0"},         {"Slots/Back", "Main", "Play"},
+        {"Main/Quit", "QuitDialog", "No"},      {"QuitDialog/No", "Main", "Play"},
+        {"Main/Play", "Slots", "Slot0"},        {"Slots/Slot0", "Levels", "Play"},
+        {"Escape", "Slots", "Slot0"},           {"Slots/Back", "Main", "Play"},
     };
     for (const Step& s : flow) {
         if (std::string(s.action) == "Escape")

@@ -19,14 +19,14 @@
 #include "game/ui/SlotSelectUI.h"
 #include "game/ui/SlotUI.h"
 
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/Store.h"
-#include "engine/audio/AudioTypes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -84,8 +84,8 @@ protected:
     }
 
     void WriteLevel(const std::string& name, const std::string& fields) {
-        root.Write("SO/Levels/" + name + ".json", "{\"type\": \"LevelSO\", \"theme\": \"SO/Themes/forest\", " +
-                                                      fields + "}");
+        root.Write("SO/Levels/" + name + ".json",
+                   "{\"type\": \"LevelSO\", \"theme\": \"SO/Themes/forest\", " + fields + "}");
     }
     // A file of the built game's resources, copied into this case's own.
     void CopyShipped(const std::string& relative) {

@@ -38,13 +38,14 @@ TEST_P(VolumeStepTest, EachPressIsOneTenthWithinTheRangeAndIsStored) {
     EXPECT_FLOAT_EQ(engine->store().GetFloat(AudioController::KEY_SOUND_VOLUME, -1), c.sound);
 }
 
-INSTANTIATE_TEST_SUITE_P(Presses, VolumeStepTest,
-                         ::testing::Values(VolumeCase{"MusicUpThrice", 0.3f, &SettingsUI::MusicMore, 3, 0.6f, 0.3f},
-                                           VolumeCase{"MusicAtTheTop", 1, &SettingsUI::MusicMore, 1, 1, 1},
-                                           VolumeCase{"SoundDownToTheBottom", 0.2f, &SettingsUI::SoundsLess, 4, 0.2f, 0},
-                                           VolumeCase{"SoundFromSilenceToFull", 0, &SettingsUI::SoundsMore, 10, 0, 1},
-                                           VolumeCase{"MusicDownOnce", 0.5f, &SettingsUI::MusicLess, 1, 0.4f, 0.5f}),
-                         [](const ::testing::TestParamInfo<VolumeCase>& param) { return param.param.label; });
+INSTANTIATE_TEST_SUITE_P(
+    Presses, VolumeStepTest,
+    ::testing::Values(VolumeCase{"MusicUpThrice", 0.3f, &SettingsUI::MusicMore, 3, 0.6f, 0.3f},
+                      VolumeCase{"MusicAtTheTop", 1, &SettingsUI::MusicMore, 1, 1, 1},
+                      VolumeCase{"SoundDownToTheBottom", 0.2f, &SettingsUI::SoundsLess, 4, 0.2f, 0},
+                      VolumeCase{"SoundFromSilenceToFull", 0, &SettingsUI::SoundsMore, 10, 0, 1},
+                      VolumeCase{"MusicDownOnce", 0.5f, &SettingsUI::MusicLess, 1, 0.4f, 0.5f}),
+    [](const ::testing::TestParamInfo<VolumeCase>& param) { return param.param.label; });
 
 TEST_F(MainMenuTest, HoldingRightOnTheMusicRowRaisesItOneStepAndTheBarsFollowTheVolumes) {
     ASSERT_NO_FATAL_FAILURE(OpenMenu());
@@ -60,8 +61,10 @@ TEST_F(MainMenuTest, HoldingRightOnTheMusicRowRaisesItOneStepAndTheBarsFollowThe
     Frame();
     EXPECT_FLOAT_EQ(AudioController::musicVolume, 0.6f);
     EXPECT_FLOAT_EQ(AudioController::soundVolume, 0.25f);
-    EXPECT_FLOAT_EQ(Get<eng::RectTransform>("Settings/MusicBar/Fill")->sizeDelta.x, 0.6f * SettingsUI::fillWidth);
-    EXPECT_FLOAT_EQ(Get<eng::RectTransform>("Settings/SoundBar/Fill")->sizeDelta.x, 0.25f * SettingsUI::fillWidth);
+    EXPECT_FLOAT_EQ(Get<eng::RectTransform>("Settings/MusicBar/Fill")->sizeDelta.x,
+                    0.6f * SettingsUI::fillWidth);
+    EXPECT_FLOAT_EQ(Get<eng::RectTransform>("Settings/SoundBar/Fill")->sizeDelta.x,
+                    0.25f * SettingsUI::fillWidth);
 
     // The arrows beside the bar are buttons of their own, for pointers and fingers.
     Click("Settings/SoundLess");
