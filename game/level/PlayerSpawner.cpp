@@ -70,7 +70,8 @@ int PlayerSpawner::GetPlayerIndex(const std::string& playerName) {
 }
 
 void PlayerSpawner::Spawn(const std::string& characterTemplate) {
-    isSelectChar = true;
+    // A choice once ended stays ended, whatever still arrives from a switch.
+    isSelectChar = !choiceEnded;
     eng::GameObject* spawn = spawnPoint.Get();
     if (!spawn) return;
     std::string next = characterTemplate;

@@ -19,7 +19,10 @@ void UISelectChar::Describe(eng::TypeBuilder<UISelectChar>& t) {
 
 PlayerSpawner* UISelectChar::Spawner() {
     LevelController* level = LevelController::Instance();
-    return level ? level->PlayerSpawner() : nullptr;
+    PlayerSpawner* spawner = level ? level->PlayerSpawner() : nullptr;
+    // While a switch runs the choice takes no input, from the buttons no more than from the keys: a choice
+    // ended mid-switch would reopen when the next character appears, in the middle of play.
+    return spawner && spawner->isSelectChar ? spawner : nullptr;
 }
 
 void UISelectChar::PrevChar() {

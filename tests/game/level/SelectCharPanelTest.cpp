@@ -78,6 +78,13 @@ TEST_F(SelectCharPanelTest, ItsButtonsCycleAndTakeTheCharacter) {
     Frames(2);
     EXPECT_EQ(PlayerSpawner::lastChar, "Characters/Marvik");
     EXPECT_TRUE(game::Game::Instance()->IsPause()) << "the choice holds the game";
+    // The buttons are not read while a switch runs.
+    Spawner().NextChar();
+    Panel()->SelectChar();
+    Panel()->NextChar();
+    Frames(2);
+    EXPECT_EQ(PlayerSpawner::lastChar, "Characters/Gorvan") << "one switch";
+    EXPECT_TRUE(Spawner().isSelectChar) << "the choice is open again, not ended";
     Panel()->SelectChar();
     EXPECT_FALSE(Spawner().isSelectChar);
     EXPECT_FALSE(game::Game::Instance()->IsPause());
