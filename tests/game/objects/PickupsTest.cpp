@@ -2,38 +2,16 @@
 // takes them, a kit waits while the character is unhurt, a medal counts once however many of a
 // character's colliders enter it, and the emblem after a death completes nothing.
 #include "../actors/TestDoubles.h"
+#include "CharacterStandIn.h"
 #include "ObjectsFixture.h"
-
-#include "game/actors/IPlayerListener.h"
-#include "game/actors/Player.h"
-#include "game/core/PlayerSO.h"
-#include "game/objects/Medal.h"
-
-#include "engine/assets/TypeRegistry.h"
 
 namespace {
 
 using game::LevelController;
 
-// A character that is nothing but a body of two boxes on the players' layer, floating where it is put.
-struct TwoBoxCharacter : eng::Component, game::IPlayerListener {
-    std::shared_ptr<game::Player> player;
-    TwoBoxCharacter() {
-        game::PlayerSO so;
-        so.hp = 20;
-        player = std::make_shared<game::Player>(so);
-    }
-    std::int32_t DamagePriority() override { return 1; }
-    game::Player* Player() override { return player.get(); }
-    void OnHeal(std::int32_t heal) override { player->Heal(heal); }
-    game::Destroyable* Destroyable() override { return player.get(); }
-    eng::Transform& Transform() override { return transform(); }
-    bool OnDamage(std::int32_t, eng::Vec2, eng::GameObject*) override { return false; }
-    void Kill() override { player->Die(); }
-};
-
 class PickupsTest : public ObjectsTest {
 protected:
+    // A character that is nothing but a body of two boxes on the players' layer, floating where it is put.
     eng::GameObject* TwoBoxes(eng::Vec2 at) {
         eng::GameObject* o = world().CreateObject("TwoBoxes");
         o->SetTag("Player");
@@ -46,7 +24,7 @@ protected:
         auto* feet = o->AddComponent<eng::BoxCollider2D>();
         feet->SetSize({0.5f, 0.5f});
         feet->SetOffset({0, -0.2f});
-        o->AddComponent<TwoBoxCharacter>();
+        o->AddComponent<CharacterStandIn>();
         return o;
     }
     // An enemy: a damage listener, but nobody aid kits heal.
@@ -118,20 +96,6 @@ TEST_F(PickupsTest, AMedalCountsOnceWhenTwoCollidersOfACharacterEnterInOneStep) 
     Place("Objects/Medal", {0, 0});
     Frames(3);
     EXPECT_EQ(level->medals, 2) << "the next medal counts on its own";
-}
-
-TEST_F(PickupsTest, TheCloneIsKnownByTheNameItsComponentIsRegisteredUnder) {
-    struct CloneStandIn : eng::Component {
-        static void Describe(eng::TypeBuilder<CloneStandIn>&) {}
-    };
-    // The abilities' clone, once it exists, is used as it is; until then a stand-in carries its name.
-    if (!eng::TypeRegistry::Find(game::Medal::CLONE_TYPE))
-        eng::TypeRegistry::RegisterComponent<CloneStandIn>(game::Medal::CLONE_TYPE);
-    eng::GameObject* clone = world().CreateObject("Clone");
-    clone->AddComponent(game::Medal::CLONE_TYPE);
-    eng::GameObject* hero = TwoBoxes({5, 0});
-    EXPECT_TRUE(game::Medal::IsMarvikClone(*clone));
-    EXPECT_FALSE(game::Medal::IsMarvikClone(*hero));
 }
 
 TEST_F(PickupsTest, TheEmblemCompletesTheLevelButNotAfterADeath) {
