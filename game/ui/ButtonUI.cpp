@@ -67,6 +67,11 @@ void ButtonUI::Update() {
 }
 
 void ButtonUI::Push(int direction) {
+    // Heard only when the push does something: a selected button with no sideways action (a pause button
+    // on the level's display, say) must not click every time the player runs.
+    const bool acts = direction > 0 ? !onRight.empty() || onRightPushed.Count() > 0
+                                    : !onLeft.empty() || onLeftPushed.Count() > 0;
+    if (!acts) return;
     AudioController::PlaySound(SOUND_CLICK, PUSH_VOLUME, 1.0f);
     if (direction > 0) {
         eng::InvokeAll(onRight);

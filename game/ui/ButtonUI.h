@@ -2,7 +2,8 @@
 // A menu button's voice and sideways actions, beside an eng::Button: a click plays "tech2", taking the
 // selection plays "tech1" (silent in the first second of a run, so the first screen's automatic selection is
 // not heard), and pushing the selected button left or right fires `onLeft` or `onRight` once per push, which
-// is how a volume bar or a choice of language is changed in place.
+// is how a volume bar or a choice of language is changed in place. A push is heard ("tech2") only when the
+// button has an action that way.
 //
 // One push is one action: the "Horizontal" axis already carries the arrow keys and A/D as well as sticks, so
 // the button reads that axis alone; reading the keys too would fire twice for one key press.

@@ -108,6 +108,14 @@ TEST_F(MenuControlsTest, OneSidewaysKeyPressFiresOnceHoweverLongItIsHeld) {
     Tap(SDLK_RIGHT);
     Tap(SDLK_RIGHT);
     EXPECT_EQ(pushes.size(), 3u) << "two more taps, two more pushes";
+
+    // A button with no sideways action stays silent, so a selected one never clicks as the player runs.
+    frame->SelectElement(ButtonOf(bottom));
+    Frame();
+    TakeSounds();
+    Tap(SDLK_RIGHT);
+    Tap(SDLK_LEFT);
+    EXPECT_TRUE(TakeSounds().empty());
 }
 
 TEST_F(MenuControlsTest, PushesReachTheDataBoundHandlersAndOnlyTheSelectedButton) {
