@@ -1,6 +1,7 @@
 // The shipped levels as the game loads them: every map under Levels/ builds with nothing logged as an
 // error and names only templates that exist; every level of the chain (from the first forest level along
-// nextLevel) has its map, exactly its descriptor's medals and a title in each language.
+// nextLevel) has its map, exactly its descriptor's medals, a title in each language and, once the level
+// selection has pictures, its own picture.
 #include "game/core/GameTypes.h"
 #include "game/core/LevelSO.h"
 
@@ -127,6 +128,15 @@ TEST_F(LevelContentTest, EveryChainLevelHasItsMapItsMedalsAndATitleInEachLanguag
                 << "no title in " << languages[i];
         }
     }
+}
+
+TEST_F(LevelContentTest, EveryChainLevelHasAPictureForTheLevelSelection) {
+    const fs::path pictures = ROOT / "Levels Thumbs";
+    if (!fs::exists(pictures)) GTEST_SKIP() << "no level pictures yet (\"Levels Thumbs\" is missing)";
+    for (const auto& level : Chain())
+        EXPECT_TRUE(fs::exists(pictures / (level->name + ".png")) ||
+                    fs::exists(pictures / (level->name + ".pix")))
+            << level->name << " has no picture in \"Levels Thumbs\"";
 }
 
 } // namespace
