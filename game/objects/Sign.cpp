@@ -1,6 +1,6 @@
 #include "game/objects/Sign.h"
 
-#include "game/core/Localize.h"
+#include "game/lang/Lang.h"
 #include "game/objects/PickupTarget.h"
 #include "game/ui/SignUI.h"
 
@@ -31,7 +31,7 @@ void Sign::Start() {
     eng::RectTransform* picture = nullptr;
     std::string shown;
     if (content.empty()) {
-        shown = Localize(text);
+        shown = Lang::Get(text);
     } else if (eng::GameObject* made = eng::Instantiate(content, std::nullopt, panel)) {
         picture = made->GetComponent<eng::RectTransform>();
     }
