@@ -1,0 +1,120 @@
+#include "LevelScreensRig.h"
+
+#include "game/input/InputController.h"
+
+namespace {
+
+using game::InputController;
+using level_screens_rig::LevelScreensTest;
+using level_screens_rig::Order;
+
+// Escape is both "pause" and "back": one release must open the menu, the next must close it, whichever of the
+// level controller and the menu looks at the release first.
+TEST_F(LevelScreensTest, OneEscapeReleasePausesAndTheNextResumesInEitherOrder) {
+    for (Order order : {Order::MENU_FIRST, Order::LEVEL_FIRST}) {
+        SCOPED_TRACE(order == Order::MENU_FIRST ? "menu first" : "level first");
+        Boot(order);
+        ASSERT_NO_FATAL_FAILURE(PlayFirstLevel());
+        ASSERT_FALSE(Paused());
+        ASSERT_FALSE(Menu()->gameObject()->ActiveSelf());
+
+        Tap(SDLK_ESCAPE);
+        EXPECT_TRUE(Paused());
+        EXPECT_EQ(eng::Time::timeScale(), 0);
+        EXPECT_EQ(InputController::listener, InputController::LISTENER_MENU);
+        EXPECT_TRUE(Menu()->gameObject()->ActiveSelf());
+        EXPECT_EQ(Selected(), "Resume") << "the menu opens with a control selected";
+        Frames(5);
+        EXPECT_TRUE(Paused()) << "the menu stays until the next release";
+
+        Tap(SDLK_ESCAPE);
+        EXPECT_FALSE(Paused());
+        EXPECT_EQ(eng::Time::timeScale(), 1);
+        EXPECT_EQ(InputController::listener, InputController::LISTENER_PLAYER);
+        EXPECT_FALSE(Menu()->gameObject()->ActiveSelf());
+        Frames(5);
+        EXPECT_FALSE(Paused()) << "one release, one toggle";
+    }
+}
+
+// While the character is still being chosen the level controller ignores "pause", so a menu opened from the
+// phone's pause button must answer "back" itself, and only while it holds the input.
+TEST_F(LevelScreensTest, BackResumesOnlyWhileTheMenuHoldsTheInput) {
+    struct Case {
+        const char* listener;
+        bool resumes;
+    };
+    for (const Case& c :
+         {Case{InputController::LISTENER_MENU, true}, Case{InputController::LISTENER_NULL, false}}) {
+        SCOPED_TRACE(c.listener);
+        Boot();
+        game::Game::Instance()->StartNewGame(0);
+        Frames(3);
+        ASSERT_TRUE(Level()->PlayerSpawner()->isSelectChar);
+        Level()->SetPause(true);
+        InputController::listener = c.listener;
+        Tap(SDLK_ESCAPE);
+        EXPECT_EQ(Menu()->gameObject()->ActiveSelf(), !c.resumes);
+        if (c.resumes) {
+            EXPECT_EQ(InputController::listener, InputController::LISTENER_PLAYER);
+        }
+    }
+}
+
+TEST_F(LevelScreensTest, RestartFromTheMenuCountsADeathAndIsIgnoredOnceTheLevelHasEnded) {
+    Boot();
+    ASSERT_NO_FATAL_FAILURE(PlayFirstLevel());
+    eng::Handle<game::LevelController> first = Level();
+    Tap(SDLK_ESCAPE);
+    Click(Menu(), game::PauseMenuUI::RESTART_BUTTON);
+    Frames(3);
+    ASSERT_NE(Level(), nullptr);
+    EXPECT_FALSE(first) << "the level was loaded again";
+    EXPECT_EQ(game::Game::Instance()->LevelStats()->deaths, 1);
+    EXPECT_EQ(game::Game::Instance()->currentLevelSO->name, "level-a");
+    EXPECT_EQ(InputController::listener, InputController::LISTENER_PLAYER);
+
+    // Completed: the pause key is locked out, but the phone's pause button still opens the menu.
+    Level()->PlayerSpawner()->OnCharSelected();
+    Level()->TakeGerb();
+    eng::Handle<game::LevelController> completed = Level();
+    Level()->SetPause(true);
+    Click(Menu(), game::PauseMenuUI::RESTART_BUTTON);
+    Frames(3);
+    EXPECT_TRUE(completed) << "the completed level was not restarted";
+    EXPECT_EQ(game::Game::Instance()->LevelStats()->deaths, 1);
+    EXPECT_TRUE(Menu()->gameObject()->ActiveSelf()) << "the menu stays rather than a screen that never loads";
+}
+
+// Leaving the level unpauses it and gives the input back, or a level started from the next scene would ignore
+// every key.
+TEST_F(LevelScreensTest, LeavingForTheShopOrTheMainMenuUnpausesAndGivesTheInputBack) {
+    struct Case {
+        const char* button;
+        const char* scene;
+    };
+    for (const Case& c : {Case{game::PauseMenuUI::SHOP_BUTTON, "Shop"},
+                          Case{game::PauseMenuUI::MAIN_MENU_BUTTON, "MainMenu"}}) {
+        SCOPED_TRACE(c.button);
+        Boot();
+        ASSERT_NO_FATAL_FAILURE(PlayFirstLevel());
+        Tap(SDLK_ESCAPE);
+        ASSERT_TRUE(Paused());
+        Click(Menu(), c.button);
+        Frames(2);
+        EXPECT_EQ(Scene(), c.scene);
+        EXPECT_FALSE(Paused());
+        EXPECT_EQ(eng::Time::timeScale(), 1);
+        EXPECT_EQ(InputController::listener, InputController::LISTENER_PLAYER);
+    }
+}
+
+TEST_F(LevelScreensTest, QuitEndsTheRun) {
+    Boot();
+    ASSERT_NO_FATAL_FAILURE(PlayFirstLevel());
+    Tap(SDLK_ESCAPE);
+    Click(Menu(), game::PauseMenuUI::QUIT_BUTTON);
+    EXPECT_TRUE(engine->QuitRequested());
+}
+
+} // namespace
