@@ -3,6 +3,7 @@
 #include "game/core/Utils.h"
 #include "game/ui/FaderUI.h"
 #include "game/ui/FrameUI.h"
+#include "game/ui/LoadingScreenUI.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -34,6 +35,9 @@ float CanvasUI::MatchFor(int screenWidth, int screenHeight) {
 
 void CanvasUI::Start() {
     if (FaderUI* fader = FaderUI::GetInstance()) fader->Out(0);
+    // Only the start scene carries a game object, which makes the loading screen of its own scene; every
+    // other scene gets one from its canvas, so leaving any screen shows that something is happening.
+    LoadingScreenUI::Create();
     Fit();
     HandOverButtons();
 }

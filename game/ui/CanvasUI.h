@@ -1,6 +1,6 @@
 #pragma once
 // The behaviour of each scene's interface root ("Canvas"): it opens the scene with a fade from the fader's
-// colour, fits the canvas to the screen's shape (screens no wider than 16:9 match the reference width, wider
+// colour, makes sure the scene has its loading screen, fits the canvas to the screen's shape (screens no wider than 16:9 match the reference width, wider
 // ones its height) and hands every button's look and selection over to the game's own code.
 //
 // The fit is kept for the whole life of the scene, not only its first frame: a window can be resized or sent

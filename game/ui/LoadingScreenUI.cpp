@@ -21,6 +21,8 @@ void LoadingScreenUI::Describe(eng::TypeBuilder<LoadingScreenUI>& t) {
 }
 
 LoadingScreenUI* LoadingScreenUI::Create() {
+    // One per scene: the game object and the canvas both ask for it. The last scene's went with that scene.
+    if (LoadingScreenUI* existing = instance.Get()) return existing;
     eng::Engine* engine = eng::Engine::Current();
     if (!engine) return nullptr;
     eng::GameObject* canvas = engine->world().Find(CANVAS_NAME);

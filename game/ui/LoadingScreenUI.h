@@ -28,8 +28,8 @@ public:
 
     static void Describe(eng::TypeBuilder<LoadingScreenUI>& t);
 
-    // Makes the scene's loading screen from "UI/Loading Screen" under "Canvas", hidden; null (with a
-    // message) when the scene has no canvas or the template cannot be made.
+    // Makes the scene's loading screen from "UI/Loading Screen" under "Canvas", hidden, unless the scene has
+    // one already; null (with a message) when the scene has no canvas or the template cannot be made.
     static LoadingScreenUI* Create();
     // Show or hide the scene's loading screen, if it has one.
     static void Show();

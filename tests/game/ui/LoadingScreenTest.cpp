@@ -51,6 +51,17 @@ TEST_F(LoadingScreenTest, AShownScreenLiesAboveTheFaderAndItsMedalTurns) {
     EXPECT_GE(seen.size(), screen->frames.size()) << "a second shows every frame of the turn at least once";
 }
 
+TEST_F(LoadingScreenTest, EachCanvasSceneHasExactlyOneWhoeverAsksForIt) {
+    eng::GameObject* canvas = MakeCanvas(true);
+    Frame();
+    LoadingScreenUI* screen = LoadingScreenUI::instance.Get();
+    ASSERT_NE(screen, nullptr) << "the canvas made one";
+    EXPECT_EQ(screen->gameObject()->Parent(), canvas);
+    EXPECT_FALSE(screen->gameObject()->ActiveSelf());
+    EXPECT_EQ(LoadingScreenUI::Create(), screen) << "the game object's call finds the same one";
+    EXPECT_EQ(world().FindObjectsOfType<LoadingScreenUI>(true).size(), 1u);
+}
+
 TEST_F(LoadingScreenTest, WithoutACanvasOrOnceItsSceneIsGoneThereIsNoneAndShowIsHarmless) {
     EXPECT_EQ(LoadingScreenUI::Create(), nullptr);
     LoadingScreenUI::Show();
