@@ -38,6 +38,10 @@ void Sign::Start() {
     signUI->Init(this, shown, picture, isSignUI);
 }
 
+void Sign::OnDestroy() {
+    if (SignUI* panel = signUI.Get()) panel->gameObject()->GetWorld().Destroy(panel->gameObject());
+}
+
 bool Sign::IsCharacter(eng::Collider2D* other) {
     eng::GameObject* object = PickupTarget::Object(other);
     return object && object->CompareTag(TAG_PLAYER);

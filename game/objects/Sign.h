@@ -40,6 +40,9 @@ public:
 
 protected:
     void Start() override;
+    // The panel lives in the display, not under the sign: it goes with its sign (the second pass removes
+    // message signs after they may have made their panels).
+    void OnDestroy() override;
 
 private:
     static bool IsCharacter(eng::Collider2D* other);

@@ -57,6 +57,18 @@ TEST_F(SignTest, ThePanelShowsWhileACharacterStandsAtTheSign) {
     }
 }
 
+TEST_F(SignTest, ThePanelGoesWithItsSign) {
+    ASSERT_NE(eng::Instantiate("UI/Game UI"), nullptr);
+    Sign* sign = PlaceSign({0, 0}, "sign-test-missing-key");
+    ASSERT_NE(sign, nullptr);
+    Frames(2);
+    ASSERT_TRUE(sign->signUI);
+    eng::Handle<game::SignUI> panel = sign->signUI;
+    world().Destroy(sign->gameObject());
+    Frames(1);
+    EXPECT_FALSE(panel) << "no panel is left behind in the display";
+}
+
 TEST_F(SignTest, WithoutTheSignLayerTheSignReportsItAndMakesNoPanel) {
     eng::LogCapture log;
     Ground();
