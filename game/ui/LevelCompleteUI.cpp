@@ -1,9 +1,9 @@
 #include "game/ui/LevelCompleteUI.h"
 
 #include "game/core/Game.h"
-#include "game/core/Localize.h"
 #include "game/core/Utils.h"
 #include "game/input/InputController.h"
+#include "game/lang/Lang.h"
 #include "game/level/LevelController.h"
 #include "game/ui/FaderUI.h"
 #include "game/ui/LevelScreensTypes.h"
@@ -18,16 +18,6 @@
 
 namespace game {
 namespace {
-
-// The text of `key` with its placeholder filled in.
-std::string Filled(const char* key, const std::string& value) {
-    std::string text = Localize(key);
-    const std::string placeholder = LevelCompleteUI::PLACEHOLDER;
-    for (std::size_t at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + value.size()))
-        text.replace(at, placeholder.size(), value);
-    return text;
-}
 
 void SetText(const eng::Handle<eng::Text>& text, std::string value) {
     if (text) text->SetText(std::move(value));
@@ -124,11 +114,12 @@ void LevelCompleteUI::Init(const LevelStats& stats, std::int32_t medalsTaken, st
 }
 
 void LevelCompleteUI::ShowLines(std::int32_t newMedals) {
-    SetText(deathValue, levelStats.deaths == 0 ? Localize(KEY_NO_DEATH) : std::to_string(levelStats.deaths));
+    SetText(deathValue, levelStats.deaths == 0 ? Lang::Get(KEY_NO_DEATH) : std::to_string(levelStats.deaths));
     SetText(timeValue, Utils::IntToTime(levelStats.elapsedTime));
-    SetText(levelName, Filled(KEY_LEVEL_NAME, levelStats.levelSO ? levelStats.levelSO->title() : ""));
+    SetText(levelName,
+            Lang::Get(KEY_LEVEL_NAME, PLACEHOLDER, levelStats.levelSO ? levelStats.levelSO->title() : ""));
     SetText(medalValue,
-            newMedals <= 0 ? Localize(KEY_NO_MEDALS) : Filled(KEY_NEW_MEDALS, std::to_string(newMedals)));
+            newMedals <= 0 ? Lang::Get(KEY_NO_MEDALS) : Lang::Get(KEY_NEW_MEDALS, PLACEHOLDER, newMedals));
 }
 
 void LevelCompleteUI::ShowMedals() {

@@ -1,7 +1,7 @@
 #include "game/ui/ShopPlaceholder.h"
 
 #include "game/core/Game.h"
-#include "game/core/Localize.h"
+#include "game/lang/Lang.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -18,8 +18,8 @@ void ShopPlaceholder::Describe(eng::TypeBuilder<ShopPlaceholder>& t) {
 }
 
 void ShopPlaceholder::Start() {
-    if (title) title->SetText(Localize(KEY_TITLE));
-    if (hint) hint->SetText(Localize(KEY_HINT));
+    if (title) title->SetText(Lang::Get(KEY_TITLE));
+    if (hint) hint->SetText(Lang::Get(KEY_HINT));
 }
 
 void ShopPlaceholder::Update() {
