@@ -59,7 +59,7 @@ bool PauseMenuUI::LevelTakesPauseKey() {
     const LevelController* level = LevelController::Instance();
     if (!level || !Game::Instance() || !level->IsActiveAndEnabled() || level->isAlreadyComplete) return false;
     const PlayerSpawner* spawner = level->PlayerSpawner();
-    return !(spawner && spawner->isSelectChar);
+    return !(spawner && spawner->IsChoosing());
 }
 
 void PauseMenuUI::OnResume() {
