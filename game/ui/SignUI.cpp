@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "game/level/CameraController.h"
 
 #include <cmath>
@@ -67,7 +68,19 @@ eng::Vec2 SignUI::CanvasPointOf(eng::Vec2 world) const {
         camera = controller->gameObject()->GetComponent<eng::Camera>();
     if (!camera) camera = eng::Camera::Main();
     if (!camera) return {0, 0};
-    eng::Vec3 viewport = camera->WorldToViewportPoint(eng::Vec3{world.x, world.y, 0});
+    eng::Vec3 point{world.x, world.y, 0};
+    // Through the screen: the world's picture keeps 16:9 with bars beside it on a phone's long screen, while
+    // the canvas spans the whole screen, so the viewport scaled to 1920 x 1080 would miss the sign there.
+    eng::GameObject* parent = gameObject()->Parent();
+    eng::RectTransform* container = parent ? parent->GetComponent<eng::RectTransform>() : nullptr;
+    eng::Canvas* canvas = container ? container->FindCanvas() : nullptr;
+    if (canvas && canvas->ScaleFactor() > 0) {
+        eng::Vec3 screen = camera->WorldToScreenPoint(point);
+        eng::Rect area = container->ScreenRect();
+        float scale = canvas->ScaleFactor();
+        return {(screen.x - area.x) / scale, (area.y + area.h - screen.y) / scale};
+    }
+    eng::Vec3 viewport = camera->WorldToViewportPoint(point);
     return {viewport.x * canvasResolution.x, viewport.y * canvasResolution.y};
 }
 

@@ -44,7 +44,7 @@ public:
     void HideContent();
     // The panel in use: the tall one for a vertical sign, else the wide one.
     eng::RectTransform* PanelInUse() const { return (isVertical ? verticalPanel : panel).Get(); }
-    // Where a world point lands on the reference canvas, from the container's lower-left corner.
+    // Where a world point lands in the sign container, in canvas units from its lower-left corner.
     eng::Vec2 CanvasPointOf(eng::Vec2 world) const;
 
 protected:

@@ -94,8 +94,9 @@ inline std::string Display() {
            Gameplay("Gameplay", false) + "," + Gameplay("Mobile Gameplay", true) + "," + Panel("SelectChar") +
            "," + Panel("Pause Menu", R"(, {"type": "PauseMenuUI"})") + "," +
            Panel("Level Complete", R"(, {"type": "LevelCompleteUI"})") + "," +
-           Panel("Failed Attempt", R"(, {"type": "FailedAttemptUI"})") + "," + Panel("Sign Container") +
-           R"(, {"template": "UI/Fader"}]}]})";
+           Panel("Failed Attempt", R"(, {"type": "FailedAttemptUI"})") + "," +
+           R"({"name": "Sign Container", "components": [{"type": "RectTransform", "anchorMin": [0, 0],
+               "anchorMax": [1, 1], "sizeDelta": [0, 0]}]}, {"template": "UI/Fader"}]}]})";
 }
 
 inline std::string DialogFrameTemplate(const std::string& name) {

@@ -7,6 +7,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ui/SignUI.h"
@@ -109,6 +110,25 @@ TEST_F(SignUITest, ThePanelFollowsItsSignAndTheMarkerBobsEvenWhilePaused) {
     EXPECT_GT(std::fabs(panel.hint->anchoredPosition.y - 150), 5.0f)
         << "a third of a second in, it has moved";
     eng::Time::SetTimeScale(1);
+}
+
+TEST_F(SignUITest, OnAPhonesLongScreenThePanelStillMeetsItsSign) {
+    // 19.5:9: the world's 16:9 picture sits between bars, 210 pixels each side; the canvas spans it all.
+    eng::RenderSettings settings;
+    settings.width = 2340;
+    settings.height = 1080;
+    settings.headless = true;
+    eng::RenderSystem screen(settings);
+    engine->AddSystem(&screen);
+    Frames(1);
+    game::SignUI& panel = Panel(false, nullptr, true, {0, 0});
+    auto* rect = panel.gameObject()->GetComponent<eng::RectTransform>();
+    EXPECT_NEAR(rect->anchoredPosition.x, 1170, 0.5f) << "the middle of the view is the middle of the screen";
+    EXPECT_NEAR(rect->anchoredPosition.y, 540, 0.5f);
+    sign->transform().SetPosition(eng::Vec3{10, 0, 0});
+    Frames(1);
+    EXPECT_NEAR(rect->anchoredPosition.x, 2130, 0.5f) << "the view's right edge is where the bar begins";
+    engine->RemoveSystem(&screen);
 }
 
 } // namespace
