@@ -118,3 +118,34 @@ TEST_F(LevelScreensTest, QuitEndsTheRun) {
 }
 
 } // namespace
+
+namespace {
+
+// The menu leaves a release of Escape to the level controller exactly when that controller acts on it; if the
+// two ever disagreed, one release would either toggle twice or not at all.
+TEST_F(LevelScreensTest, TheMenuKnowsWhenTheLevelTakesThePauseKey) {
+    enum class State { PLAYING, CHOOSING, COMPLETED, DEAD };
+    struct Case {
+        const char* name;
+        State state;
+        bool takes;
+    };
+    for (const Case& c : {Case{"playing", State::PLAYING, true}, Case{"choosing", State::CHOOSING, false},
+                          Case{"completed", State::COMPLETED, false}, Case{"dead", State::DEAD, false}}) {
+        SCOPED_TRACE(c.name);
+        Boot();
+        game::Game::Instance()->StartNewGame(0);
+        Frames(3);
+        ASSERT_NE(Level(), nullptr);
+        if (c.state != State::CHOOSING) Level()->PlayerSpawner()->OnCharSelected();
+        if (c.state == State::COMPLETED) Level()->TakeGerb();
+        if (c.state == State::DEAD) Level()->Player_OnDie();
+        Frames(1);
+        EXPECT_EQ(game::PauseMenuUI::LevelTakesPauseKey(), c.takes);
+        const bool before = Paused();
+        Tap(SDLK_ESCAPE);
+        EXPECT_EQ(Paused() != before, c.takes) << "what the level controller really did";
+    }
+}
+
+} // namespace
