@@ -117,10 +117,6 @@ TEST_F(LevelScreensTest, QuitEndsTheRun) {
     EXPECT_TRUE(engine->QuitRequested());
 }
 
-} // namespace
-
-namespace {
-
 // The menu leaves a release of Escape to the level controller exactly when that controller acts on it; if the
 // two ever disagreed, one release would either toggle twice or not at all.
 TEST_F(LevelScreensTest, TheMenuKnowsWhenTheLevelTakesThePauseKey) {
