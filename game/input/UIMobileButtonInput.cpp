@@ -11,7 +11,31 @@ namespace game {
 void UIMobileButtonInput::Describe(eng::TypeBuilder<UIMobileButtonInput>& t) {
     t.Field("input", &UIMobileButtonInput::input)
         .Field("pressedSprite", &UIMobileButtonInput::pressedSprite)
+        .Field("icon", &UIMobileButtonInput::icon)
+        .Field("iconSheet", &UIMobileButtonInput::iconSheet)
         .Op("SetButton", &UIMobileButtonInput::SetButton);
+}
+
+const char* UIMobileButtonInput::IconFrame(EMobileInput role) {
+    switch (role) {
+    case EMobileInput::jump:
+        return "jump";
+    case EMobileInput::fire:
+        return "fire";
+    case EMobileInput::left:
+        return "arrow-left";
+    case EMobileInput::right:
+        return "arrow-right";
+    }
+    return "jump";
+}
+
+void UIMobileButtonInput::Start() {
+    if (!icon)
+        if (eng::Transform* child = gameObject()->transform().Find(ICON_CHILD))
+            icon = child->gameObject()->GetComponent<eng::Image>();
+    eng::Image* image = icon.Get();
+    if (image && !iconSheet.empty()) image->sprite = iconSheet + "#" + IconFrame(input);
 }
 
 void UIMobileButtonInput::SetButton(bool flag) {

@@ -11,7 +11,9 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/Image.h"
 
 #include <cstdint>
 #include <string>
@@ -25,10 +27,16 @@ public:
     static constexpr const char* TYPE_NAME = "UIMobileButtonInput";
     // Before eng::EventSystem (-50), which delivers this frame's touches.
     static constexpr int EXECUTION_ORDER = -60;
+    static constexpr const char* ICON_CHILD = "Icon";
 
     EMobileInput input = EMobileInput::jump;
     // Shown on the button's image while a finger is on it (empty: the image stays as it is).
     std::string pressedSprite;
+    // The picture of the role, taken on the first frame from `iconSheet` ("<sheet>#arrow-left",
+    // "#arrow-right", "#jump", "#fire"), so one template serves all four buttons. Empty: left as set.
+    // `icon` empty: the image of the child named "Icon" (a template nested in another cannot name it).
+    eng::Handle<eng::Image> icon;
+    std::string iconSheet;
 
     static void Describe(eng::TypeBuilder<UIMobileButtonInput>& t);
 
@@ -39,7 +47,11 @@ public:
 
     bool IsPulse() const { return input == EMobileInput::jump || input == EMobileInput::fire; }
 
+    // The icon frame of a role in the sheet.
+    static const char* IconFrame(EMobileInput role);
+
 protected:
+    void Start() override;
     void Update() override;
     // A button hidden or destroyed under a finger gets no release; its flag must not stick.
     void OnDisable() override;

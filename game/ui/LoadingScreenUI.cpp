@@ -61,6 +61,12 @@ void LoadingScreenUI::_Hide() {
     gameObject()->SetActive(false);
 }
 
+void LoadingScreenUI::Awake() {
+    if (runner) return;
+    if (eng::Transform* child = gameObject()->transform().Find(RUNNER_CHILD))
+        runner = child->gameObject()->GetComponent<eng::Image>();
+}
+
 void LoadingScreenUI::OnEnable() {
     shownFor = 0;
     ShowFrame();

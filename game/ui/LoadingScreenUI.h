@@ -18,10 +18,12 @@ public:
     static constexpr const char* TYPE_NAME = "LoadingScreenUI";
     static constexpr const char* TEMPLATE = "UI/Loading Screen";
     static constexpr const char* CANVAS_NAME = "Canvas";
+    static constexpr const char* RUNNER_CHILD = "Medal";
 
     static inline eng::Handle<LoadingScreenUI> instance;
 
     // The moving element: an image and the sprites it runs through, `framesPerSecond` of them a second.
+    // `runner` empty: the image of the child named "Medal" (a template nested in another cannot name it).
     eng::Handle<eng::Image> runner;
     std::vector<std::string> frames;
     float framesPerSecond = 10;
@@ -41,6 +43,7 @@ public:
     int FrameIndex() const;
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void Update() override;
     void OnDestroy() override;

@@ -74,6 +74,49 @@ TEST_F(MenuTemplatesTest, TheMobileButtonTemplateSetsItsFlagAndShowsThePressWhil
     EXPECT_EQ(root->GetComponent<eng::Image>()->ActiveSpriteName(), "UI/MobileButtons#pad");
 }
 
+TEST_F(MenuTemplatesTest, OneMobileButtonTemplateShowsTheIconOfEachRole) {
+    eng::GameObject* canvas = MakeCanvas(false);
+    const std::pair<game::EMobileInput, const char*> roles[] = {
+        {game::EMobileInput::left, "UI/MobileButtons#arrow-left"},
+        {game::EMobileInput::right, "UI/MobileButtons#arrow-right"},
+        {game::EMobileInput::jump, "UI/MobileButtons#jump"},
+        {game::EMobileInput::fire, "UI/MobileButtons#fire"},
+    };
+    for (const auto& [role, sprite] : roles) {
+        SCOPED_TRACE(sprite);
+        eng::GameObject* root = eng::Instantiate("UI/Mobile Button", std::nullopt, canvas);
+        ASSERT_NE(root, nullptr);
+        root->GetComponent<game::UIMobileButtonInput>()->input = role;
+        Frame();
+        eng::Image* icon = root->transform().Find(game::UIMobileButtonInput::ICON_CHILD)->gameObject()
+                               ->GetComponent<eng::Image>();
+        EXPECT_EQ(icon->sprite, sprite);
+        EXPECT_TRUE(icon->ActiveSprite());
+    }
+}
+
+TEST_F(MenuTemplatesTest, NestedInAnotherTreeThePiecesStillFindTheirParts) {
+    // Names in a nested template are looked up from the outer tree's root, so the pieces find their own
+    // children by name instead.
+    const eng::Json node = eng::Json::parse(R"({"name": "Canvas", "components": [{"type": "Canvas"}],
+        "children": [{"template": "UI/Mobile Button", "set": {"UIMobileButtonInput.input": "fire"}},
+                     {"template": "UI/Loading Screen"}]})");
+    std::vector<std::string> errors;
+    auto outer = eng::Template::FromJson(engine->resources(), node, "nested.json", errors);
+    ASSERT_TRUE(outer) << (errors.empty() ? "" : errors.front());
+    eng::LogCapture log;
+    eng::GameObject* root = outer->Instantiate(world());
+    ASSERT_NE(root, nullptr);
+    Frame();
+    EXPECT_EQ(log.Count(eng::LogLevel::Error), 0);
+    eng::GameObject* icon = world().Find("Canvas/Mobile Button/Icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->GetComponent<eng::Image>()->sprite, "UI/MobileButtons#fire");
+    auto* loading = world().FindObjectOfType<game::LoadingScreenUI>(true);
+    ASSERT_NE(loading, nullptr);
+    EXPECT_NE(loading->runner.Get(), nullptr);
+}
+
 TEST_F(MenuTemplatesTest, TheMenuSandboxIsWorkedByKeysThroughItsFrame) {
     eng::LogCapture log;
     engine->scenes().LoadScene("MenuSandbox");
