@@ -12,7 +12,6 @@
 #include "game/level/MobileCharSelect.h"
 #include "game/level/Spawn.h"
 #include "game/level/UISelectChar.h"
-#include "game/ui/UIController.h"
 
 namespace game {
 void RegisterLevelTypes() {
@@ -26,7 +25,6 @@ void RegisterLevelTypes() {
     eng::TypeRegistry::RegisterComponent<Spawn>("Spawn");
     eng::TypeRegistry::RegisterComponent<UISelectChar>("UISelectChar");
     eng::TypeRegistry::RegisterComponent<MobileCharSelect>("MobileCharSelect");
-    eng::TypeRegistry::RegisterComponent<UIController>("UIController");
     AddLevelStatusFields();
 }
 } // namespace game
