@@ -59,9 +59,9 @@ void LevelController::StartLevel() {
 
     if (Game* game = Game::Instance()) game->Pause(true);
 
-    // The opening dialog belongs here (ShowStartDialog, opening the choice when it ends, or at once when it
-    // is refused); it waits until the recorded forest playthroughs skip it, since they start with the choice.
-    if (ui) ui->ShowSelectChar();
+    // The opening dialog comes first and opens the choice when it ends; with no dialog (or one refused) the
+    // choice opens at once.
+    if (ui && !(levelSO && ui->ShowStartDialog(levelSO->dialogOnStart))) ui->ShowSelectChar();
 
     RemoveSecondPassObjects();
     AchievementsMonitor::Reset();
