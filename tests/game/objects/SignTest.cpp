@@ -2,10 +2,13 @@
 // the sign starts, shows its text while a character stands at the sign and hides when it leaves, as often as
 // it comes back; without the sign layer the sign reports it and stays a plain prop.
 #include "ObjectsFixture.h"
+#include "support/TempDir.h"
 
 #include "game/objects/Sign.h"
 #include "game/ui/SignUI.h"
 
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
 
@@ -79,6 +82,48 @@ TEST_F(SignTest, WithoutTheSignLayerTheSignReportsItAndMakesNoPanel) {
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Canvas => Sign Container not found!"));
     EXPECT_FALSE(sign->signUI);
     EXPECT_EQ(world().FindObjectOfType<game::SignUI>(true), nullptr);
+}
+
+// A resource root of the test's own: the built one, linked entry by entry, and a picture for a sign.
+class SignContentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Log::SetEchoToStderr(false);
+        eng::RegisterPhysicsTypes();
+        eng::RegisterRenderTypes();
+        eng::RegisterUiTypes();
+        game::RegisterGameTypes();
+        for (const auto& entry : std::filesystem::directory_iterator(HOGFRONT_TEST_ASSETS))
+            std::filesystem::create_directory_symlink(entry.path(), root.Path() / entry.path().filename());
+        root.Write("SignTest/Picture.json",
+                   R"({"name": "Picture", "components": [{"type": "RectTransform", "sizeDelta": [300, 200]},
+                                                         {"type": "Image"}]})");
+        eng::EngineConfig cfg;
+        cfg.assetsRoot = root.Path();
+        engine = std::make_unique<eng::Engine>(cfg);
+    }
+    void TearDown() override {
+        engine.reset();
+        eng::Log::SetEchoToStderr(true);
+    }
+    TempDir root;
+    std::unique_ptr<eng::Engine> engine;
+};
+
+TEST_F(SignContentTest, ASignWithAPictureShowsThePictureInsteadOfItsText) {
+    ASSERT_NE(eng::Instantiate("UI/Game UI"), nullptr);
+    eng::GameObject* o = eng::Instantiate("Objects/Sign", eng::Vec3{0, 0, 0});
+    ASSERT_NE(o, nullptr);
+    Sign* sign = o->GetComponent<Sign>();
+    sign->text = "sign-forest-1-move";
+    sign->content = "SignTest/Picture";
+    engine->RunFrame();
+    ASSERT_TRUE(sign->signUI);
+    ASSERT_NE(sign->signUI->text1.Get(), nullptr);
+    EXPECT_EQ(sign->signUI->text1->text, "") << "the text gives way to the picture";
+    eng::RectTransform* panel = sign->signUI->PanelInUse();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel->transform().Find("Picture"), nullptr) << "the picture sits in the panel";
 }
 
 } // namespace
