@@ -79,12 +79,17 @@ TEST_F(MainMenuTest, AFreshStoreOpensTheLanguageSelectorFirstAndBackCannotSkipIt
     EXPECT_EQ(Selected(), "Play");
 }
 
-TEST_F(MainMenuTest, CreditsLeaveForTheirScene) {
-    root.Write("Scenes/Credits.json", R"({"objects": []})");
+TEST_F(MainMenuTest, CreditsLeaveForTheirSceneAndAnyKeyComesBack) {
+    CopyShipped("Scenes/Credits.json");
     ASSERT_NO_FATAL_FAILURE(OpenMenu());
     Click("Main/Credits");
     Frames(2);
     EXPECT_EQ(engine->scenes().ActiveSceneName(), "Credits");
+    Frames(30);
+    EXPECT_EQ(engine->scenes().ActiveSceneName(), "Credits"); // it waits for the player
+    Tap(SDLK_SPACE);
+    Frame();
+    EXPECT_EQ(engine->scenes().ActiveSceneName(), "MainMenu");
 }
 
 class SplashTest : public MainMenuTest {
