@@ -206,4 +206,14 @@ TEST_F(DialogControllerTest, ALevelDialogThatCannotBeShownOpensTheChoiceInstead)
     }
 }
 
+TEST_F(DialogControllerTest, AnOpeningDialogEndsInTheChoiceAndIsNotRepeatedOnARestart) {
+    game::UIController& ui = DisplayOnly();
+    ASSERT_TRUE(ui.ShowStartDialog("SO/Dialogs/three"));
+    EXPECT_EQ(VisiblePanels(), std::vector<std::string>{"Dialog Controller"});
+    Tap(SDLK_ESCAPE);
+    EXPECT_EQ(VisiblePanels(), std::vector<std::string>{"SelectChar"});
+    EXPECT_EQ(game::InputController::listener, "player");
+    EXPECT_FALSE(ui.ShowStartDialog("SO/Dialogs/three")) << "the same opening after a death";
+}
+
 } // namespace
