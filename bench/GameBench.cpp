@@ -1,7 +1,8 @@
 // The whole game as players run it, assembled in-process the way the app does (input, sound in loopback,
 // physics, animation and the renderer headless at 1280x720 with the software renderer):
 //   - start of the program to the first frame the main menu draws (budget 300 ms);
-//   - loading each level of the chain, from the scene change to its first frame (budget 50 ms);
+//   - loading each level of the chain, from the scene change to its first frame (budget 50 ms), and the
+//     first level of a run from the main menu, which also decodes the level's music;
 //   - one frame of each level in play, simulation alone (budget 1 ms) and drawn (budget 8 ms);
 //   - the peak memory of the benchmark run, which has been through all of them (budget 150 MB).
 // The chain is followed from the first level's nextLevel; levels without a map are skipped.
@@ -260,6 +261,29 @@ eng::Vec2 HeroAt() {
     return {pos[0].get<float>(), pos[1].get<float>()};
 }
 
+// The first level of a run, loaded from the main menu: its music is not decoded yet, as on a player's first
+// level after starting the game. Registered before any other level benchmark, and run once.
+void BM_LoadLevelFirstInRun(benchmark::State& state, std::string level) {
+    Prepare("");
+    const std::int64_t errors = eng::Log::ErrorCount();
+    GameRun run(false);
+    game::Game* game = run.Start() && run.RunToMenuDrawn() ? game::Game::Instance() : nullptr;
+    std::shared_ptr<game::LevelSO> descriptor = game ? Level(level) : nullptr;
+    if (!descriptor) {
+        state.SkipWithError("the main menu or the level is missing");
+        return;
+    }
+    for (auto _ : state) {
+        game->PlayerData().NewGame(0);
+        game->StartLevel(descriptor);
+        if (!run.RunToNextSceneLoaded() || run.Scene() != game::Game::SCENE_GAME) {
+            state.SkipWithError("the level scene never loaded");
+            break;
+        }
+    }
+    ReportErrors(state, errors);
+}
+
 void BM_LevelFrame(benchmark::State& state, std::string level, bool draw) {
     Prepare(level);
     const std::int64_t errors = eng::Log::ErrorCount();
@@ -334,6 +358,11 @@ std::vector<std::string> ChainWithMaps() {
     benchmark::RegisterBenchmark("BM_StartToMainMenuDrawn/warm", BM_StartToMainMenuDrawn)
         ->Unit(benchmark::kMillisecond);
     const std::vector<std::string> chain = ChainWithMaps();
+    if (!chain.empty())
+        benchmark::RegisterBenchmark(("BM_LoadLevel/first-in-run/" + chain.front()).c_str(),
+                                     BM_LoadLevelFirstInRun, chain.front())
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
     for (const std::string& level : chain)
         benchmark::RegisterBenchmark(("BM_LoadLevel/" + level).c_str(), BM_LoadLevel, level)
             ->Unit(benchmark::kMillisecond);
