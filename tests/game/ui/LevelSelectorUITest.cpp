@@ -123,6 +123,16 @@ TEST_F(LevelSelectorTest, ALevelWithoutAPictureOfItsOwnShowsTheStandIn) {
     EXPECT_EQ(Get<eng::Image>("Levels/Thumb")->sprite, "Levels Thumbs/l1");
 }
 
+TEST_F(LevelSelectorTest, TheShopButtonOpensTheShop) {
+    SaveRecord(0, 1);
+    ASSERT_NO_FATAL_FAILURE(OpenMenu());
+    Click("Main/Play");
+    Click("Slots/Slot0");
+    Click("Levels/Shop");
+    Frames(2);
+    EXPECT_EQ(engine->scenes().ActiveSceneName(), "Shop");
+}
+
 TEST_F(LevelSelectorTest, PlayStartsTheLevelShown) {
     SaveRecord(0, 2);
     ASSERT_NO_FATAL_FAILURE(OpenMenu());
