@@ -9,8 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
 #include <functional>
@@ -29,7 +29,8 @@ void CanvasUI::SelectSomething() {
 }
 
 float CanvasUI::MatchFor(int screenWidth, int screenHeight) {
-    const float factor = Utils::HeightFactor(static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+    const float factor =
+        Utils::HeightFactor(static_cast<float>(screenWidth), static_cast<float>(screenHeight));
     return factor <= 1 ? MATCH_WIDTH : MATCH_HEIGHT;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The behaviour of each scene's interface root ("Canvas"): it opens the scene with a fade from the fader's
-// colour, makes sure the scene has its loading screen, fits the canvas to the screen's shape (screens no wider than 16:9 match the reference width, wider
-// ones its height) and hands every button's look and selection over to the game's own code.
+// colour, makes sure the scene has its loading screen, fits the canvas to the screen's shape (screens no
+// wider than 16:9 match the reference width, wider ones its height) and hands every button's look and
+// selection over to the game's own code.
 //
 // The fit is kept for the whole life of the scene, not only its first frame: a window can be resized or sent
 // to full screen at any time, and a canvas fitted for the old shape would spill off a new one.

@@ -51,7 +51,8 @@ FaderUI* FaderUI::GetInstance() {
     eng::GameObject* object = eng::Instantiate(TEMPLATE, std::nullopt, canvas);
     FaderUI* fader = object ? object->GetComponent<FaderUI>() : nullptr;
     if (object && !fader) {
-        eng::Log::Error(std::string("FaderUI: the template ") + TEMPLATE + " has no FaderUI; using a plain one");
+        eng::Log::Error(std::string("FaderUI: the template ") + TEMPLATE +
+                        " has no FaderUI; using a plain one");
         world.Destroy(object);
         object = nullptr;
     }

@@ -38,7 +38,8 @@ void FrameUI::SelectSomething() {
 void FrameUI::SelectElement(eng::Selectable* element) {
     currentlySelected = element;
     if (!element) return;
-    if (eng::EventSystem* events = eng::EventSystem::Current()) events->SetSelectedGameObject(element->gameObject());
+    if (eng::EventSystem* events = eng::EventSystem::Current())
+        events->SetSelectedGameObject(element->gameObject());
 }
 
 void FrameUI::SetActive(bool value) {

@@ -54,11 +54,9 @@ TEST_F(MenuNavigationTest, EachKeyPressMovesOrSubmitsOnceHoweverLongItIsHeld) {
         int middleClicks;
     };
     const Case cases[] = {
-        {SDLK_UP, "Top", 0},
-        {SDLK_DOWN, "Bottom", 0},
+        {SDLK_UP, "Top", 0},       {SDLK_DOWN, "Bottom", 0},
         {SDLK_LEFT, "Middle", 0}, // no neighbour that way: the selection stays
-        {SDLK_RIGHT, "Middle", 0},
-        {SDLK_RETURN, "Middle", 1},
+        {SDLK_RIGHT, "Middle", 0}, {SDLK_RETURN, "Middle", 1},
     };
     SetUpMenu();
     for (const Case& c : cases) {

@@ -98,7 +98,8 @@ protected:
 };
 
 TEST_F(MobileButtonTest, EachRoleSetsItsOwnFlagAndNoOther) {
-    for (EMobileInput role : {EMobileInput::jump, EMobileInput::fire, EMobileInput::left, EMobileInput::right}) {
+    for (EMobileInput role :
+         {EMobileInput::jump, EMobileInput::fire, EMobileInput::left, EMobileInput::right}) {
         SCOPED_TRACE(static_cast<int>(role));
         InputController::Reset();
         auto* button = engine->world().CreateObject("Button")->AddComponent<UIMobileButtonInput>();
@@ -129,7 +130,8 @@ TEST_F(MobileButtonTest, AJumpTouchIsSeenInExactlyOneFrameHoweverLongTheFingerSt
     Finger(SDL_FINGERDOWN, 1);
     Frames(5);
     EXPECT_EQ(Seen(), (std::vector<bool>{true, false, false, false, false}));
-    EXPECT_FALSE(InputController::GetButtonDown(InputController::BUTTON_JUMP)) << "a held finger is not a new jump";
+    EXPECT_FALSE(InputController::GetButtonDown(InputController::BUTTON_JUMP))
+        << "a held finger is not a new jump";
     Finger(SDL_FINGERUP, 1);
     Frames(2);
     EXPECT_EQ(Seen(), (std::vector<bool>{false, false}));

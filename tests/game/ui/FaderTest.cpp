@@ -20,7 +20,8 @@ TEST_F(FaderTest, GetInstanceBuildsOneNamedFaderUnderTheCanvasFromItsTemplate) {
     ASSERT_NE(fader, nullptr);
     EXPECT_EQ(fader->gameObject()->Name(), FaderUI::OBJECT_NAME);
     EXPECT_EQ(fader->gameObject()->Parent(), canvas);
-    ASSERT_NE(fader->image.Get() ? fader->image.Get() : fader->gameObject()->GetComponent<eng::Image>(), nullptr);
+    ASSERT_NE(fader->image.Get() ? fader->image.Get() : fader->gameObject()->GetComponent<eng::Image>(),
+              nullptr);
     EXPECT_EQ(FaderUI::GetInstance(), fader) << "a second call finds the same fader";
     EXPECT_EQ(world().FindObjectsOfType<FaderUI>(true).size(), 1u);
 }

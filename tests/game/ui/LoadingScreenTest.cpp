@@ -17,7 +17,8 @@ TEST_F(LoadingScreenTest, CreateMakesItHiddenUnderTheCanvasAndShowAndHideToggleI
     eng::LogCapture log;
     LoadingScreenUI* screen = LoadingScreenUI::Create();
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(log.Count(eng::LogLevel::Error) + log.Count(eng::LogLevel::Warning), 0) << "the template loads clean";
+    EXPECT_EQ(log.Count(eng::LogLevel::Error) + log.Count(eng::LogLevel::Warning), 0)
+        << "the template loads clean";
     EXPECT_EQ(LoadingScreenUI::instance.Get(), screen);
     EXPECT_EQ(screen->gameObject()->Parent(), canvas);
     EXPECT_FALSE(screen->gameObject()->ActiveSelf());

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/InputTestEvents.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -27,7 +28,6 @@
 #include "game/ui/FaderUI.h"
 #include "game/ui/FrameUI.h"
 #include "game/ui/LoadingScreenUI.h"
-#include "engine/input/InputTestEvents.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +72,6 @@ protected:
         eng::GameObject* gameObject = world().CreateObject("Game");
         gameObject->AddComponent<game::InputControllerStep>();
         engine->scenes().MarkPersistent(gameObject); // as the start-up's game object is
-
     }
     void TearDown() override {
         engine.reset();

@@ -88,7 +88,9 @@ TEST_F(MenuTemplatesTest, OneMobileButtonTemplateShowsTheIconOfEachRole) {
         ASSERT_NE(root, nullptr);
         root->GetComponent<game::UIMobileButtonInput>()->input = role;
         Frame();
-        eng::Image* icon = root->transform().Find(game::UIMobileButtonInput::ICON_CHILD)->gameObject()
+        eng::Image* icon = root->transform()
+                               .Find(game::UIMobileButtonInput::ICON_CHILD)
+                               ->gameObject()
                                ->GetComponent<eng::Image>();
         EXPECT_EQ(icon->sprite, sprite);
         EXPECT_TRUE(icon->ActiveSprite());
