@@ -31,6 +31,7 @@ public:
 
 private:
     void BuildComponents(GameObject* o, const Json& list);
+    void ScopeReferences(std::size_t from, GameObject* scopeRoot);
     World& world;
     Resources& resources;
 };
@@ -101,9 +102,11 @@ GameObject* Builder::Build(const Json& node, GameObject* parent, int depth) {
             }
             std::string outerFile = ctx.file;
             ctx.file = nested->Path() + ".json";
+            std::size_t firstReference = ctx.deferred.size();
             o = Build(nested->Root(), parent, depth + 1);
             ctx.file = outerFile;
             if (!o) return nullptr;
+            ScopeReferences(firstReference, o);
         }
     } else {
         // A name of the wrong type is reported below; the object is still made, with the default name.
@@ -143,6 +146,23 @@ GameObject* Builder::Build(const Json& node, GameObject* parent, int depth) {
         errors.insert(errors.end(), e.begin(), e.end());
     }
     return o;
+}
+
+// A nested template's references name objects of its own tree first, as they do when it is instantiated
+// alone; a name it does not hold is looked up in the enclosing tree.
+void Builder::ScopeReferences(std::size_t from, GameObject* scopeRoot) {
+    for (std::size_t i = from; i < ctx.deferred.size(); ++i) {
+        ctx.deferred[i] = [this, work = std::move(ctx.deferred[i]), scopeRoot] {
+            auto outer = ctx.findObject;
+            ctx.findObject = [outer, scopeRoot](const std::string& name) -> GameObject* {
+                if (scopeRoot->Name() == name) return scopeRoot;
+                if (Transform* t = scopeRoot->transform().Find(name)) return t->gameObject();
+                return outer ? outer(name) : nullptr;
+            };
+            work();
+            ctx.findObject = outer;
+        };
+    }
 }
 
 void Builder::BuildComponents(GameObject* o, const Json& list) {

@@ -156,6 +156,26 @@ TEST_F(TemplateTest, FieldsOverridesReferencesAndNestedTemplates) {
     EXPECT_EQ(eng::SendOp(pig, "Nothing"), 0);
 }
 
+// A panel nested in a screen names its own parts; a part the panel lacks is found in the screen around it.
+TEST_F(TemplateTest, NestedTemplateReferencesNameTheirOwnTreeFirst) {
+    dir.Write("UI/Panel.json", R"({"name": "Panel", "children": [
+        {"name": "Label"},
+        {"name": "Button", "components": [{"type": "Mover", "target": "Label"}]},
+        {"name": "Back", "components": [{"type": "Mover", "target": "Title"}]}]})");
+    dir.Write("UI/Screen.json", R"({"name": "Screen", "children": [
+        {"name": "Label"}, {"name": "Title"}, {"template": "UI/Panel"}]})");
+    Start();
+
+    eng::GameObject* screen = eng::Instantiate("UI/Screen");
+    ASSERT_NE(screen, nullptr);
+    auto* button = screen->transform().Find("Panel/Button")->gameObject()->GetComponent<Mover>();
+    auto* back = screen->transform().Find("Panel/Back")->gameObject()->GetComponent<Mover>();
+    ASSERT_TRUE(button->target);
+    EXPECT_EQ(button->target.Get(), screen->transform().Find("Panel/Label")->gameObject());
+    ASSERT_TRUE(back->target);
+    EXPECT_EQ(back->target.Get(), screen->transform().Find("Title")->gameObject());
+}
+
 TEST_F(TemplateTest, BrokenTemplatesAreAbsentWithAnErrorNamingFileAndField) {
     struct Case {
         const char* text;
