@@ -219,6 +219,9 @@ void UIController::OnLevelComplete(std::int32_t medalsCount, std::int32_t newMed
     std::string closing = level && level->levelSO ? level->levelSO->dialogOnFinish : std::string();
     eng::Handle<UIController> self(this);
     if (ShowDialogThen(closing, [self] {
+            // The dialog hands the input back to the character, but the attempt is over: nobody plays on
+            // behind the results, just as when there is no closing dialog.
+            InputController::listener = InputController::LISTENER_NULL;
             if (UIController* ui = self.Get()) ui->ShowLevelResults();
         }))
         return;

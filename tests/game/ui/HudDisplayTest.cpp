@@ -118,6 +118,7 @@ TEST_F(HudDisplayTest, AClosingDialogComesFirstAndOnlyTheFirstTime) {
     Frames(15);
     Tap(SDLK_ESCAPE);
     EXPECT_EQ(VisiblePanels(), std::vector<std::string>{"Level Complete"});
+    EXPECT_EQ(game::InputController::listener, "null") << "nobody plays on behind the results";
     ExpectWinAndMuffle("after the closing dialog");
 
     // The same level once more: its closing dialog was the last one shown.
