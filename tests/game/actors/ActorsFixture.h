@@ -3,6 +3,7 @@
 // collision matrix) and animation, keys fed to the input system the way the platform loop does, the input
 // facade's per-frame step, and helpers that lay ground and bring in the heroes from their templates.
 
+#include "support/InputFrameStep.h"
 #include "engine/input/InputTestEvents.h"
 
 #include "game/actors/PlayerController.h"
@@ -54,7 +55,7 @@ protected:
         cfg.assetsRoot = HOGFRONT_TEST_ASSETS;
         input = std::make_unique<eng::InputSystem>();
         engine = std::make_unique<eng::Engine>(cfg);
-        frameStart = std::make_unique<FrameStart>(*input);
+        frameStart = std::make_unique<InputFrameStep>(*input);
         physics = std::make_unique<eng::PhysicsSystem>(*engine);
         anim = std::make_unique<eng::AnimationSystem>();
         engine->AddSystem(frameStart.get());
@@ -176,15 +177,6 @@ protected:
     std::unique_ptr<eng::AudioSystem> audio;
 
 private:
-    class FrameStart : public eng::ISystem {
-    public:
-        explicit FrameStart(eng::InputSystem& in) : inputSystem(in) {}
-        void BeginFrame() override { inputSystem.BeginFrame(++frame); }
-
-    private:
-        eng::InputSystem& inputSystem;
-        int64_t frame = 0;
-    };
-    std::unique_ptr<FrameStart> frameStart;
+    std::unique_ptr<InputFrameStep> frameStart;
     TempDir soundDir;
 };

@@ -4,6 +4,7 @@
 // per-frame step. Pads are SDL virtual pads with a name and, when asked, a maker's id, so that SDL takes
 // them for the pad they pretend to be.
 
+#include "support/InputFrameStep.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -75,7 +76,7 @@ protected:
         config.assetsRoot = root.Path();
         input = std::make_unique<eng::InputSystem>();
         engine = std::make_unique<eng::Engine>(config);
-        step = std::make_unique<FrameStart>(*input);
+        step = std::make_unique<InputFrameStep>(*input, true);
         engine->AddSystem(step.get());
     }
     void TearDown() override {
@@ -110,19 +111,7 @@ protected:
     std::unique_ptr<eng::Engine> engine;
 
 private:
-    class FrameStart : public eng::ISystem {
-    public:
-        explicit FrameStart(eng::InputSystem& in) : inputSystem(in) {}
-        void BeginFrame() override {
-            input_test::PumpSdlEvents(inputSystem);
-            inputSystem.BeginFrame(++frame);
-        }
-
-    private:
-        eng::InputSystem& inputSystem;
-        int64_t frame = 0;
-    };
-    std::unique_ptr<FrameStart> step;
+    std::unique_ptr<InputFrameStep> step;
 };
 
 } // namespace input_rig

@@ -4,6 +4,7 @@
 // "level-b") whose templates hold the controller and a spawn point, and the three heroes as bare controllers.
 // The store stays in memory, so records and achievements live only as long as the test.
 
+#include "support/InputFrameStep.h"
 #include "game/achievements/Achievements.h"
 #include "game/core/Game.h"
 #include "game/core/GameTypes.h"
@@ -126,7 +127,7 @@ protected:
         EndEngine();
         input = std::make_unique<eng::InputSystem>();
         engine = std::make_unique<eng::Engine>(cfg);
-        frameStart = std::make_unique<FrameStart>(*input);
+        frameStart = std::make_unique<InputFrameStep>(*input);
         engine->AddSystem(frameStart.get());
         EXPECT_TRUE(engine->scenes().LoadNow("Start"));
         Frames(1);
@@ -163,14 +164,5 @@ protected:
     std::unique_ptr<eng::Engine> engine;
 
 private:
-    class FrameStart : public eng::ISystem {
-    public:
-        explicit FrameStart(eng::InputSystem& in) : inputSystem(in) {}
-        void BeginFrame() override { inputSystem.BeginFrame(++frame); }
-
-    private:
-        eng::InputSystem& inputSystem;
-        int64_t frame = 0;
-    };
-    std::unique_ptr<FrameStart> frameStart;
+    std::unique_ptr<InputFrameStep> frameStart;
 };

@@ -3,6 +3,7 @@
 // display looks up by name, each panel a bare rectangle), dialog frames, a level and the game object that
 // plays it, and an engine whose frames hand the test's key, mouse and finger events to the input system.
 
+#include "support/InputFrameStep.h"
 #include "engine/audio/ClipFixtureDir.h"
 #include "engine/input/InputTestEvents.h"
 
@@ -173,7 +174,7 @@ protected:
         settings.mode = eng::AudioMode::Silent;
         audio = std::make_unique<eng::AudioSystem>(settings);
         engine->AddSystem(audio.get());
-        step = std::make_unique<FrameStart>(*input);
+        step = std::make_unique<InputFrameStep>(*input);
         engine->AddSystem(step.get());
         game::Lang::Reset();
         game::Lang::Init();
@@ -280,16 +281,7 @@ public:
     std::unique_ptr<eng::Engine> engine;
 
 private:
-    class FrameStart : public eng::ISystem {
-    public:
-        explicit FrameStart(eng::InputSystem& in) : inputSystem(in) {}
-        void BeginFrame() override { inputSystem.BeginFrame(++frame); }
-
-    private:
-        eng::InputSystem& inputSystem;
-        int64_t frame = 0;
-    };
-    std::unique_ptr<FrameStart> step;
+    std::unique_ptr<InputFrameStep> step;
 };
 
 } // namespace hud_rig

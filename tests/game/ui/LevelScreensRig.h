@@ -6,6 +6,7 @@
 // does. The language tables hold texts of the test's own, so a wrong key or a placeholder left unfilled
 // shows.
 
+#include "support/InputFrameStep.h"
 #include "engine/input/InputTestEvents.h"
 #include "support/TempDir.h"
 
@@ -83,7 +84,7 @@ protected:
         eng::EngineConfig config;
         config.assetsRoot = root.Path();
         engine = std::make_unique<eng::Engine>(config);
-        step = std::make_unique<FrameStart>(*input);
+        step = std::make_unique<InputFrameStep>(*input, true);
         engine->AddSystem(step.get());
         EXPECT_TRUE(engine->scenes().LoadNow("Start"));
         Frames(1);
@@ -155,18 +156,6 @@ protected:
     std::unique_ptr<eng::Engine> engine;
 
 private:
-    class FrameStart : public eng::ISystem {
-    public:
-        explicit FrameStart(eng::InputSystem& in) : inputSystem(in) {}
-        void BeginFrame() override {
-            input_test::PumpSdlEvents(inputSystem);
-            inputSystem.BeginFrame(++frame);
-        }
-
-    private:
-        eng::InputSystem& inputSystem;
-        int64_t frame = 0;
-    };
 
     void CopyBuilt(const std::string& relative) {
         std::ifstream in(std::filesystem::path(HOGFRONT_TEST_ASSETS) / relative, std::ios::binary);
@@ -239,7 +228,7 @@ private:
         root.Write("Scenes/Game.json", "{\"objects\": [" + objects + "]}");
     }
 
-    std::unique_ptr<FrameStart> step;
+    std::unique_ptr<InputFrameStep> step;
 };
 
 } // namespace level_screens_rig

@@ -4,6 +4,7 @@
 // size, silent sound whose start log tells which sounds played at what volume, and the game's "Game" object
 // with the input facade's step. Helpers build a "Canvas" with its event system and buttons in code.
 
+#include "support/InputFrameStep.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -59,7 +60,7 @@ protected:
         config.assetsRoot = HOGFRONT_TEST_ASSETS;
         input = std::make_unique<eng::InputSystem>();
         engine = std::make_unique<eng::Engine>(config);
-        frameStart = std::make_unique<FrameStart>(*input);
+        frameStart = std::make_unique<InputFrameStep>(*input, true);
         engine->AddSystem(frameStart.get());
         eng::AudioSettings sound;
         sound.mode = eng::AudioMode::Silent;
@@ -169,19 +170,7 @@ protected:
     eng::EventSystem* events = nullptr;
 
 private:
-    class FrameStart : public eng::ISystem {
-    public:
-        explicit FrameStart(eng::InputSystem& in) : inputSystem(in) {}
-        void BeginFrame() override {
-            input_test::PumpSdlEvents(inputSystem);
-            inputSystem.BeginFrame(++frame);
-        }
-
-    private:
-        eng::InputSystem& inputSystem;
-        int64_t frame = 0;
-    };
-    std::unique_ptr<FrameStart> frameStart;
+    std::unique_ptr<InputFrameStep> frameStart;
     int soundsTaken = 0;
 };
 
