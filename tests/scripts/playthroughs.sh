@@ -3,7 +3,8 @@
 # recorded:
 #   tests/play/<level>.input         must end with the level completed;
 #   tests/play/<level>.medals.input  must end completed with every medal of the level (its descriptor's "medals");
-#   tests/play/<level>.death.input   must end with exactly one death counted and nothing logged as an error.
+#   tests/play/<level>.death.input   must end with exactly one death counted and nothing logged as an error;
+#   tests/play/<level>.screens.input must end on the completion screen, past the closing dialog, with no errors.
 # A script may set its own time limit with a line "# seconds: N" (defaults: 120 to complete, 15 for a death).
 #
 #   playthroughs.sh HOGFRONT SOURCE_DIR BINARY_DIR [LEVEL...]   (LEVEL...: play only these levels' scripts)
@@ -30,12 +31,13 @@ play_one() {
   case $file in
     *.medals) kind=medals level=${file%.medals} ;;
     *.death) kind=death level=${file%.death} ;;
+    *.screens) kind=screens level=${file%.screens} ;;
   esac
   limit=$(sed -n 's/^#[[:space:]]*seconds:[[:space:]]*\([0-9.]*\).*/\1/p' "$script" | head -n 1)
   [[ -n $limit ]] || { [[ $kind == death ]] && limit=15 || limit=120; }
   out="$work/$file"
   local until=(--until completed)
-  [[ $kind == death ]] && until=()
+  [[ $kind == death || $kind == screens ]] && until=()
   local status=0
   "$hogfront" --headless --level "$level" --input "$script" "${until[@]}" --seconds "$limit" \
     >"$out.out" 2>"$out.err" || status=$?
@@ -73,6 +75,12 @@ play_one() {
         return
       fi
       ;;
+    screens)
+      if [[ $(field screen) != '"complete"' || $(field errors) != 0 ]]; then
+        echo "FAIL $file: ended on screen $(field screen), not \"complete\" ($where, completed $(field completed))"
+        return
+      fi
+      ;;
   esac
   echo "ok $file ($where, time $(field time))"
 }
@@ -84,6 +92,7 @@ for script in "$play_dir"/*.input; do
   name=$(basename "$script" .input)
   level=${name%.medals}
   level=${level%.death}
+  level=${level%.screens}
   if ((${#only[@]})); then
     keep=0
     for l in "${only[@]}"; do [[ $l == "$level" ]] && keep=1; done
