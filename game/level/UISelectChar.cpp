@@ -2,6 +2,7 @@
 
 #include "game/level/LevelController.h"
 #include "game/level/PlayerSpawner.h"
+#include "game/ui/UIController.h"
 
 #include "engine/input/Input.h"
 
@@ -51,7 +52,9 @@ bool UISelectChar::TryInit() {
     LevelController* level = LevelController::Instance();
     if (!level || !level->levelSO) return false;
     singleCharacter = level->levelSO->characters.size() < 2;
-    phoneHints = eng::Input::TouchCount() > 0;
+    // The display remembers the layout across restarts; a phone player keeps the phone's hints without touching
+    // the screen again.
+    phoneHints = eng::Input::TouchCount() > 0 || UIController::IsMobileLayout();
     ShowHints();
     inited = true;
     return true;

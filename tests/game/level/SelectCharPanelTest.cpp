@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/level/UISelectChar.h"
+#include "game/ui/UIController.h"
 #include "tests/engine/input/InputTestEvents.h"
 
 namespace {
@@ -66,6 +67,20 @@ TEST_F(SelectCharPanelTest, ShowsTheHintThatFitsTheLevelAndTheWayThePlayerPlays)
         EXPECT_EQ(ShownHints(), c.keys) << "a key brings the desktop's hints back";
         EndEngine();
     }
+}
+
+TEST_F(SelectCharPanelTest, APhonePlayerKeepsThePhoneHintsAfterARestart) {
+    game::UIController::ForgetLayout();
+    Play("level-a");
+    Touch(true);
+    Frames(1);
+    Touch(false);
+    Frames(1);
+    ASSERT_EQ(ShownHints(), "HintMobile");
+    EndEngine();
+    Play("level-a");
+    EXPECT_EQ(ShownHints(), "HintMobile") << "no new touch is needed after a restart";
+    game::UIController::ForgetLayout();
 }
 
 TEST_F(SelectCharPanelTest, ItsButtonsCycleAndTakeTheCharacter) {
