@@ -174,30 +174,33 @@ TEST_F(AudioControllerTest, AskingForTheTrackAlreadyAssignedChangesNothing) {
     EXPECT_NEAR(Level(), TONE_RMS * 0.35 * 0.5, TONE_RMS * 0.35 * 0.5 * LEVEL_TOLERANCE);
     EXPECT_TRUE(log.Entries().empty()) << "the same music asked again is no news";
 
-    // Stopping leaves the track assigned: asking for it again stays silent until another track has played.
+    // A stopped track asked for again plays again, at the volume now asked for.
     AudioController::StopMusic();
-    AudioController::LoopMusic("Shop2", 1.0f);
-    EXPECT_FALSE(controller.musicSource->IsPlaying());
     EXPECT_LT(Level(), 1e-4);
+    AudioController::LoopMusic("Shop2", 1.0f);
+    EXPECT_TRUE(controller.musicSource->IsPlaying());
+    EXPECT_NEAR(Level(), TONE_RMS * 0.5, TONE_RMS * 0.5 * LEVEL_TOLERANCE);
     AudioController::LoopMusic("Forest", 1.0f);
     EXPECT_TRUE(controller.musicSource->IsPlaying());
     EXPECT_NEAR(Level(), TONE_RMS * 0.5, TONE_RMS * 0.5 * LEVEL_TOLERANCE)
         << "a new track takes its own volume";
 }
 
-TEST_F(AudioControllerTest, TheShopAmbienceIsSkippedOnASecondVisitWithAWarning) {
+TEST_F(AudioControllerTest, TheShopAmbiencePlaysOnEveryVisitAndIsSkippedOnlyWhilePlaying) {
     AudioController& controller = Controller();
     LogCapture log;
     // Main menu, shop, main menu, shop: the menu only stops the ambience, so the shop's is still assigned.
     AudioController::StopAmbient();
     AudioController::LoopAmbient("Shop", 0.25f);
     EXPECT_GT(Level(), 0.0);
-    EXPECT_FALSE(log.Contains(LogLevel::Warning, "skip: Ambient/"));
     AudioController::StopAmbient();
     AudioController::LoopAmbient("Shop", 0.25f);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "skip: Ambient/Shop"));
-    EXPECT_FALSE(controller.ambientSource->IsPlaying());
-    EXPECT_LT(Level(), 1e-4) << "the second visit is silent";
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "skip: Ambient/"));
+    EXPECT_TRUE(controller.ambientSource->IsPlaying()) << "the second visit is heard too";
+    EXPECT_GT(Level(), 0.0);
+    AudioController::LoopAmbient("Shop", 0.25f);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "skip: Ambient/Shop")) << "asked again while it plays";
+    EXPECT_TRUE(controller.ambientSource->IsPlaying());
 }
 
 TEST_F(AudioControllerTest, MuffleHoldsThenRisesBackPerFrameEvenWhilePaused) {
