@@ -11,7 +11,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
     app.add_flag("--headless", o.headless, "Run without window or sound device, as fast as possible");
     app.add_option("--data-dir", o.dataDir,
                    "Where saves and settings live (default: the user's data folder; a fresh temporary folder, "
-                   "removed at exit, in a headless run)");
+                   "removed at exit, in a headless run or with --level)");
     app.add_option("--assets", o.assetsDir, "The resource root (default: the assets folder next to the binary)");
     app.add_option("--seed", o.seed, "Seed of the random generators");
     app.add_option("--frames", o.frames, "Run this many frames, then quit")->check(CLI::NonNegativeNumber);
@@ -31,7 +31,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
     std::vector<std::string> shotsAt;
     app.add_option("--screenshot-at", shotsAt,
                    "SECONDS:FILE: save the frame at that time of the run's clock (as in input scripts); repeatable");
-    app.add_option("--level", o.level, "Start this level (a descriptor name, like level-forest-1) with a new record");
+    app.add_option("--level", o.level, "Start this level (a descriptor name, like level-forest-1) with a new record; the player's "
+                   "saves are left alone unless --data-dir is given");
     app.add_option("--slot", o.slot, "The save slot --level uses (default 0)")->check(CLI::Range(0, 99));
     app.add_option("--new-game", o.newGameSlot, "Start a new game in this save slot")->check(CLI::Range(0, 99));
     app.add_option("--continue", o.continueSlot, "Continue the game saved in this slot")->check(CLI::Range(0, 99));

@@ -154,7 +154,9 @@ int RunGame(const AppOptions& options, const char* argv0) {
     if (!options.dataDir.empty())
         config.dataDir = options.dataDir;
     else
-        config.dataDir = options.headless ? tempData.path : UserDataDir();
+        // --level writes a new record into its slot, so without a data folder of its own it never touches the
+        // player's saves.
+        config.dataDir = options.headless || !options.level.empty() ? tempData.path : UserDataDir();
     std::error_code ec;
     fs::create_directories(config.dataDir, ec);
 
