@@ -8,8 +8,10 @@ namespace hogsound {
 
 namespace {
 
+// One byte at a time: g++ 12 at -O3 misreads a range insert here as an overflow.
 void PutText(std::vector<uint8_t>& out, std::string_view text) {
-    out.insert(out.end(), text.begin(), text.end());
+    for (char c : text)
+        out.push_back(static_cast<uint8_t>(c));
 }
 
 void PutLittle(std::vector<uint8_t>& out, uint32_t value, int bytes) {
