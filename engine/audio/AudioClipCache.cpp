@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -31,31 +32,32 @@ std::filesystem::path Resolve(const std::filesystem::path& root, const std::stri
     return root.empty() ? std::filesystem::path(relative) : root / relative;
 }
 
-std::shared_ptr<const AudioClip> Decode(const std::string& path, const std::string& candidate,
-                                        const std::filesystem::path& file) {
+using Decoded = AudioClipCache::Decoded;
+
+Decoded Decode(const std::string& path, const std::string& candidate, const std::filesystem::path& file) {
+    Decoded out;
     std::vector<uint8_t> bytes;
     if (!ReadFile(file, bytes)) {
-        Log::Error("Audio clip " + path + ": cannot read " + file.string());
-        return nullptr;
+        out.errors.push_back("Audio clip " + path + ": cannot read " + file.string());
+        return out;
     }
     PcmDecodeResult result =
         EndsWith(candidate, OGG_EXTENSION) ? OggReader::Decode(bytes) : WavReader::Decode(bytes);
     if (!result.pcm) {
-        Log::Error("Audio clip " + path + ": cannot decode " + file.string() + ": " + result.error);
-        return nullptr;
+        out.errors.push_back("Audio clip " + path + ": cannot decode " + file.string() + ": " + result.error);
+        return out;
     }
     if (!result.warning.empty())
-        Log::Warning("Audio clip " + path + ": " + file.string() + ": " + result.warning);
+        out.warnings.push_back("Audio clip " + path + ": " + file.string() + ": " + result.warning);
     // The clip is named by its resource path without extension, however it was asked for.
     std::string name = candidate.substr(0, candidate.size() - WAV_EXTENSION.size());
-    return std::make_shared<const AudioClip>(std::move(name), std::move(*result.pcm));
+    out.clip = std::make_shared<const AudioClip>(std::move(name), std::move(*result.pcm));
+    return out;
 }
 
-std::shared_ptr<const AudioClip> LoadUncached(const std::filesystem::path& root, const std::string& path) {
-    if (path.empty()) {
-        Log::Error("Audio clip: empty clip path");
-        return nullptr;
-    }
+// Touches nothing shared, so it may run on a worker thread.
+Decoded LoadUncached(const std::filesystem::path& root, const std::string& path) {
+    if (path.empty()) return Decoded{nullptr, {"Audio clip: empty clip path"}, {}};
     std::vector<std::string> candidates;
     if (EndsWith(path, WAV_EXTENSION) || EndsWith(path, OGG_EXTENSION))
         candidates = {path};
@@ -67,9 +69,20 @@ std::shared_ptr<const AudioClip> LoadUncached(const std::filesystem::path& root,
         std::error_code ec;
         if (std::filesystem::is_regular_file(file, ec)) return Decode(path, candidate, file);
     }
-    Log::Error("Audio clip " + path + ": not found (looked for " +
-               Resolve(root, candidates.front()).string() + (candidates.size() > 1 ? " and .ogg" : "") + ")");
-    return nullptr;
+    return Decoded{nullptr,
+                   {"Audio clip " + path + ": not found (looked for " + Resolve(root, candidates.front()).string() +
+                    (candidates.size() > 1 ? " and .ogg" : "") + ")"},
+                   {}};
+}
+
+std::shared_ptr<const AudioClip> Report(Decoded decoded) {
+    for (const std::string& e : decoded.errors) Log::Error(e);
+    for (const std::string& w : decoded.warnings) Log::Warning(w);
+    return decoded.clip;
+}
+
+std::string KeyOf(const std::filesystem::path& root, const std::string& path) {
+    return root.string() + '\n' + path;
 }
 
 } // namespace
@@ -81,12 +94,29 @@ AudioClipCache& AudioClipCache::Shared() {
 
 std::shared_ptr<const AudioClip> AudioClipCache::Load(const std::filesystem::path& root,
                                                       const std::string& path) {
-    const std::string key = root.string() + '\n' + path;
+    const std::string key = KeyOf(root, path);
     auto found = clips.find(key);
     if (found != clips.end()) return found->second;
-    auto clip = LoadUncached(root, path);
+    std::shared_ptr<const AudioClip> clip;
+    auto started = pending.find(key);
+    if (started != pending.end()) {
+        clip = Report(started->second.get());
+        pending.erase(started);
+    } else {
+        clip = Report(LoadUncached(root, path));
+    }
     clips.emplace(key, clip);
     return clip;
+}
+
+void AudioClipCache::Prefetch(const std::filesystem::path& root, const std::string& path) {
+    const std::string key = KeyOf(root, path);
+    if (clips.count(key) || pending.count(key)) return;
+    try {
+        pending.emplace(key, std::async(std::launch::async, [root, path] { return LoadUncached(root, path); }));
+    } catch (const std::system_error&) {
+        // No thread to spare: the clip is simply decoded when it is first asked for.
+    }
 }
 
 } // namespace eng
