@@ -5,11 +5,9 @@
 #include "engine/audio/AudioClip.h"
 
 #include <filesystem>
-#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 namespace eng {
 
@@ -23,24 +21,11 @@ public:
     // later request for the same path.
     std::shared_ptr<const AudioClip> Load(const std::filesystem::path& root, const std::string& path);
 
-    // Starts decoding a clip on a worker thread, so that a later Load finds it ready (or waits only for what is
-    // left): long tracks take a noticeable moment to decode, and the menu has time to spare. Nothing is shared
-    // with the worker but its own result; its messages are logged by the Load that collects it.
-    void Prefetch(const std::filesystem::path& root, const std::string& path);
-
     size_t Size() const { return clips.size(); }
-
-    // What one decode produced: the clip (or null) and the messages to log for it.
-    struct Decoded {
-        std::shared_ptr<const AudioClip> clip;
-        std::vector<std::string> errors;
-        std::vector<std::string> warnings;
-    };
 
 private:
     // Keyed by root and path together, so two roots never share a clip.
     std::unordered_map<std::string, std::shared_ptr<const AudioClip>> clips;
-    std::unordered_map<std::string, std::future<Decoded>> pending;
 };
 
 } // namespace eng

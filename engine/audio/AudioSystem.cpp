@@ -91,10 +91,6 @@ std::shared_ptr<const AudioClip> AudioSystem::LoadClip(const std::string& path) 
     return AudioClipCache::Shared().Load(ResourceRoot(), path);
 }
 
-void AudioSystem::PrefetchClip(const std::string& path) const {
-    AudioClipCache::Shared().Prefetch(ResourceRoot(), path);
-}
-
 void AudioSystem::BeginFrame() {
     SetFrame(Time::frameCount());
 }

@@ -51,8 +51,6 @@ public:
 
     // Clips come from the settings' resource root, else from the engine's resource store's.
     std::shared_ptr<const AudioClip> LoadClip(const std::string& path) const;
-    // Starts decoding a clip in the background, so that its first LoadClip is quick.
-    void PrefetchClip(const std::string& path) const;
     std::filesystem::path ResourceRoot() const;
 
     // Starts a voice. A null clip plays nothing and returns a null handle. When every voice is taken, the

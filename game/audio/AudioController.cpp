@@ -219,16 +219,6 @@ void AudioController::_LoopMusic(const std::string& trackName, float volume) {
     UpdateMusicVolume();
 }
 
-void AudioController::PrefetchMusic(const std::string& trackName) {
-    if (const eng::AudioSystem* audio = eng::AudioSystem::Current(); audio && !trackName.empty())
-        audio->PrefetchClip(MUSIC_FOLDER + trackName);
-}
-
-void AudioController::PrefetchAmbient(const std::string& trackName) {
-    if (const eng::AudioSystem* audio = eng::AudioSystem::Current(); audio && !trackName.empty())
-        audio->PrefetchClip(AMBIENT_FOLDER + trackName);
-}
-
 void AudioController::_LoopAmbient(const std::string& trackName, float volume) {
     auto clip = LoadClip(AMBIENT_FOLDER + trackName);
     if (!clip) {

@@ -57,9 +57,6 @@ public:
     // Plays one of the variants sound1 .. sound<num>, each as likely.
     static eng::AudioSource* PlaySoundRnd(const std::string& sound, int num, float volume = 1.0f,
                                           float pitch = 1.0f);
-    // Starts decoding a music or ambience track in the background, so that starting it later is quick.
-    static void PrefetchMusic(const std::string& trackName);
-    static void PrefetchAmbient(const std::string& trackName);
     static void LoopMusic(const std::string& track, float volume = 1.0f);
     static void LoopAmbient(const std::string& track, float volume = 1.0f);
     static void StopMusic();

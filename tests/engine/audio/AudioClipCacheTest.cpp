@@ -104,32 +104,3 @@ TEST_F(AudioClipCacheTest, WarnsAboutATruncatedFileButPlaysWhatIsThere) {
 }
 
 } // namespace
-
-namespace {
-
-// A prefetched clip is the same clip a plain load would give, it is read before the file goes away, and its
-// failures are logged once, by the load that collects them, on the main thread.
-TEST_F(AudioClipCacheTest, PrefetchedClipsAreDecodedAheadAndReportedWhenCollected) {
-    dir.CopyIn(ClipFixtureDir::Fixture("sine441-mono-22050.ogg"), "Audio/Music/theme.ogg");
-    LogCapture log;
-    cache.Prefetch(dir.Root(), "Audio/Music/theme");
-    cache.Prefetch(dir.Root(), "Audio/Music/missing");
-    cache.Prefetch(dir.Root(), "Audio/Music/theme"); // asked twice, decoded once
-    EXPECT_EQ(log.Count(LogLevel::Error), 0) << "nothing is logged from the worker";
-
-    auto theme = Load("Audio/Music/theme");
-    ASSERT_TRUE(theme);
-    EXPECT_EQ(theme->Name(), "Audio/Music/theme");
-    EXPECT_EQ(theme->LengthSamples(), 11025);
-    std::filesystem::remove(dir.PathOf("Audio/Music/theme.ogg"));
-    EXPECT_EQ(Load("Audio/Music/theme"), theme);
-
-    EXPECT_FALSE(Load("Audio/Music/missing"));
-    EXPECT_FALSE(Load("Audio/Music/missing"));
-    EXPECT_EQ(log.Count(LogLevel::Error), 1);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Audio/Music/missing"));
-    cache.Prefetch(dir.Root(), "Audio/Music/theme"); // already loaded: nothing to do
-    EXPECT_EQ(cache.Size(), 2u);
-}
-
-} // namespace
