@@ -1,6 +1,5 @@
 #include "Runner.h"
 
-#include "engine/anim/AnimTypes.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -8,14 +7,10 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/LogicalKeyTable.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/RenderTypes.h"
-#include "engine/ui/UiTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/Trigger.h"
 #include "game/core/GameTypes.h"
 #include "game/core/RunHooks.h"
 
@@ -160,12 +155,7 @@ int RunGame(const AppOptions& options, const char* argv0) {
     std::error_code ec;
     fs::create_directories(config.dataDir, ec);
 
-    eng::RegisterPhysicsTypes();
-    eng::RegisterAnimTypes();
-    eng::RegisterRenderTypes();
-    eng::RegisterUiTypes();
-    eng::RegisterSceneTypes();
-    game::RegisterGameTypes();
+    game::RegisterAllTypes();
     PassLaunchRequest(options);
     int status = 0;
     {

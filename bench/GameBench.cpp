@@ -6,7 +6,6 @@
 //   - one frame of each level in play, simulation alone (budget 1 ms) and drawn (budget 8 ms);
 //   - the peak memory of the benchmark run, which has been through all of them (budget 150 MB).
 // The chain is followed from the first level's nextLevel; levels without a map are skipped.
-#include "engine/anim/AnimTypes.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -16,12 +15,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/LogicalKeyTable.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/Trigger.h"
-#include "engine/ui/UiTypes.h"
 #include "game/core/Game.h"
 #include "game/core/GameTypes.h"
 #include "game/core/RunHooks.h"
@@ -99,19 +94,6 @@ struct TempDataDir {
     TempDataDir(const TempDataDir&) = delete;
     TempDataDir& operator=(const TempDataDir&) = delete;
 };
-
-void RegisterTypesOnce() {
-    static const bool registered = [] {
-        eng::RegisterPhysicsTypes();
-        eng::RegisterAnimTypes();
-        eng::RegisterRenderTypes();
-        eng::RegisterUiTypes();
-        eng::RegisterSceneTypes();
-        game::RegisterGameTypes();
-        return true;
-    }();
-    (void)registered;
-}
 
 eng::EngineConfig Config(const fs::path& dataDir) {
     eng::EngineConfig config;
@@ -196,7 +178,7 @@ private:
 
 void Prepare(const std::string& level) {
     eng::Log::SetEchoToStderr(false);
-    RegisterTypesOnce();
+    game::RegisterAllTypes();
     game::Launch() = game::LaunchRequest{};
     game::Launch().level = level;
 }

@@ -1,5 +1,11 @@
 #include "game/core/GameTypes.h"
 
+#include "engine/anim/AnimTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/scene/Trigger.h"
+#include "engine/ui/UiTypes.h"
+
 #include "game/achievements/AchievementsTypes.h"
 #include "game/actors/ActorsTypes.h"
 #include "game/audio/AudioTypes.h"
@@ -28,4 +34,18 @@ void RegisterGameTypes() {
     RegisterLevelScreensTypes();
     RegisterMainMenuTypes();
 }
+
+void RegisterAllTypes() {
+    static const bool registered = [] {
+        eng::RegisterPhysicsTypes();
+        eng::RegisterAnimTypes();
+        eng::RegisterRenderTypes();
+        eng::RegisterUiTypes();
+        eng::RegisterSceneTypes();
+        RegisterGameTypes();
+        return true;
+    }();
+    (void)registered;
+}
+
 } // namespace game
