@@ -98,7 +98,11 @@ struct FieldTraits<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<
 template <> struct FieldTraits<float> {
     static FieldError Read(float& out, const Json& v, FieldContext&) {
         if (!v.is_number()) return TypeMismatch("a number", v);
-        out = v.get<float>();
+        // Beyond a float's range the value would become infinite, which no JSON file can hold again.
+        const double wide = v.get<double>();
+        if (!std::isfinite(wide) || std::fabs(wide) > std::numeric_limits<float>::max())
+            return std::string("the number is out of range");
+        out = static_cast<float>(wide);
         return {};
     }
     static OrderedJson Write(const float& v) { return FloatToJson(v); }
@@ -107,6 +111,7 @@ template <> struct FieldTraits<float> {
 template <> struct FieldTraits<double> {
     static FieldError Read(double& out, const Json& v, FieldContext&) {
         if (!v.is_number()) return TypeMismatch("a number", v);
+        if (!std::isfinite(v.get<double>())) return std::string("the number is out of range");
         out = v.get<double>();
         return {};
     }

@@ -55,7 +55,8 @@ TEST(RecordJson, ReadsByNameIgnoringUnknownAndZeroingMissing) {
 TEST(RecordJson, RejectsWrongShapes) {
     const char* bad[] = {"", "{", "[1,2]", "42", R"({"stage":"one"})", R"({"levels":{}})", R"({"levels":[{"medals":"x"}]})",
                          R"({"stage":1.5})", R"({"stage":177777777777777777777777777777777777777})",
-                         R"({"stage":4294967296})", R"({"stage":-2147483649})", R"({"stage":18446744073709551615})"};
+                         R"({"stage":4294967296})", R"({"stage":-2147483649})", R"({"stage":18446744073709551615})",
+                         R"({"levels":[{"time":3.4e50}]})", R"({"levels":[{"time":-1e39}]})"};
     for (const char* text : bad) {
         SCOPED_TRACE(text);
         Slot s{5, {}};
