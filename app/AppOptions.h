@@ -21,13 +21,13 @@ struct AppOptions {
     int height = 720;
     std::string audioLog;
     std::string recordAudio;
-    std::string screenshot;                                      // the last frame of the run
-    std::vector<std::pair<double, std::string>> screenshotsAt;  // (seconds of the run's clock, file)
-    std::string level;                      // start this level at once with a new record
-    int slot = 0;                           // the save slot --level uses
+    std::string screenshot;                                    // the last frame of the run
+    std::vector<std::pair<double, std::string>> screenshotsAt; // (seconds of the run's clock, file)
+    std::string level;                                         // start this level at once with a new record
+    int slot = 0;                                              // the save slot --level uses
     std::optional<int> newGameSlot;
     std::optional<int> continueSlot;
-    std::string until;                      // "completed", "dead" or "scene:NAME": end the run early
+    std::string until; // "completed", "dead" or "scene:NAME": end the run early
     std::string language;
 };
 

@@ -3,13 +3,13 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/LogicalKeyTable.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/GameTypes.h"
 #include "game/core/RunHooks.h"
@@ -66,8 +66,10 @@ std::int64_t FramesToRun(const AppOptions& o) {
 // of the run, counted from 0 as input scripts count them.
 class ScreenshotSchedule : public eng::ISystem {
 public:
-    ScreenshotSchedule(eng::RenderSystem& r, const std::vector<std::pair<double, std::string>>& at) : render(r) {
-        for (auto& [seconds, file] : at) due.emplace_back(std::llround(seconds * 60.0), file);
+    ScreenshotSchedule(eng::RenderSystem& r, const std::vector<std::pair<double, std::string>>& at)
+        : render(r) {
+        for (auto& [seconds, file] : at)
+            due.emplace_back(std::llround(seconds * 60.0), file);
     }
     void BeginFrame() override {
         std::int64_t frame = eng::Time::frameCount() - 1;
@@ -114,7 +116,8 @@ void PrintSummary(eng::Engine& engine, const eng::AudioSystem& audio) {
 // The script is read before the run starts; a malformed one stops the run before its first frame.
 bool LoadScript(const AppOptions& options, const eng::EngineConfig& config, eng::InputSystem& input) {
     if (options.inputScript.empty()) return true;
-    auto keys = eng::LogicalKeyTable::Load((config.assetsRoot / eng::LogicalKeyTable::RESOURCE_PATH).string());
+    auto keys =
+        eng::LogicalKeyTable::Load((config.assetsRoot / eng::LogicalKeyTable::RESOURCE_PATH).string());
     auto script = eng::InputScript::Load(options.inputScript, keys); // logs each malformed line
     return script.Ok() && input.PlayScript(script);
 }
@@ -145,7 +148,8 @@ int RunGame(const AppOptions& options, const char* argv0) {
     eng::EngineConfig config;
     config.headless = options.headless;
     config.seed = options.seed;
-    config.assetsRoot = options.assetsDir.empty() ? BinaryFolder(argv0) / "assets" : fs::path(options.assetsDir);
+    config.assetsRoot =
+        options.assetsDir.empty() ? BinaryFolder(argv0) / "assets" : fs::path(options.assetsDir);
     if (!options.dataDir.empty())
         config.dataDir = options.dataDir;
     else
@@ -164,7 +168,8 @@ int RunGame(const AppOptions& options, const char* argv0) {
         input.SetScreenSize(options.width, options.height);
         input.LoadPadMappings(config.dataDir.string());
         if (!LoadScript(options, config, input)) {
-            std::cerr << "hogfront: the input script " << options.inputScript << " is malformed; not starting\n";
+            std::cerr << "hogfront: the input script " << options.inputScript
+                      << " is malformed; not starting\n";
             return 2;
         }
         InputStep inputStep(input);

@@ -29,9 +29,11 @@ std::unique_ptr<eng::Engine> MakeEngine(const std::filesystem::path& root) {
 
 void BM_FrameOf5000UpdatingObjects(benchmark::State& state) {
     auto engine = MakeEngine(std::filesystem::temp_directory_path());
-    for (int i = 0; i < 5000; ++i) engine->world().CreateObject("o")->AddComponent<Spinner>();
+    for (int i = 0; i < 5000; ++i)
+        engine->world().CreateObject("o")->AddComponent<Spinner>();
     engine->RunFrame();
-    for (auto _ : state) engine->RunFrame();
+    for (auto _ : state)
+        engine->RunFrame();
 }
 BENCHMARK(BM_FrameOf5000UpdatingObjects)->Unit(benchmark::kMillisecond);
 

@@ -10,18 +10,21 @@ void EventBinding::Invoke() const {
         Log::Warning("event \"" + op + "\": its target is gone");
         return;
     }
-    if (SendOp(o, op, arg) == 0) Log::Warning("event \"" + op + "\": nothing on " + o->Name() + " receives it");
+    if (SendOp(o, op, arg) == 0)
+        Log::Warning("event \"" + op + "\": nothing on " + o->Name() + " receives it");
 }
 
 void InvokeAll(const std::vector<EventBinding>& events) {
     // A copy: an operation may change the list it was called from.
     auto copy = events;
-    for (auto& e : copy) e.Invoke();
+    for (auto& e : copy)
+        e.Invoke();
 }
 
 FieldError FieldTraits<EventBinding>::Read(EventBinding& out, const Json& v, FieldContext& ctx) {
     if (!v.is_object()) return TypeMismatch("an event {\"target\", \"op\", \"arg\"}", v);
-    if (!v.contains("op") || !v["op"].is_string()) return std::string("an event needs \"op\", the operation's name");
+    if (!v.contains("op") || !v["op"].is_string())
+        return std::string("an event needs \"op\", the operation's name");
     out.op = v["op"].get<std::string>();
     out.arg = {};
     if (v.contains("arg")) {

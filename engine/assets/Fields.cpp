@@ -94,7 +94,8 @@ std::optional<Color> ParseColorValue(const Json& v) {
     if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
         for (auto& e : v)
             if (!e.is_number()) return std::nullopt;
-        return Color{v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.0f};
+        return Color{v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
+                     v.size() == 4 ? v[3].get<float>() : 1.0f};
     }
     if (v.is_object()) {
         for (const char* k : {"r", "g", "b"})

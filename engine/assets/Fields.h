@@ -11,9 +11,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -35,7 +35,8 @@ struct FieldContext {
     void RunDeferred() {
         auto work = std::move(deferred);
         deferred.clear();
-        for (auto& w : work) w();
+        for (auto& w : work)
+            w();
     }
 };
 
@@ -68,8 +69,8 @@ template <> struct FieldTraits<bool> {
 template <class I>
 struct FieldTraits<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
     static FieldError Read(I& out, const Json& v, FieldContext&) {
-        // Written by other programs as 3.0: whole floats are accepted. Anything outside the type's range is an
-        // error, never a wrapped or undefined conversion.
+        // Written by other programs as 3.0: whole floats are accepted. Anything outside the type's range is
+        // an error, never a wrapped or undefined conversion.
         double d = 0;
         if (v.is_number_unsigned())
             d = static_cast<double>(v.get<std::uint64_t>());
@@ -129,7 +130,9 @@ template <> struct FieldTraits<std::string> {
 
 template <> struct FieldTraits<Vec2> {
     static FieldError Read(Vec2& out, const Json& v, FieldContext&);
-    static OrderedJson Write(const Vec2& v) { return OrderedJson::array({FloatToJson(v.x), FloatToJson(v.y)}); }
+    static OrderedJson Write(const Vec2& v) {
+        return OrderedJson::array({FloatToJson(v.x), FloatToJson(v.y)});
+    }
 };
 
 template <> struct FieldTraits<Vec3> {
@@ -177,12 +180,14 @@ template <class M> struct FieldTraits<std::vector<M>> {
         out.clear();
         out.resize(v.size());
         for (size_t i = 0; i < v.size(); ++i)
-            if (auto err = FieldTraits<M>::Read(out[i], v[i], ctx)) return "[" + std::to_string(i) + "]: " + *err;
+            if (auto err = FieldTraits<M>::Read(out[i], v[i], ctx))
+                return "[" + std::to_string(i) + "]: " + *err;
         return {};
     }
     static OrderedJson Write(const std::vector<M>& v) {
         OrderedJson a = OrderedJson::array();
-        for (auto& e : v) a.push_back(FieldTraits<M>::Write(e));
+        for (auto& e : v)
+            a.push_back(FieldTraits<M>::Write(e));
         return a;
     }
 };

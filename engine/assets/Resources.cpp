@@ -26,7 +26,9 @@ int LineOf(const std::string& text, size_t offset) {
 
 } // namespace
 
-Resources::Resources(std::filesystem::path r) : root(std::move(r)) { current = this; }
+Resources::Resources(std::filesystem::path r) : root(std::move(r)) {
+    current = this;
+}
 
 Resources::~Resources() {
     ReleaseDescriptors();
@@ -36,13 +38,18 @@ Resources::~Resources() {
 void Resources::ReleaseDescriptors() {
     auto resets = std::move(descriptorResets);
     descriptorResets.clear();
-    for (auto& [target, reset] : resets) reset(target.get());
+    for (auto& [target, reset] : resets)
+        reset(target.get());
 }
 
-Resources* Resources::Current() { return current; }
+Resources* Resources::Current() {
+    return current;
+}
 
-std::map<std::type_index, std::function<std::shared_ptr<void>(Resources&, const std::string&)>>& Resources::Loaders() {
-    static std::map<std::type_index, std::function<std::shared_ptr<void>(Resources&, const std::string&)>> loaders;
+std::map<std::type_index, std::function<std::shared_ptr<void>(Resources&, const std::string&)>>&
+Resources::Loaders() {
+    static std::map<std::type_index, std::function<std::shared_ptr<void>(Resources&, const std::string&)>>
+        loaders;
     return loaders;
 }
 
@@ -72,7 +79,8 @@ std::vector<std::string> Resources::List(const std::string& folder, const std::s
     }
     std::sort(names.begin(), names.end());
     std::vector<std::string> paths;
-    for (auto& n : names) paths.push_back(folder.empty() ? n : folder + "/" + n);
+    for (auto& n : names)
+        paths.push_back(folder.empty() ? n : folder + "/" + n);
     return paths;
 }
 
@@ -88,16 +96,18 @@ std::shared_ptr<const Json> Resources::LoadJson(const std::string& path) {
         try {
             result = std::make_shared<const Json>(Json::parse(text));
         } catch (const Json::parse_error& e) {
-            Log::Error(path + ".json:" + std::to_string(LineOf(text, e.byte)) + ": not valid JSON: " + e.what());
+            Log::Error(path + ".json:" + std::to_string(LineOf(text, e.byte)) +
+                       ": not valid JSON: " + e.what());
         }
     }
     jsonCache[path] = result;
     return result;
 }
 
-std::shared_ptr<void> Resources::LoadDescriptor(const std::string& path, std::type_index type,
-                                                const std::function<std::pair<std::shared_ptr<Asset>, void*>()>& create,
-                                                std::function<void(void*)> reset) {
+std::shared_ptr<void>
+Resources::LoadDescriptor(const std::string& path, std::type_index type,
+                          const std::function<std::pair<std::shared_ptr<Asset>, void*>()>& create,
+                          std::function<void(void*)> reset) {
     auto key = std::make_pair(type, path);
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     const TypeInfo* info = TypeRegistry::FindByType(type);
@@ -121,7 +131,8 @@ std::shared_ptr<void> Resources::LoadDescriptor(const std::string& path, std::ty
     if (json->contains("type") && (*json)["type"] != info->name)
         errors.push_back(ctx.file + ": is a " + (*json)["type"].dump() + ", asked for as a " + info->name);
     if (!errors.empty()) {
-        for (auto& e : errors) Log::Error(e);
+        for (auto& e : errors)
+            Log::Error(e);
         cache[key] = nullptr;
         return nullptr;
     }

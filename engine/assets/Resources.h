@@ -31,7 +31,8 @@ public:
 
     const std::filesystem::path& Root() const { return root; }
     // The file of a resource path with one of the extensions (".json"), or nothing.
-    std::optional<std::filesystem::path> Resolve(const std::string& path, const std::vector<std::string>& extensions) const;
+    std::optional<std::filesystem::path> Resolve(const std::string& path,
+                                                 const std::vector<std::string>& extensions) const;
     bool Exists(const std::string& path, const std::string& extension) const;
     // Resource paths (without extension) of the files with that extension directly in a folder, in byte order
     // of their names, so every run and every machine lists them the same way.
@@ -53,13 +54,15 @@ public:
     void ClearCache();
 
 private:
-    std::shared_ptr<void> LoadDescriptor(const std::string& path, std::type_index type,
-                                         const std::function<std::pair<std::shared_ptr<Asset>, void*>()>& create,
-                                         std::function<void(void*)> reset);
+    std::shared_ptr<void>
+    LoadDescriptor(const std::string& path, std::type_index type,
+                   const std::function<std::pair<std::shared_ptr<Asset>, void*>()>& create,
+                   std::function<void(void*)> reset);
     // Descriptors may name each other in a ring (a chain of levels that loops): emptying every cached one
     // before the cache goes breaks such rings, so they are freed.
     void ReleaseDescriptors();
-    static std::map<std::type_index, std::function<std::shared_ptr<void>(Resources&, const std::string&)>>& Loaders();
+    static std::map<std::type_index, std::function<std::shared_ptr<void>(Resources&, const std::string&)>>&
+    Loaders();
 
     std::filesystem::path root;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;

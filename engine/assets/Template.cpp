@@ -13,8 +13,9 @@
 namespace eng {
 namespace {
 
-const std::vector<std::string> NODE_KEYS = {"name", "tag",  "layer",    "active",   "position", "rotation",
-                                            "scale", "components", "children", "template", "set"};
+const std::vector<std::string> NODE_KEYS = {"name",     "tag",      "layer", "active",
+                                            "position", "rotation", "scale", "components",
+                                            "children", "template", "set"};
 
 // Templates within templates may not loop.
 constexpr int MAX_NESTING = 16;
@@ -138,7 +139,8 @@ GameObject* Builder::Build(const Json& node, GameObject* parent, int depth) {
         if (!node["children"].is_array()) {
             errors.push_back(ctx.file + ": " + o->Name() + ".children must be a list");
         } else {
-            for (auto& child : node["children"]) Build(child, o, depth + 1);
+            for (auto& child : node["children"])
+                Build(child, o, depth + 1);
         }
     }
     if (node.contains("set")) {
@@ -207,7 +209,8 @@ std::vector<std::string> ApplyOverrides(GameObject* object, const Json& override
         for (auto& c : object->Components())
             if (c->Type() && c->Type()->name == type) target = c.get();
         if (!target) {
-            errors.push_back(ctx.file + ": " + object->Name() + " has no component " + type + " for \"" + key + "\"");
+            errors.push_back(ctx.file + ": " + object->Name() + " has no component " + type + " for \"" +
+                             key + "\"");
             continue;
         }
         Json members = Json::object();
@@ -218,9 +221,11 @@ std::vector<std::string> ApplyOverrides(GameObject* object, const Json& override
     return errors;
 }
 
-std::shared_ptr<const Template> Template::FromJson(Resources& resources, const Json& node, const std::string& file,
+std::shared_ptr<const Template> Template::FromJson(Resources& resources, const Json& node,
+                                                   const std::string& file,
                                                    std::vector<std::string>& errors) {
-    // Checked by building it once in a scratch world: every component and field is read exactly as it will be.
+    // Checked by building it once in a scratch world: every component and field is read exactly as it will
+    // be.
     World scratch;
     Builder builder(scratch, resources, file);
     scratch.BeginConstruction();
@@ -250,7 +255,8 @@ std::shared_ptr<const Template> Template::Load(Resources& resources, const std::
             loading.insert(p);
             auto t = FromJson(r, *json, p + ".json", errors);
             loading.erase(p);
-            for (auto& e : errors) Log::Error(e);
+            for (auto& e : errors)
+                Log::Error(e);
             if (!t) return nullptr;
             auto named = std::make_shared<Template>(*t);
             named->path = p;
@@ -282,7 +288,8 @@ GameObject* Template::Instantiate(World& world, std::optional<Vec3> position, Ga
         builder.ctx.RunDeferred();
         if (position) root->transform().SetPosition(*position);
     }
-    for (auto& e : builder.errors) Log::Error(e);
+    for (auto& e : builder.errors)
+        Log::Error(e);
     world.EndConstruction();
     return root;
 }

@@ -28,16 +28,17 @@ public:
     // errors naming the file and the field; the template is then absent (null).
     static std::shared_ptr<const Template> Load(Resources& resources, const std::string& path);
     // The same from a JSON node already in memory (a scene's object, say).
-    static std::shared_ptr<const Template> FromJson(Resources& resources, const Json& node, const std::string& file,
+    static std::shared_ptr<const Template> FromJson(Resources& resources, const Json& node,
+                                                    const std::string& file,
                                                     std::vector<std::string>& errors);
 
     const std::string& Path() const { return path; }
     const Json& Root() const { return tree; }
 
-    // Builds the tree under `parent`; `position` (world) replaces the root's own when given. Fields are set and
-    // references resolved before anything awakes.
-    GameObject* Instantiate(World& world, std::optional<Vec3> position = std::nullopt, GameObject* parent = nullptr,
-                            const Json* overrides = nullptr) const;
+    // Builds the tree under `parent`; `position` (world) replaces the root's own when given. Fields are set
+    // and references resolved before anything awakes.
+    GameObject* Instantiate(World& world, std::optional<Vec3> position = std::nullopt,
+                            GameObject* parent = nullptr, const Json* overrides = nullptr) const;
 
 private:
     std::string path;

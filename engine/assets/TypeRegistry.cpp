@@ -62,11 +62,13 @@ const TypeInfo* TypeRegistry::FindByType(std::type_index type) {
     return it == m.end() ? nullptr : it->second;
 }
 
-std::vector<std::string> ApplyFields(const TypeInfo& info, void* target, const Json& members, FieldContext& ctx,
-                                     bool strict, const std::vector<std::string>& reserved) {
+std::vector<std::string> ApplyFields(const TypeInfo& info, void* target, const Json& members,
+                                     FieldContext& ctx, bool strict,
+                                     const std::vector<std::string>& reserved) {
     std::vector<std::string> errors;
     if (!members.is_object()) {
-        errors.push_back(ctx.file + ": " + info.name + " expects an object of fields, got " + JsonTypeName(members));
+        errors.push_back(ctx.file + ": " + info.name + " expects an object of fields, got " +
+                         JsonTypeName(members));
         return errors;
     }
     for (auto& [key, value] : members.items()) {
@@ -84,14 +86,16 @@ std::vector<std::string> ApplyFields(const TypeInfo& info, void* target, const J
 
 OrderedJson WriteFields(const TypeInfo& info, const void* target) {
     OrderedJson out = OrderedJson::object();
-    for (auto& f : info.fields) out[f.name] = f.write(target);
+    for (auto& f : info.fields)
+        out[f.name] = f.write(target);
     return out;
 }
 
 int SendOp(GameObject* target, const std::string& op, const OpArg& arg) {
     if (!target) return 0;
     std::vector<Component*> comps;
-    for (auto& c : target->Components()) comps.push_back(c.get());
+    for (auto& c : target->Components())
+        comps.push_back(c.get());
     int received = 0;
     for (Component* c : comps) {
         if (c->IsMarkedForDestroy() || !c->Type() || !c->Type()->targetOf) continue;

@@ -5,7 +5,8 @@
 //   struct Door : eng::Component {
 //       float speed = 1;
 //       void Open();
-//       static void Describe(eng::TypeBuilder<Door>& t) { t.Field("speed", &Door::speed); t.Op("Open", &Door::Open); }
+//       static void Describe(eng::TypeBuilder<Door>& t) { t.Field("speed", &Door::speed); t.Op("Open",
+//       &Door::Open); }
 //   };
 //   eng::TypeRegistry::RegisterComponent<Door>("Door");
 //
@@ -60,7 +61,7 @@ struct TypeInfo {
     std::type_index type = typeid(void);
     int executionOrder = 0;
     std::function<std::unique_ptr<Component>()> createComponent; // for component types
-    std::function<void*(Component*)> targetOf;                    // a component as the pointer fields expect
+    std::function<void*(Component*)> targetOf;                   // a component as the pointer fields expect
     std::vector<FieldInfo> fields;
     std::vector<OpInfo> ops;
 
@@ -95,7 +96,8 @@ public:
         info.ops.push_back({name, [fn](void* t, const OpArg& a) {
                                 C* self = Self<C>(t);
                                 if constexpr (std::is_same_v<Arg, float> || std::is_same_v<Arg, int>)
-                                    (self->*fn)(static_cast<Arg>(a.kind == OpArg::Kind::Text ? ParseNumberOr(a.text, 0) : a.number));
+                                    (self->*fn)(static_cast<Arg>(
+                                        a.kind == OpArg::Kind::Text ? ParseNumberOr(a.text, 0) : a.number));
                                 else if constexpr (std::is_same_v<Arg, bool>)
                                     (self->*fn)(a.kind == OpArg::Kind::Bool ? a.flag : a.number != 0);
                                 else if constexpr (std::is_same_v<Arg, std::string>)
@@ -150,7 +152,7 @@ private:
     template <class T> static void Describe(TypeInfo& info) {
         info.fields.clear();
         info.ops.clear();
-        if constexpr (requires(TypeBuilder<T>& b) { T::Describe(b); }) {
+        if constexpr (requires(TypeBuilder<T> & b) { T::Describe(b); }) {
             TypeBuilder<T> builder(info);
             T::Describe(builder);
         }
@@ -161,8 +163,9 @@ private:
 // Sets fields of `target` (of the registered type `info`) from the members of a JSON object. Unknown
 // members are errors when `strict` (templates, levels, descriptors) and ignored otherwise (saved records).
 // Errors name the file and the field; each is returned, the other fields are still set.
-std::vector<std::string> ApplyFields(const TypeInfo& info, void* target, const Json& members, FieldContext& ctx,
-                                     bool strict, const std::vector<std::string>& reserved = {});
+std::vector<std::string> ApplyFields(const TypeInfo& info, void* target, const Json& members,
+                                     FieldContext& ctx, bool strict,
+                                     const std::vector<std::string>& reserved = {});
 // Members in declaration order.
 OrderedJson WriteFields(const TypeInfo& info, const void* target);
 
@@ -171,15 +174,21 @@ OrderedJson WriteFields(const TypeInfo& info, const void* target);
 int SendOp(GameObject* target, const std::string& op, const OpArg& arg = {});
 
 // A record type nested in another record or component reads as a JSON object of its fields.
-template <class R> struct FieldTraits<R, std::enable_if_t<std::is_class_v<R> && requires(TypeBuilder<R>& b) { R::Describe(b); } && !std::is_base_of_v<Component, R>>> {
-    static FieldError Read(R& out, const Json& v, FieldContext& ctx) {
-        if (!v.is_object()) return TypeMismatch("an object", v);
-        out = R{};
-        auto errors = ApplyFields(TypeRegistry::GetOrRegisterRecord<R>(), &out, v, ctx, false);
-        if (!errors.empty()) return errors.front();
-        return {};
-    }
-    static OrderedJson Write(const R& v) { return WriteFields(TypeRegistry::GetOrRegisterRecord<R>(), &v); }
-};
+template <class R>
+    struct FieldTraits < R,
+    std::enable_if_t < std::is_class_v<R>&& requires(TypeBuilder<R>& b) {
+    R::Describe(b);
+} && !std::is_base_of_v < Component, R >>> {static FieldError Read(R & out, const Json& v, FieldContext& ctx){
+                                               if (!v.is_object()) return TypeMismatch("an object", v);
+out = R{};
+auto errors = ApplyFields(TypeRegistry::GetOrRegisterRecord<R>(), &out, v, ctx, false);
+if (!errors.empty()) return errors.front();
+return {};
+} // namespace eng
+static OrderedJson Write(const R& v) {
+    return WriteFields(TypeRegistry::GetOrRegisterRecord<R>(), &v);
+}
+}
+;
 
 } // namespace eng

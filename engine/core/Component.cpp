@@ -6,7 +6,9 @@
 
 namespace eng {
 
-Transform& Component::transform() const { return owner->transform(); }
+Transform& Component::transform() const {
+    return owner->transform();
+}
 
 void Component::SetEnabled(bool value) {
     if (value == enabled) return;
@@ -14,6 +16,8 @@ void Component::SetEnabled(bool value) {
     owner->GetWorld().OnEnabledChanged(this);
 }
 
-std::string Component::TypeName() const { return typeInfo ? typeInfo->name : std::string("Component"); }
+std::string Component::TypeName() const {
+    return typeInfo ? typeInfo->name : std::string("Component");
+}
 
 } // namespace eng

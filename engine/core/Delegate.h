@@ -33,7 +33,8 @@ public:
     }
 
     void Clear() {
-        for (auto& e : entries) e->alive = false;
+        for (auto& e : entries)
+            e->alive = false;
         entries.clear();
     }
 

@@ -35,20 +35,25 @@ Engine::~Engine() {
     if (current == this) current = nullptr;
 }
 
-Engine* Engine::Current() { return current; }
+Engine* Engine::Current() {
+    return current;
+}
 
 void Engine::AddSystem(ISystem* system) {
     if (std::find(systems.begin(), systems.end(), system) == systems.end()) systems.push_back(system);
 }
 
-void Engine::RemoveSystem(ISystem* system) { std::erase(systems, system); }
+void Engine::RemoveSystem(ISystem* system) {
+    std::erase(systems, system);
+}
 
 void Engine::RunFrame() {
     World& w = *worldPtr;
     int steps = clockState.BeginFrame();
     auto each = [this](void (ISystem::*phase)()) {
         auto snapshot = systems;
-        for (ISystem* s : snapshot) (s->*phase)();
+        for (ISystem* s : snapshot)
+            (s->*phase)();
     };
     each(&ISystem::BeginFrame);
     w.RunPendingStarts();
@@ -69,7 +74,8 @@ void Engine::RunFrame() {
 }
 
 void Engine::Run(std::int64_t frames) {
-    for (std::int64_t i = 0; (frames < 0 || i < frames) && !quitRequested; ++i) RunFrame();
+    for (std::int64_t i = 0; (frames < 0 || i < frames) && !quitRequested; ++i)
+        RunFrame();
 }
 
 } // namespace eng

@@ -6,7 +6,8 @@
 
 namespace eng {
 
-GameObject::GameObject(World& w, std::string n, std::uint64_t objectId) : world(w), name(std::move(n)), id(objectId) {}
+GameObject::GameObject(World& w, std::string n, std::uint64_t objectId)
+    : world(w), name(std::move(n)), id(objectId) {}
 
 GameObject::~GameObject() = default;
 
@@ -31,7 +32,8 @@ void GameObject::SetActive(bool active) {
 
 int GameObject::SceneId() const {
     const GameObject* o = this;
-    while (o->Parent()) o = o->Parent();
+    while (o->Parent())
+        o = o->Parent();
     return o->sceneId;
 }
 

@@ -15,7 +15,8 @@ public:
     Handle(std::nullptr_t) {}
 
     // From anything derived from Object (an object or component).
-    template <class U, std::enable_if_t<std::is_base_of_v<Object, U> && std::is_convertible_v<U*, T*>, int> = 0>
+    template <class U,
+              std::enable_if_t<std::is_base_of_v<Object, U> && std::is_convertible_v<U*, T*>, int> = 0>
     Handle(U* target) : ptr(target), life(target ? target->LifeToken() : std::weak_ptr<const void>{}) {}
 
     // From an interface pointer that lives inside `owner` (an interface of a component, say).

@@ -45,6 +45,8 @@ void Layers::SetName(int layer, const std::string& name) {
     if (layer >= 0 && layer < COUNT) Names()[static_cast<size_t>(layer)] = name;
 }
 
-void Layers::ResetToDefaults() { Names() = DefaultNames(); }
+void Layers::ResetToDefaults() {
+    Names() = DefaultNames();
+}
 
 } // namespace eng

@@ -35,9 +35,15 @@ const char* Prefix(LogLevel level) {
 
 } // namespace
 
-void Log::Info(const std::string& message) { Write(LogLevel::Info, message); }
-void Log::Warning(const std::string& message) { Write(LogLevel::Warning, message); }
-void Log::Error(const std::string& message) { Write(LogLevel::Error, message); }
+void Log::Info(const std::string& message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(const std::string& message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(const std::string& message) {
+    Write(LogLevel::Error, message);
+}
 
 void Log::Write(LogLevel level, const std::string& message) {
     LogState& s = State();
@@ -51,17 +57,24 @@ void Log::Write(LogLevel level, const std::string& message) {
     // Copy so that a sink may remove itself while being called.
     auto sinks = s.sinks;
     LogEntry entry{level, message};
-    for (auto& [id, sink] : sinks) sink(entry);
+    for (auto& [id, sink] : sinks)
+        sink(entry);
 }
 
-int Log::ErrorCount() { return State().errors; }
-int Log::WarningCount() { return State().warnings; }
+int Log::ErrorCount() {
+    return State().errors;
+}
+int Log::WarningCount() {
+    return State().warnings;
+}
 void Log::ResetCounts() {
     State().errors = 0;
     State().warnings = 0;
 }
 
-void Log::SetEchoToStderr(bool echo) { State().echo = echo; }
+void Log::SetEchoToStderr(bool echo) {
+    State().echo = echo;
+}
 
 bool Log::SetFile(const std::string& path) {
     FILE* f = std::fopen(path.c_str(), "w");
@@ -77,17 +90,22 @@ int Log::AddSink(Sink sink) {
     return id;
 }
 
-void Log::RemoveSink(int id) { State().sinks.erase(id); }
+void Log::RemoveSink(int id) {
+    State().sinks.erase(id);
+}
 
 LogCapture::LogCapture() {
     sinkId = Log::AddSink([this](const LogEntry& e) { entries.push_back(e); });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(sinkId); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(sinkId);
+}
 
 int LogCapture::Count(LogLevel level) const {
     int n = 0;
-    for (const auto& e : entries) n += e.level == level;
+    for (const auto& e : entries)
+        n += e.level == level;
     return n;
 }
 

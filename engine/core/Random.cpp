@@ -32,7 +32,9 @@ float RandomGenerator::Value() {
     return static_cast<float>(Next() >> 40) / static_cast<float>((1u << 24) - 1);
 }
 
-float RandomGenerator::Range(float min, float max) { return min + (max - min) * Value(); }
+float RandomGenerator::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 int RandomGenerator::Range(int min, int max) {
     if (max <= min) return min;

@@ -29,17 +29,39 @@ int Clock::BeginFrame() {
     return steps;
 }
 
-float Time::deltaTime() { return static_cast<float>(bound->deltaTime); }
-float Time::unscaledDeltaTime() { return static_cast<float>(bound->unscaledDeltaTime); }
-float Time::timeScale() { return static_cast<float>(bound->timeScale); }
-void Time::SetTimeScale(float scale) { bound->timeScale = std::max(0.0f, scale); }
-float Time::time() { return static_cast<float>(bound->time); }
-float Time::unscaledTime() { return static_cast<float>(bound->unscaledTime); }
-float Time::realtimeSinceStartup() { return static_cast<float>(bound->unscaledTime); }
-float Time::fixedTime() { return static_cast<float>(bound->fixedTime); }
-std::int64_t Time::frameCount() { return bound->frameCount; }
+float Time::deltaTime() {
+    return static_cast<float>(bound->deltaTime);
+}
+float Time::unscaledDeltaTime() {
+    return static_cast<float>(bound->unscaledDeltaTime);
+}
+float Time::timeScale() {
+    return static_cast<float>(bound->timeScale);
+}
+void Time::SetTimeScale(float scale) {
+    bound->timeScale = std::max(0.0f, scale);
+}
+float Time::time() {
+    return static_cast<float>(bound->time);
+}
+float Time::unscaledTime() {
+    return static_cast<float>(bound->unscaledTime);
+}
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(bound->unscaledTime);
+}
+float Time::fixedTime() {
+    return static_cast<float>(bound->fixedTime);
+}
+std::int64_t Time::frameCount() {
+    return bound->frameCount;
+}
 
-void Time::Bind(Clock* clock) { bound = clock ? clock : &fallbackClock; }
-Clock* Time::Bound() { return bound; }
+void Time::Bind(Clock* clock) {
+    bound = clock ? clock : &fallbackClock;
+}
+Clock* Time::Bound() {
+    return bound;
+}
 
 } // namespace eng

@@ -9,7 +9,7 @@
 namespace eng {
 
 Affine2 Affine2::operator*(const Affine2& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
             b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
@@ -41,34 +41,41 @@ Affine2 Transform::LocalToWorld() const {
 Vec3 Transform::Position() const {
     Vec2 p = parent ? parent->TransformPoint(localPosition.XY()) : localPosition.XY();
     float z = localPosition.z;
-    for (Transform* t = parent; t; t = t->parent) z += t->localPosition.z;
+    for (Transform* t = parent; t; t = t->parent)
+        z += t->localPosition.z;
     return {p, z};
 }
 
 void Transform::SetPosition(Vec3 p) {
     float parentZ = 0;
-    for (Transform* t = parent; t; t = t->parent) parentZ += t->localPosition.z;
+    for (Transform* t = parent; t; t = t->parent)
+        parentZ += t->localPosition.z;
     Vec2 local = parent ? parent->InverseTransformPoint(p.XY()) : p.XY();
     localPosition = {local, p.z - parentZ};
 }
 
 float Transform::Rotation() const {
     float r = localRotation;
-    for (Transform* t = parent; t; t = t->parent) r += t->localRotation;
+    for (Transform* t = parent; t; t = t->parent)
+        r += t->localRotation;
     return r;
 }
 
-void Transform::SetRotation(float degrees) { localRotation = degrees - (parent ? parent->Rotation() : 0.0f); }
+void Transform::SetRotation(float degrees) {
+    localRotation = degrees - (parent ? parent->Rotation() : 0.0f);
+}
 
 Vec2 Transform::LossyScale() const {
     Vec2 s = localScale;
-    for (Transform* t = parent; t; t = t->parent) s = {s.x * t->localScale.x, s.y * t->localScale.y};
+    for (Transform* t = parent; t; t = t->parent)
+        s = {s.x * t->localScale.x, s.y * t->localScale.y};
     return s;
 }
 
 Transform* Transform::Root() {
     Transform* t = this;
-    while (t->parent) t = t->parent;
+    while (t->parent)
+        t = t->parent;
     return t;
 }
 
@@ -86,7 +93,8 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
 
     if (keepWorld) {
         Vec2 ps = parent ? parent->LossyScale() : Vec2{1, 1};
-        localScale = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x, ps.y != 0 ? worldScale.y / ps.y : worldScale.y};
+        localScale = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x,
+                      ps.y != 0 ? worldScale.y / ps.y : worldScale.y};
         SetRotation(worldRot);
         SetPosition(worldPos);
     }

@@ -6,7 +6,9 @@
 
 namespace eng {
 
-World::World() { scenes.push_back({PERSISTENT_SCENE, "DontDestroyOnLoad"}); }
+World::World() {
+    scenes.push_back({PERSISTENT_SCENE, "DontDestroyOnLoad"});
+}
 
 World::~World() {
     for (auto& o : objects)
@@ -33,9 +35,10 @@ Component* World::Register(GameObject* owner, std::unique_ptr<Component> compone
     c->typeInfo = TypeRegistry::FindByType(typeid(*c));
     owner->components.push_back(std::move(component));
     // Keep `ordered` sorted by execution order; new components go last within their order.
-    auto pos = std::upper_bound(ordered.begin(), ordered.end(), c, [](const Component* a, const Component* b) {
-        return a->executionOrder < b->executionOrder;
-    });
+    auto pos =
+        std::upper_bound(ordered.begin(), ordered.end(), c, [](const Component* a, const Component* b) {
+            return a->executionOrder < b->executionOrder;
+        });
     ordered.insert(pos, c);
     if (constructionDepth > 0)
         constructed.push_back(c);
@@ -44,7 +47,9 @@ Component* World::Register(GameObject* owner, std::unique_ptr<Component> compone
     return c;
 }
 
-void World::BeginConstruction() { ++constructionDepth; }
+void World::BeginConstruction() {
+    ++constructionDepth;
+}
 
 void World::EndConstruction() {
     if (constructionDepth == 0 || --constructionDepth > 0) return;
@@ -90,7 +95,8 @@ void World::OnEnabledChanged(Component* c) {
 
 void World::CollectTree(GameObject* object, std::vector<GameObject*>& out) const {
     out.push_back(object);
-    for (Transform* child : object->transform().Children()) CollectTree(child->gameObject(), out);
+    for (Transform* child : object->transform().Children())
+        CollectTree(child->gameObject(), out);
 }
 
 void World::OnActiveChanged(GameObject* object) {
@@ -103,7 +109,8 @@ void World::ActivateTree(GameObject* object) {
     CollectTree(object, tree);
     for (GameObject* o : tree) {
         std::vector<Component*> comps;
-        for (auto& c : o->components) comps.push_back(c.get());
+        for (auto& c : o->components)
+            comps.push_back(c.get());
         for (Component* c : comps) {
             if (o->ActiveInHierarchy() && !c->awoken)
                 Activate(c);
@@ -113,7 +120,9 @@ void World::ActivateTree(GameObject* object) {
     }
 }
 
-void World::OnParentChanged(GameObject* object) { onParentChanged(object); }
+void World::OnParentChanged(GameObject* object) {
+    onParentChanged(object);
+}
 
 void World::Destroy(GameObject* object) {
     if (!object || object->IsMarkedForDestroy()) return;
@@ -121,7 +130,8 @@ void World::Destroy(GameObject* object) {
     CollectTree(object, tree);
     for (GameObject* o : tree) {
         o->markedForDestroy = true;
-        for (auto& c : o->components) c->markedForDestroy = true;
+        for (auto& c : o->components)
+            c->markedForDestroy = true;
     }
     destroyQueue.emplace_back(object);
 }
@@ -153,7 +163,8 @@ void World::DestroyBatch(std::vector<Handle<Object>>& batch) {
             CollectTree(o, tree);
             doomedObjects.insert(doomedObjects.end(), tree.begin(), tree.end());
             for (GameObject* t : tree)
-                for (auto& c : t->components) doomedComponents.push_back(c.get());
+                for (auto& c : t->components)
+                    doomedComponents.push_back(c.get());
         } else if (auto* c = dynamic_cast<Component*>(target)) {
             doomedComponents.push_back(c);
         }
@@ -170,16 +181,19 @@ void World::DestroyBatch(std::vector<Handle<Object>>& batch) {
     // Then take them out of every list and free them.
     needsCompact = true;
     Compact();
-    for (GameObject* o : doomedObjects) o->freeing = true;
+    for (GameObject* o : doomedObjects)
+        o->freeing = true;
     for (Component* c : doomedComponents) {
         GameObject* o = c->owner;
         if (o->freeing) continue; // freed with its object below
         auto& list = o->components;
-        list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());
+        list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }),
+                   list.end());
     }
     for (GameObject* o : doomedObjects) {
         o->xform.DetachFromParent();
-        for (Transform* child : o->xform.children) child->parent = nullptr;
+        for (Transform* child : o->xform.children)
+            child->parent = nullptr;
         o->xform.children.clear();
     }
     std::erase_if(objects, [](auto& o) { return o->freeing; });
@@ -204,9 +218,15 @@ void World::RunPendingStarts() {
     std::erase_if(pendingStarts, [](Component* c) { return c->started || c->IsMarkedForDestroy(); });
 }
 
-void World::RunFixedUpdate() { RunPhase(Phase::FixedUpdate); }
-void World::RunUpdate() { RunPhase(Phase::Update); }
-void World::RunLateUpdate() { RunPhase(Phase::LateUpdate); }
+void World::RunFixedUpdate() {
+    RunPhase(Phase::FixedUpdate);
+}
+void World::RunUpdate() {
+    RunPhase(Phase::Update);
+}
+void World::RunLateUpdate() {
+    RunPhase(Phase::LateUpdate);
+}
 
 void World::RunPhase(Phase phase) {
     std::uint64_t serial = ++phaseSerial;
@@ -214,7 +234,8 @@ void World::RunPhase(Phase phase) {
     for (Component* c : snapshot) {
         // Marked components are skipped before anything else is read of them: they are still allocated
         // (freeing happens at the end of the frame) but must get no calls.
-        if (c->IsMarkedForDestroy() || !c->started || !c->enabledState || c->enabledInPhase == serial) continue;
+        if (c->IsMarkedForDestroy() || !c->started || !c->enabledState || c->enabledInPhase == serial)
+            continue;
         switch (phase) {
         case Phase::FixedUpdate:
             c->FixedUpdate();
@@ -247,12 +268,14 @@ const std::string& World::SceneName(int sceneId) const {
 void World::MoveToPersistent(GameObject* object) {
     if (!object) return;
     GameObject* root = object;
-    while (root->Parent()) root = root->Parent();
+    while (root->Parent())
+        root = root->Parent();
     root->sceneId = PERSISTENT_SCENE;
 }
 
 void World::UnloadScene(int sceneId) {
-    for (GameObject* root : RootObjects(sceneId)) Destroy(root);
+    for (GameObject* root : RootObjects(sceneId))
+        Destroy(root);
     FlushDestroyed();
     std::erase_if(scenes, [sceneId](const SceneInfo& s) { return s.id == sceneId; });
 }
@@ -298,7 +321,8 @@ std::vector<GameObject*> World::FindAllWithTag(const std::string& tag) const {
 std::vector<GameObject*> World::Objects() const {
     std::vector<GameObject*> out;
     out.reserve(objects.size());
-    for (auto& o : objects) out.push_back(o.get());
+    for (auto& o : objects)
+        out.push_back(o.get());
     return out;
 }
 

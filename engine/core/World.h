@@ -112,7 +112,8 @@ template <class T> std::vector<T*> World::FindObjectsOfType(bool includeInactive
     std::vector<T*> out;
     for (auto& o : objects)
         if (Searchable(o.get(), includeInactive))
-            for (T* t : o->GetComponents<T>()) out.push_back(t);
+            for (T* t : o->GetComponents<T>())
+                out.push_back(t);
     return out;
 }
 

@@ -9,7 +9,9 @@
 namespace eng {
 
 namespace {
-std::string ScenePath(const std::string& name) { return "Scenes/" + name; }
+std::string ScenePath(const std::string& name) {
+    return "Scenes/" + name;
+}
 } // namespace
 
 SceneManager::SceneManager(World& w, Resources& r) : world(w), resources(r) {}
@@ -37,11 +39,17 @@ std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(const std::string& name)
     return async;
 }
 
-const std::string& SceneManager::ActiveSceneName() const { return world.SceneName(world.ActiveScene()); }
+const std::string& SceneManager::ActiveSceneName() const {
+    return world.SceneName(world.ActiveScene());
+}
 
-bool SceneManager::SceneExists(const std::string& name) const { return resources.Exists(ScenePath(name), ".json"); }
+bool SceneManager::SceneExists(const std::string& name) const {
+    return resources.Exists(ScenePath(name), ".json");
+}
 
-void SceneManager::MarkPersistent(GameObject* object) { world.MoveToPersistent(object); }
+void SceneManager::MarkPersistent(GameObject* object) {
+    world.MoveToPersistent(object);
+}
 
 void SceneManager::ProcessPendingLoad() {
     if (!pending) return;
@@ -70,9 +78,11 @@ bool SceneManager::LoadNow(const std::string& name) {
     // Check every object first, so a broken scene never replaces a working one half-built.
     std::vector<std::shared_ptr<const Template>> nodes;
     std::vector<std::string> errors;
-    for (auto& node : (*json)["objects"]) nodes.push_back(Template::FromJson(resources, node, file, errors));
+    for (auto& node : (*json)["objects"])
+        nodes.push_back(Template::FromJson(resources, node, file, errors));
     if (!errors.empty()) {
-        for (auto& e : errors) Log::Error(e);
+        for (auto& e : errors)
+            Log::Error(e);
         Log::Error("SceneManager: scene \"" + name + "\" not loaded");
         return false;
     }
@@ -82,7 +92,8 @@ bool SceneManager::LoadNow(const std::string& name) {
     world.UnloadScene(old);
     world.SetActiveScene(scene);
     world.BeginConstruction();
-    for (auto& t : nodes) t->Instantiate(world);
+    for (auto& t : nodes)
+        t->Instantiate(world);
     world.EndConstruction();
     sceneLoaded(name);
     return true;

@@ -38,8 +38,8 @@ public:
     // the start scene sets up exists.
     void ReplaceFirstLoad(const std::string& name) { firstLoadReplacement = name; }
 
-    // Loads a scene right now (the engine's first scene, tests). False when the file is missing or broken: the
-    // current scene then stays.
+    // Loads a scene right now (the engine's first scene, tests). False when the file is missing or broken:
+    // the current scene then stays.
     bool LoadNow(const std::string& name);
 
     void MarkPersistent(GameObject* object);

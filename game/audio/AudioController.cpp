@@ -196,8 +196,9 @@ eng::AudioSource* AudioController::_PlaySound(const std::string& soundName, floa
 
 bool AudioController::StartTrack(eng::AudioSource& channel,
                                  const std::shared_ptr<const eng::AudioClip>& clip) {
-    // The same track asked again while it plays goes on undisturbed. A stopped channel asked for its own track
-    // plays it again: the menu stops the ambience, and the next level of the same theme must not be silent.
+    // The same track asked again while it plays goes on undisturbed. A stopped channel asked for its own
+    // track plays it again: the menu stops the ambience, and the next level of the same theme must not be
+    // silent.
     if (channel.Clip() == clip) return !channel.IsPlaying();
     channel.Stop();
     channel.SetClip(clip);

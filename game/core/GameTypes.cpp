@@ -13,11 +13,11 @@
 #include "game/input/InputTypes.h"
 #include "game/lang/LangTypes.h"
 #include "game/level/LevelTypes.h"
+#include "game/objects/ObjectsTypes.h"
 #include "game/ui/HudTypes.h"
 #include "game/ui/LevelScreensTypes.h"
 #include "game/ui/MainMenuTypes.h"
 #include "game/ui/MenuFrameTypes.h"
-#include "game/objects/ObjectsTypes.h"
 
 namespace game {
 void RegisterGameTypes() {

@@ -34,7 +34,8 @@ void AddStatusField(const std::string& name, StatusReader reader) {
 }
 
 void WriteStatus(nlohmann::ordered_json& out) {
-    for (auto& field : Fields()) out[field.name] = field.reader ? field.reader() : nlohmann::ordered_json();
+    for (auto& field : Fields())
+        out[field.name] = field.reader ? field.reader() : nlohmann::ordered_json();
 }
 
 nlohmann::ordered_json StatusValue(const std::string& name) {

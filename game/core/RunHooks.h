@@ -1,7 +1,7 @@
 #pragma once
-// What the command line asks of the game for one run, and what the game reports back when the run ends. The app
-// fills the launch request before the first frame and reads the status fields after the last one; game code
-// never sees the command line itself.
+// What the command line asks of the game for one run, and what the game reports back when the run ends. The
+// app fills the launch request before the first frame and reads the status fields after the last one; game
+// code never sees the command line itself.
 
 #include <nlohmann/json.hpp>
 
@@ -12,11 +12,11 @@
 namespace game {
 
 struct LaunchRequest {
-    std::string level;                 // "--level": start this level's descriptor name with a new record
-    int slot = 0;                      // "--slot": the save slot "--level" uses
-    std::optional<int> newGameSlot;    // "--new-game"
-    std::optional<int> continueSlot;   // "--continue"
-    std::string language;              // "--lang": the language for this run only, never stored
+    std::string level;               // "--level": start this level's descriptor name with a new record
+    int slot = 0;                    // "--slot": the save slot "--level" uses
+    std::optional<int> newGameSlot;  // "--new-game"
+    std::optional<int> continueSlot; // "--continue"
+    std::string language;            // "--lang": the language for this run only, never stored
 };
 
 // The run's launch request; empty fields mean the game starts as a player would start it.
@@ -25,8 +25,8 @@ LaunchRequest& Launch();
 // One field of the run's status line: a name and a function that reads its current value.
 using StatusReader = std::function<nlohmann::ordered_json()>;
 
-// Subsystems add their fields once, when their types are registered; a field added twice keeps its first place
-// and takes the newer reader.
+// Subsystems add their fields once, when their types are registered; a field added twice keeps its first
+// place and takes the newer reader.
 void AddStatusField(const std::string& name, StatusReader reader);
 // Appends every field, in the order they were added, to `out`.
 void WriteStatus(nlohmann::ordered_json& out);

@@ -1,7 +1,8 @@
 #pragma once
 // The handshake between the player spawner and a character while the player picks one: the spawner asks the
 // character to materialise or to fade out, and hears through the fade-out callbacks when the fade-out has
-// ended (the character's animation event OnFadeOut calls them), so it can put the next character in its place.
+// ended (the character's animation event OnFadeOut calls them), so it can put the next character in its
+// place.
 #include "engine/core/Delegate.h"
 
 namespace game {

@@ -52,8 +52,8 @@ bool UISelectChar::TryInit() {
     LevelController* level = LevelController::Instance();
     if (!level || !level->levelSO) return false;
     singleCharacter = level->levelSO->characters.size() < 2;
-    // The display remembers the layout across restarts; a phone player keeps the phone's hints without touching
-    // the screen again.
+    // The display remembers the layout across restarts; a phone player keeps the phone's hints without
+    // touching the screen again.
     phoneHints = eng::Input::TouchCount() > 0 || UIController::IsMobileLayout();
     ShowHints();
     inited = true;

@@ -14,7 +14,10 @@ struct Inner {
     float time;
     bool flag;
     static void Describe(eng::TypeBuilder<Inner>& t) {
-        t.Field("name", &Inner::name).Field("count", &Inner::count).Field("time", &Inner::time).Field("flag", &Inner::flag);
+        t.Field("name", &Inner::name)
+            .Field("count", &Inner::count)
+            .Field("time", &Inner::time)
+            .Field("flag", &Inner::flag);
     }
 };
 

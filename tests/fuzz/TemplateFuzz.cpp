@@ -42,8 +42,8 @@ eng::Engine& TheEngine() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     eng::Engine& engine = TheEngine();
-    eng::Json node = eng::Json::parse(reinterpret_cast<const char*>(data), reinterpret_cast<const char*>(data) + size,
-                                      nullptr, false);
+    eng::Json node = eng::Json::parse(reinterpret_cast<const char*>(data),
+                                      reinterpret_cast<const char*>(data) + size, nullptr, false);
     if (node.is_discarded()) return 0;
     std::vector<std::string> errors;
     auto t = eng::Template::FromJson(engine.resources(), node, "fuzz.json", errors);

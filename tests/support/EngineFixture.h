@@ -23,7 +23,8 @@ protected:
     }
     eng::World& world() { return engine->world(); }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine->RunFrame();
+        for (int i = 0; i < n; ++i)
+            engine->RunFrame();
     }
 
     std::unique_ptr<eng::Engine> engine;

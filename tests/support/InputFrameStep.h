@@ -1,6 +1,7 @@
 #pragma once
 // Hands the frame number to the input devices at the start of every frame, as the app does. With `pumpSdl`,
-// what SDL has queued (virtual pads, injected key events) reaches the devices first, as the platform loop does.
+// what SDL has queued (virtual pads, injected key events) reaches the devices first, as the platform loop
+// does.
 
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"

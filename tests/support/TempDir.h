@@ -10,7 +10,8 @@ class TempDir {
 public:
     TempDir() {
         std::random_device rd;
-        path = std::filesystem::temp_directory_path() / ("hogfront-test-" + std::to_string(rd()) + std::to_string(rd()));
+        path = std::filesystem::temp_directory_path() /
+               ("hogfront-test-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(path);
     }
     ~TempDir() {

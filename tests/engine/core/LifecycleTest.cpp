@@ -74,7 +74,8 @@ TEST_F(LifecycleTest, CallOrderByWhenTheObjectWasMade) {
         {"before the first frame",
          [](LifecycleTest& t) { t.Make("x"); },
          {"0 x Awake", "0 x OnEnable", "1 x Start", "1 x FixedUpdate", "1 x Update", "1 x LateUpdate",
-          "2 x FixedUpdate", "2 x Update", "2 x LateUpdate", "3 x FixedUpdate", "3 x Update", "3 x LateUpdate"}},
+          "2 x FixedUpdate", "2 x Update", "2 x LateUpdate", "3 x FixedUpdate", "3 x Update",
+          "3 x LateUpdate"}},
         {"during fixed update",
          [](LifecycleTest& t) {
              auto* maker = t.Make("maker");
@@ -174,8 +175,9 @@ TEST_F(LifecycleTest, DestructionIsDeferredAndMarkedObjectsGetNoCalls) {
     EXPECT_TRUE(sameFrameNonEmpty);
     EXPECT_FALSE(handle);
     EXPECT_FALSE(compHandle);
-    EXPECT_EQ(calls, (Calls{"2 victim FixedUpdate", "2 killer FixedUpdate", "2 victim Update", "2 killer Update",
-                            "2 killer LateUpdate", "2 victim OnDisable", "2 victim OnDestroy"}));
+    EXPECT_EQ(calls,
+              (Calls{"2 victim FixedUpdate", "2 killer FixedUpdate", "2 victim Update", "2 killer Update",
+                     "2 killer LateUpdate", "2 victim OnDisable", "2 victim OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, DestroyingAParentDestroysChildrenAndSearchesSkipMarked) {
@@ -212,7 +214,7 @@ TEST_F(LifecycleTest, DeactivatingAParentDisablesDescendantsOnce) {
     auto* leaf = world().CreateObject("leaf", mid);
     nextProbeId = "leaf";
     leaf->AddComponent<Probe>();
-    mid->SetActive(false); // leaf: disabled
+    mid->SetActive(false);  // leaf: disabled
     root->SetActive(false); // already inactive below: nothing
     mid->SetActive(true);   // root still inactive: nothing
     root->SetActive(true);  // leaf: enabled again

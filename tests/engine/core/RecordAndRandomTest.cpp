@@ -21,13 +21,16 @@ struct Entry {
 struct Slot {
     int stage;
     std::vector<Entry> levels;
-    static void Describe(eng::TypeBuilder<Slot>& t) { t.Field("stage", &Slot::stage).Field("levels", &Slot::levels); }
+    static void Describe(eng::TypeBuilder<Slot>& t) {
+        t.Field("stage", &Slot::stage).Field("levels", &Slot::levels);
+    }
 };
 
 TEST(RecordJson, WritesCompactInDeclarationOrderWithShortFloats) {
     Slot s{1, {{"forest-1", 7, 12.1f, true}, {"forest-2", 0, 0, false}}};
-    EXPECT_EQ(eng::RecordToJson(s),
-              R"({"stage":1,"levels":[{"name":"forest-1","medals":7,"time":12.1,"passed":true},{"name":"forest-2","medals":0,"time":0.0,"passed":false}]})");
+    EXPECT_EQ(
+        eng::RecordToJson(s),
+        R"({"stage":1,"levels":[{"name":"forest-1","medals":7,"time":12.1,"passed":true},{"name":"forest-2","medals":0,"time":0.0,"passed":false}]})");
 }
 
 TEST(RecordJson, ReadsByNameIgnoringUnknownAndZeroingMissing) {
@@ -53,10 +56,20 @@ TEST(RecordJson, ReadsByNameIgnoringUnknownAndZeroingMissing) {
 }
 
 TEST(RecordJson, RejectsWrongShapes) {
-    const char* bad[] = {"", "{", "[1,2]", "42", R"({"stage":"one"})", R"({"levels":{}})", R"({"levels":[{"medals":"x"}]})",
-                         R"({"stage":1.5})", R"({"stage":177777777777777777777777777777777777777})",
-                         R"({"stage":4294967296})", R"({"stage":-2147483649})", R"({"stage":18446744073709551615})",
-                         R"({"levels":[{"time":3.4e50}]})", R"({"levels":[{"time":-1e39}]})"};
+    const char* bad[] = {"",
+                         "{",
+                         "[1,2]",
+                         "42",
+                         R"({"stage":"one"})",
+                         R"({"levels":{}})",
+                         R"({"levels":[{"medals":"x"}]})",
+                         R"({"stage":1.5})",
+                         R"({"stage":177777777777777777777777777777777777777})",
+                         R"({"stage":4294967296})",
+                         R"({"stage":-2147483649})",
+                         R"({"stage":18446744073709551615})",
+                         R"({"levels":[{"time":3.4e50}]})",
+                         R"({"levels":[{"time":-1e39}]})"};
     for (const char* text : bad) {
         SCOPED_TRACE(text);
         Slot s{5, {}};
@@ -107,7 +120,8 @@ TEST(Random, RangesAndSeeds) {
     eng::Random::SeedAll(99);
     float first = eng::Random::Range(0.0f, 1.0f);
     eng::Random::SeedAll(99);
-    for (int i = 0; i < 10; ++i) eng::Random::Effects().Next();
+    for (int i = 0; i < 10; ++i)
+        eng::Random::Effects().Next();
     EXPECT_EQ(eng::Random::Range(0.0f, 1.0f), first);
 }
 
@@ -118,7 +132,9 @@ namespace {
 struct Tinted {
     eng::Color tint;
     eng::Vec3 at;
-    static void Describe(eng::TypeBuilder<Tinted>& t) { t.Field("tint", &Tinted::tint).Field("at", &Tinted::at); }
+    static void Describe(eng::TypeBuilder<Tinted>& t) {
+        t.Field("tint", &Tinted::tint).Field("at", &Tinted::at);
+    }
 };
 
 TEST(RecordJson, MembersOfTheWrongTypeInsideObjectsAreErrorsNotThrows) {

@@ -23,14 +23,17 @@ struct LevelInfo : eng::Asset {
     int medals = 10;
     std::shared_ptr<LevelInfo> nextLevel;
     static void Describe(eng::TypeBuilder<LevelInfo>& t) {
-        t.Field("title", &LevelInfo::title).Field("medals", &LevelInfo::medals).Field("nextLevel", &LevelInfo::nextLevel);
+        t.Field("title", &LevelInfo::title)
+            .Field("medals", &LevelInfo::medals)
+            .Field("nextLevel", &LevelInfo::nextLevel);
     }
 };
 
 } // namespace
 
 template <> struct eng::EnumNames<EMood> {
-    static constexpr std::pair<EMood, const char*> VALUES[] = {{EMood::Calm, "Calm"}, {EMood::Angry, "Angry"}};
+    static constexpr std::pair<EMood, const char*> VALUES[] = {{EMood::Calm, "Calm"},
+                                                               {EMood::Angry, "Angry"}};
 };
 
 namespace {
@@ -107,7 +110,8 @@ TEST_F(TemplateTest, FieldsOverridesReferencesAndNestedTemplates) {
     dir.Write("Enemies/Pig.json", ENEMY);
     dir.Write("Parts/Gun.json", GUN);
     dir.Write("SO/Levels/forest-1.json", R"({"title": "forest-1-title", "nextLevel": "SO/Levels/forest-2"})");
-    dir.Write("SO/Levels/forest-2.json", R"({"title": "forest-2-title", "medals": 12, "nextLevel": "SO/Levels/forest-1"})");
+    dir.Write("SO/Levels/forest-2.json",
+              R"({"title": "forest-2-title", "medals": 12, "nextLevel": "SO/Levels/forest-1"})");
     auto& e = Start();
 
     eng::GameObject* pig = eng::Instantiate("Enemies/Pig", eng::Vec3{10, 0, 0});
@@ -199,7 +203,8 @@ TEST_F(TemplateTest, BrokenTemplatesAreAbsentWithAnErrorNamingFileAndField) {
         e.resources().ClearCache();
         eng::LogCapture log;
         EXPECT_EQ(eng::Instantiate("Bad"), nullptr);
-        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.mentions)) << (log.Entries().empty() ? "" : log.Entries()[0].message);
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.mentions))
+            << (log.Entries().empty() ? "" : log.Entries()[0].message);
         EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Bad.json"));
     }
     EXPECT_EQ(e.world().ObjectCount(), 0u);

@@ -3,8 +3,8 @@
 // collision matrix) and animation, keys fed to the input system the way the platform loop does, the input
 // facade's per-frame step, and helpers that lay ground and bring in the heroes from their templates.
 
-#include "support/InputFrameStep.h"
 #include "engine/input/InputTestEvents.h"
+#include "support/InputFrameStep.h"
 
 #include "game/actors/PlayerController.h"
 #include "game/audio/AudioController.h"

@@ -4,7 +4,6 @@
 // per-frame step. Pads are SDL virtual pads with a name and, when asked, a maker's id, so that SDL takes
 // them for the pad they pretend to be.
 
-#include "support/InputFrameStep.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,6 +12,7 @@
 #include "engine/input/InputTestEvents.h"
 #include "game/input/InputController.h"
 #include "game/input/InputControllerStep.h"
+#include "support/InputFrameStep.h"
 #include "support/TempDir.h"
 
 #include <SDL.h>

@@ -4,7 +4,6 @@
 // "level-b") whose templates hold the controller and a spawn point, and the three heroes as bare controllers.
 // The store stays in memory, so records and achievements live only as long as the test.
 
-#include "support/InputFrameStep.h"
 #include "game/achievements/Achievements.h"
 #include "game/core/Game.h"
 #include "game/core/GameTypes.h"
@@ -12,6 +11,7 @@
 #include "game/input/InputController.h"
 #include "game/level/LevelController.h"
 #include "game/level/PlayerSpawner.h"
+#include "support/InputFrameStep.h"
 #include "support/TempDir.h"
 
 #include "engine/assets/Resources.h"

@@ -3,9 +3,9 @@
 // display looks up by name, each panel a bare rectangle), dialog frames, a level and the game object that
 // plays it, and an engine whose frames hand the test's key, mouse and finger events to the input system.
 
-#include "support/InputFrameStep.h"
 #include "engine/audio/ClipFixtureDir.h"
 #include "engine/input/InputTestEvents.h"
+#include "support/InputFrameStep.h"
 
 #include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioSystem.h"

@@ -6,8 +6,8 @@
 // does. The language tables hold texts of the test's own, so a wrong key or a placeholder left unfilled
 // shows.
 
-#include "support/InputFrameStep.h"
 #include "engine/input/InputTestEvents.h"
+#include "support/InputFrameStep.h"
 #include "support/TempDir.h"
 
 #include "game/core/Game.h"
@@ -156,7 +156,6 @@ protected:
     std::unique_ptr<eng::Engine> engine;
 
 private:
-
     void CopyBuilt(const std::string& relative) {
         std::ifstream in(std::filesystem::path(HOGFRONT_TEST_ASSETS) / relative, std::ios::binary);
         ASSERT_TRUE(in) << "the build has no " << relative;

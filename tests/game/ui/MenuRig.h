@@ -4,7 +4,6 @@
 // size, silent sound whose start log tells which sounds played at what volume, and the game's "Game" object
 // with the input facade's step. Helpers build a "Canvas" with its event system and buttons in code.
 
-#include "support/InputFrameStep.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -29,6 +28,7 @@
 #include "game/ui/FaderUI.h"
 #include "game/ui/FrameUI.h"
 #include "game/ui/LoadingScreenUI.h"
+#include "support/InputFrameStep.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
