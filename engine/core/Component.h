@@ -17,6 +17,7 @@ namespace eng {
 
 class GameObject;
 class Transform;
+class Services;
 class Collider2D;
 struct Collision2D;
 struct TypeInfo;
@@ -28,6 +29,8 @@ public:
 
     GameObject* gameObject() const { return owner; }
     Transform& transform() const;
+    // What the world this component lives in provides: systems, the clock, the game's run state.
+    Services& services() const;
 
     bool Enabled() const { return enabled; }
     void SetEnabled(bool value);

@@ -22,6 +22,12 @@ Engine::Engine(EngineConfig c) : config(std::move(c)) {
     scenesPtr = std::make_unique<SceneManager>(*worldPtr, *resourcesPtr);
     storePtr = std::make_unique<Store>(config.dataDir.empty() ? std::filesystem::path()
                                                               : config.dataDir / "store.json");
+    Services& services = worldPtr->GetServices();
+    services.Provide(this);
+    services.Provide(&clockState);
+    services.Provide(resourcesPtr.get());
+    services.Provide(scenesPtr.get());
+    services.Provide(storePtr.get());
 }
 
 Engine::~Engine() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Services.h"
 
 #include <cstdint>
 #include <memory>
@@ -68,7 +69,13 @@ public:
     void OnEnabledChanged(Component* component);
     Component* Register(GameObject* owner, std::unique_ptr<Component> component, int executionOrder);
 
+    // The systems and run-wide objects this world's components reach (see Services.h).
+    Services& GetServices() { return services; }
+    const Services& GetServices() const { return services; }
+
 private:
+    Services services;
+
     struct SceneInfo {
         int id;
         std::string name;
