@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/GameContext.h"
 #include "game/core/GameTypes.h"
 #include "game/core/RunHooks.h"
 
@@ -160,10 +161,12 @@ int RunGame(const AppOptions& options, const char* argv0) {
     fs::create_directories(config.dataDir, ec);
 
     game::RegisterAllTypes();
-    PassLaunchRequest(options);
     int status = 0;
     {
+        game::GameContext context; // outlives the engine: components leave it as they go
         eng::Engine engine(config);
+        game::Attach(context, engine.world());
+        PassLaunchRequest(options);
         eng::InputSystem input;
         input.SetScreenSize(options.width, options.height);
         input.LoadPadMappings(config.dataDir.string());

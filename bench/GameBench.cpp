@@ -18,6 +18,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/Game.h"
+#include "game/core/GameContext.h"
 #include "game/core/GameTypes.h"
 #include "game/core/RunHooks.h"
 
@@ -122,9 +123,12 @@ eng::RenderSettings Screen(bool draw) {
 // One run of the game, built and torn down in the app's order.
 class GameRun {
 public:
-    explicit GameRun(bool draw)
+    // `level`: the run's "--level", none to start as a player does.
+    explicit GameRun(bool draw, const std::string& level = "")
         : engine(Config(data.path)), inputStep(input), audio(Loopback()), physics(engine),
           render(Screen(draw)) {
+        game::Attach(context, engine.world());
+        context.launch.level = level;
         input.SetScreenSize(1280, 720);
         engine.AddSystem(&inputStep);
         engine.AddSystem(&audio);
@@ -166,6 +170,7 @@ public:
 
 private:
     TempDataDir data;
+    game::GameContext context; // outlives the engine: components leave it as they go
     eng::Engine engine;
     eng::InputSystem input;
     InputStep inputStep;
@@ -176,11 +181,9 @@ private:
     int scenesLoaded = 0;
 };
 
-void Prepare(const std::string& level) {
+void Prepare() {
     eng::Log::SetEchoToStderr(false);
     game::RegisterAllTypes();
-    game::Launch() = game::LaunchRequest{};
-    game::Launch().level = level;
 }
 
 void ReportErrors(benchmark::State& state, std::int64_t errorsBefore) {
@@ -192,7 +195,7 @@ void ReportErrors(benchmark::State& state, std::int64_t errorsBefore) {
 // menu's music as a real start does: "cold" runs once, first of all the benchmarks, and "warm" shows the
 // rest.
 void BM_StartToMainMenuDrawn(benchmark::State& state) {
-    Prepare("");
+    Prepare();
     const std::int64_t errors = eng::Log::ErrorCount();
     for (auto _ : state) {
         {
@@ -215,9 +218,9 @@ std::shared_ptr<game::LevelSO> Level(const std::string& name) {
 
 // From the request to start the level (the game's scene change) to the end of the level's first frame.
 void BM_LoadLevel(benchmark::State& state, std::string level) {
-    Prepare(level);
+    Prepare();
     const std::int64_t errors = eng::Log::ErrorCount();
-    GameRun run(false);
+    GameRun run(false, level);
     run.Start();
     run.Frames(5);
     game::Game* game = game::Game::Instance();
@@ -246,7 +249,7 @@ eng::Vec2 HeroAt() {
 // The first level of a run, loaded from the main menu: its music is not decoded yet, as on a player's first
 // level after starting the game. Registered before any other level benchmark, and run once.
 void BM_LoadLevelFirstInRun(benchmark::State& state, std::string level) {
-    Prepare("");
+    Prepare();
     const std::int64_t errors = eng::Log::ErrorCount();
     GameRun run(false);
     game::Game* game = run.Start() && run.RunToMenuDrawn() ? game::Game::Instance() : nullptr;
@@ -267,9 +270,9 @@ void BM_LoadLevelFirstInRun(benchmark::State& state, std::string level) {
 }
 
 void BM_LevelFrame(benchmark::State& state, std::string level, bool draw) {
-    Prepare(level);
+    Prepare();
     const std::int64_t errors = eng::Log::ErrorCount();
-    GameRun run(draw);
+    GameRun run(draw, level);
     const auto keys = eng::LogicalKeyTable::Load((ASSETS / eng::LogicalKeyTable::RESOURCE_PATH).string());
     const fs::path recorded = RecordedPlaythrough(level);
     const bool hasRecording = fs::exists(recorded);

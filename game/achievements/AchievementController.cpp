@@ -3,6 +3,7 @@
 #include "game/achievements/Achievements.h"
 #include "game/achievements/GPAchievementController.h"
 #include "game/achievements/SteamAchievementController.h"
+#include "game/core/GameContext.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
@@ -41,12 +42,18 @@ AchievementController::AchievementController(EPlatform ePlatform,
     }
 }
 
+AchievementController* AchievementController::Instance() {
+    return BoundContext().achievements.controller.get();
+}
+
 void AchievementController::Init(EPlatform ePlatform, std::shared_ptr<IPlayGamesPlatform> playGames) {
+    auto& instance = BoundContext().achievements.controller;
     instance = std::make_unique<AchievementController>(ePlatform, std::move(playGames));
     instance->LoadDescriptors();
 }
 
 void AchievementController::Init(std::unique_ptr<IAchievementController> backend) {
+    auto& instance = BoundContext().achievements.controller;
     instance = std::make_unique<AchievementController>(std::move(backend));
     instance->LoadDescriptors();
 }
@@ -57,6 +64,7 @@ void AchievementController::LoadDescriptors() {
 }
 
 void AchievementController::UnlockAchievement(const std::string& SKU) {
+    AchievementController* instance = Instance();
     if (!instance || !instance->controller) return;
     instance->controller->UnlockAchievement(SKU);
     if (SKU != Achievements::PLATINA && !IsAchievementAchieved(Achievements::PLATINA))
@@ -64,6 +72,7 @@ void AchievementController::UnlockAchievement(const std::string& SKU) {
 }
 
 bool AchievementController::IsAchievementAchieved(const std::string& SKU) {
+    AchievementController* instance = Instance();
     if (!instance || !instance->controller) return false;
     return instance->controller->IsAchievementAchieved(SKU);
 }

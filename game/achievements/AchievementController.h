@@ -22,10 +22,8 @@ public:
     static void Init(EPlatform ePlatform, std::shared_ptr<IPlayGamesPlatform> playGames = {});
     // The same with a backend of the caller's own (a platform this build does not know, a test's recorder).
     static void Init(std::unique_ptr<IAchievementController> backend);
-    // The single instance, none before Init.
-    static AchievementController* Instance() { return instance.get(); }
-    // Drops the instance (a fresh engine, a test).
-    static void Shutdown() { instance.reset(); }
+    // The run's instance (held by the bound GameContext), none before Init.
+    static AchievementController* Instance();
 
     static void UnlockAchievement(const std::string& SKU);
     static bool IsAchievementAchieved(const std::string& SKU);
@@ -40,8 +38,6 @@ public:
 private:
     void CheckPlatina();
     void LoadDescriptors();
-
-    static inline std::unique_ptr<AchievementController> instance;
 
     std::unique_ptr<IAchievementController> controller;
     std::vector<std::shared_ptr<AchievementSO>> achievementSOs;

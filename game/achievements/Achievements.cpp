@@ -2,21 +2,19 @@
 
 #include "game/achievements/AchievementController.h"
 #include "game/core/Game.h"
+#include "game/core/GameContext.h"
 
 #include "engine/core/Log.h"
 
 namespace game {
 
 AchievementsSave& Achievements::achSave() {
-    if (!_achSave) {
-        _achSave.emplace();
-        _achSave->Load();
+    std::optional<AchievementsSave>& save = BoundContext().achievements.save;
+    if (!save) {
+        save.emplace();
+        save->Load();
     }
-    return *_achSave;
-}
-
-void Achievements::Unload() {
-    _achSave.reset();
+    return *save;
 }
 
 bool Achievements::HasPlayerData() {

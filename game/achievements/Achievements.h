@@ -4,7 +4,6 @@
 
 #include "game/achievements/AchievementsSave.h"
 
-#include <optional>
 #include <string>
 
 namespace game {
@@ -15,20 +14,16 @@ public:
     // With this many keys reached (every key but "PLATINA"), "PLATINA" follows.
     static constexpr std::size_t KEYS_FOR_PLATINA = 29;
 
-    // The reached list, read from the store on first use.
+    // The reached list, read from the store on first use and held by the bound GameContext.
     static AchievementsSave& achSave();
     // True when the key was newly reached. Nothing happens before the game has player data.
     static bool Reach(const std::string& achievement);
     // False while no save slot is loaded.
     static bool IsReached(const std::string& achievement);
-    // Forgets the list held in memory, so the next use reads the store again (a fresh engine, a test).
-    static void Unload();
 
 private:
     static bool HasPlayerData();
     static bool HasLoadedSlot();
-
-    static inline std::optional<AchievementsSave> _achSave;
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/achievements/AchievementsMonitor.h"
 
 #include "game/achievements/Achievements.h"
+#include "game/core/GameContext.h"
 
 #include "engine/core/Time.h"
 
@@ -8,15 +9,20 @@
 
 namespace game {
 
+MonitorCounters& AchievementsMonitor::Counters() {
+    return BoundContext().achievements.monitor;
+}
+
 void AchievementsMonitor::ReachOnce(const char* key) {
     if (!Achievements::IsReached(key)) Achievements::Reach(key);
 }
 
 void AchievementsMonitor::Reset() {
-    accurateShots = 0;
-    isDrubekSleeping = false;
-    gorvanShotCounters.emplace();
-    fiftyBulletCounter = 0;
+    MonitorCounters& c = Counters();
+    c.accurateShots = 0;
+    c.isDrubekSleeping = false;
+    c.gorvanShotCounters.emplace();
+    c.fiftyBulletCounter = 0;
 }
 
 void AchievementsMonitor::Update() {
@@ -24,30 +30,33 @@ void AchievementsMonitor::Update() {
 }
 
 void AchievementsMonitor::Update(float deltaTime) {
-    if (isDrubekSleeping) UpdateSleep(deltaTime);
+    MonitorCounters& c = Counters();
+    if (c.isDrubekSleeping) UpdateSleep(deltaTime);
     ExpireShots(deltaTime);
 }
 
 void AchievementsMonitor::UpdateSleep(float deltaTime) {
-    drubekgSlipDuration += deltaTime;
-    if (drubekgSlipDuration >= LONG_SLEEP) ReachOnce("DRUBEK_SLEEP_LONG");
-    eng::GameObject* d = drubek.Get();
+    MonitorCounters& c = Counters();
+    c.drubekgSlipDuration += deltaTime;
+    if (c.drubekgSlipDuration >= LONG_SLEEP) ReachOnce("DRUBEK_SLEEP_LONG");
+    eng::GameObject* d = c.drubek.Get();
     if (!d) return;
     float angle = d->transform().Rotation();
-    float delta = angle - lastZrot;
+    float delta = angle - c.lastZrot;
     // The shorter way round: a turn of 190 degrees in one frame reads as -170.
     while (delta > 180)
         delta -= 360;
     while (delta < -180)
         delta += 360;
-    rollingValue += delta;
-    lastZrot = angle;
-    if (std::fabs(rollingValue) >= FLIP_DEGREES) ReachOnce("DRUBEK_FLIP");
+    c.rollingValue += delta;
+    c.lastZrot = angle;
+    if (std::fabs(c.rollingValue) >= FLIP_DEGREES) ReachOnce("DRUBEK_FLIP");
 }
 
 void AchievementsMonitor::ExpireShots(float deltaTime) {
-    if (!gorvanShotCounters || gorvanShotCounters->empty()) return;
-    auto& counters = *gorvanShotCounters;
+    MonitorCounters& c = Counters();
+    if (!c.gorvanShotCounters || c.gorvanShotCounters->empty()) return;
+    auto& counters = *c.gorvanShotCounters;
     int lastExpired = -1;
     for (std::size_t i = 0; i < counters.size(); ++i) {
         counters[i] -= deltaTime;
@@ -57,26 +66,30 @@ void AchievementsMonitor::ExpireShots(float deltaTime) {
 }
 
 void AchievementsMonitor::OnBulletTriggered(bool targetReached) {
-    accurateShots = targetReached ? accurateShots + 1 : 0;
-    if (accurateShots >= SNIPER_SHOTS) ReachOnce("GORVAN_SNIPER");
+    MonitorCounters& c = Counters();
+    c.accurateShots = targetReached ? c.accurateShots + 1 : 0;
+    if (c.accurateShots >= SNIPER_SHOTS) ReachOnce("GORVAN_SNIPER");
 }
 
 void AchievementsMonitor::DrubekSetSleep(bool value) {
-    isDrubekSleeping = value;
-    drubekgSlipDuration = 0;
-    rollingValue = 0;
-    lastZrot = 0;
+    MonitorCounters& c = Counters();
+    c.isDrubekSleeping = value;
+    c.drubekgSlipDuration = 0;
+    c.rollingValue = 0;
+    c.lastZrot = 0;
 }
 
 void AchievementsMonitor::GorvanShot() {
-    if (!gorvanShotCounters) gorvanShotCounters.emplace();
-    gorvanShotCounters->push_back(FAST_SHOT_WINDOW);
-    if (gorvanShotCounters->size() >= FAST_SHOTS) ReachOnce("GORVAN_FAST_SHOOT");
+    MonitorCounters& c = Counters();
+    if (!c.gorvanShotCounters) c.gorvanShotCounters.emplace();
+    c.gorvanShotCounters->push_back(FAST_SHOT_WINDOW);
+    if (c.gorvanShotCounters->size() >= FAST_SHOTS) ReachOnce("GORVAN_FAST_SHOOT");
 }
 
 void AchievementsMonitor::OnPlayerCatcheBullet() {
-    ++fiftyBulletCounter;
-    if (fiftyBulletCounter >= QUINBIT_HITS) ReachOnce("QUINBIT");
+    MonitorCounters& c = Counters();
+    ++c.fiftyBulletCounter;
+    if (c.fiftyBulletCounter >= QUINBIT_HITS) ReachOnce("QUINBIT");
 }
 
 } // namespace game

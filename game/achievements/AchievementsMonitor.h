@@ -3,11 +3,9 @@
 // bullets, and Drubek's long and spinning sleeps. The level controller resets and advances it; bullets and
 // abilities report to it.
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
+#include "game/achievements/AchievementState.h"
 
-#include <optional>
-#include <vector>
+#include <cstddef>
 
 namespace game {
 
@@ -20,15 +18,8 @@ public:
     static constexpr float LONG_SLEEP = 10;
     static constexpr float FLIP_DEGREES = 900;
 
-    static inline int accurateShots = 0;
-    static inline bool isDrubekSleeping = false;
-    static inline float drubekgSlipDuration = 0;
-    static inline float rollingValue = 0;
-    static inline float lastZrot = 0;
-    static inline std::optional<std::vector<float>> gorvanShotCounters;
-    static inline int fiftyBulletCounter = 0;
-    // Drubek in the current level, set by his ability; empty when he is not there.
-    static inline eng::Handle<eng::GameObject> drubek;
+    // The run's statistics, from the bound GameContext.
+    static MonitorCounters& Counters();
 
     static void Reset();
     // Advances by the frame's game time (none while paused).

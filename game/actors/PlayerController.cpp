@@ -28,7 +28,7 @@ namespace {
 constexpr eng::Color BLINK_RED{1, 0, 0, 1};
 
 bool ListenerIsPlayer() {
-    return InputController::listener == InputController::LISTENER_PLAYER;
+    return InputController::State().listener == InputController::LISTENER_PLAYER;
 }
 
 bool GameIsPaused() {
@@ -139,8 +139,8 @@ void PlayerController::ReadJumpInput() {
 
 float PlayerController::HorizontalInput() const {
     if (!IsActive()) return 0;
-    if (InputController::IS_RIGHT) return 1;
-    if (InputController::IS_LEFT) return -1;
+    if (InputController::State().IS_RIGHT) return 1;
+    if (InputController::State().IS_LEFT) return -1;
     return 0;
 }
 

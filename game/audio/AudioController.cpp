@@ -1,5 +1,7 @@
 #include "game/audio/AudioController.h"
 
+#include "game/core/GameContext.h"
+
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -35,10 +37,10 @@ float SanitisedVolume(float value) {
 
 // Callers are spread over the whole game; one warning says why they are not heard, not one per sound.
 AudioController* Live() {
-    AudioController* controller = AudioController::instance.Get();
-    static bool warned = false;
-    if (!controller && !warned) {
-        warned = true;
+    AudioState& state = AudioController::State();
+    AudioController* controller = state.controller.Get();
+    if (!controller && !state.warnedMissing) {
+        state.warnedMissing = true;
         eng::Log::Warning("AudioController: not created yet, sound requests are ignored until it is");
     }
     return controller;
@@ -55,15 +57,23 @@ void AudioController::Describe(eng::TypeBuilder<AudioController>& t) {
     t.Op("SaveSettings", &AudioController::SaveSettings);
 }
 
+AudioController* AudioController::instance() {
+    return State().controller.Get();
+}
+
+AudioState& AudioController::State() {
+    return BoundContext().audio;
+}
+
 AudioController* AudioController::Create() {
-    if (AudioController* existing = instance.Get()) return existing;
+    if (AudioController* existing = instance()) return existing;
     eng::Engine* engine = eng::Engine::Current();
     if (!engine) return nullptr;
     eng::GameObject* holder = engine->world().CreateObject(OBJECT_NAME);
     engine->scenes().MarkPersistent(holder);
     auto* controller = holder->AddComponent<AudioController>();
     controller->Init();
-    return instance.Get();
+    return instance();
 }
 
 eng::AudioSource* AudioController::PlaySound(const std::string& sound, float volume, float pitch) {
@@ -108,7 +118,7 @@ void AudioController::StopVoice() {
 }
 
 std::string AudioController::CurrentMusicName() {
-    AudioController* controller = instance.Get();
+    AudioController* controller = instance();
     if (!controller || !controller->musicSource || !controller->musicSource->IsPlaying()) return {};
     std::string name = controller->musicSource->ClipPath();
     const std::string_view folder = MUSIC_FOLDER;
@@ -117,12 +127,12 @@ std::string AudioController::CurrentMusicName() {
 }
 
 void AudioController::Awake() {
-    instance = this;
+    Context(*this).audio.controller = this;
     isSound = true;
 }
 
 void AudioController::Start() {
-    instance = this;
+    Context(*this).audio.controller = this;
     if (eng::Engine* engine = eng::Engine::Current()) engine->scenes().MarkPersistent(gameObject());
     // A controller placed by data rather than made by Create still gets its channels.
     if (!Initialised()) Init();
@@ -153,6 +163,9 @@ void AudioController::Init() {
 }
 
 void AudioController::LoadSettings() {
+    AudioState& settings = Context(*this).audio;
+    float& musicVolume = settings.musicVolume;
+    float& soundVolume = settings.soundVolume;
     eng::Engine* engine = eng::Engine::Current();
     if (!engine || engine->store().GetInt(KEY_AUDIO_CONFIG, 0) < 1) {
         musicVolume = 1.0f;
@@ -170,8 +183,8 @@ void AudioController::SaveSettings() {
     eng::Engine* engine = eng::Engine::Current();
     if (!engine) return;
     engine->store().SetInt(KEY_AUDIO_CONFIG, 1);
-    engine->store().SetFloat(KEY_MUSIC_VOLUME, musicVolume);
-    engine->store().SetFloat(KEY_SOUND_VOLUME, soundVolume);
+    engine->store().SetFloat(KEY_MUSIC_VOLUME, Context(*this).audio.musicVolume);
+    engine->store().SetFloat(KEY_SOUND_VOLUME, Context(*this).audio.soundVolume);
 }
 
 eng::AudioSource* AudioController::_PlaySound(const std::string& soundName, float volume, float pitch) {
@@ -186,7 +199,7 @@ eng::AudioSource* AudioController::_PlaySound(const std::string& soundName, floa
     auto* source = holder->AddComponent<eng::AudioSource>();
     source->SetPlayOnAwake(false);
     source->SetChannel(SOUND_CHANNEL);
-    source->SetVolume(soundVolume * volume);
+    source->SetVolume(Context(*this).audio.soundVolume * volume);
     source->SetClip(clip);
     source->SetPitch(pitch);
     source->Play();
@@ -215,7 +228,7 @@ void AudioController::_LoopMusic(const std::string& trackName, float volume) {
     if (!channel || !StartTrack(*channel, clip)) return;
     currentMusicVolume = volume;
     // Set before it starts, so the track never opens at the previous track's level.
-    channel->SetVolume(musicVolume * currentMusicVolume * tempMusicVolume);
+    channel->SetVolume(Context(*this).audio.musicVolume * currentMusicVolume * tempMusicVolume);
     channel->Play();
     UpdateMusicVolume();
 }
@@ -233,7 +246,7 @@ void AudioController::_LoopAmbient(const std::string& trackName, float volume) {
         return;
     }
     currentAmbientVolume = volume;
-    channel->SetVolume(soundVolume * currentAmbientVolume);
+    channel->SetVolume(Context(*this).audio.soundVolume * currentAmbientVolume);
     channel->Play();
     UpdateMusicVolume();
 }
@@ -260,10 +273,11 @@ void AudioController::_MuffleMusic(float currentVolume, float dealy, float speed
 }
 
 void AudioController::UpdateMusicVolume() {
+    const AudioState& settings = Context(*this).audio;
     if (eng::AudioSource* channel = musicSource.Get())
-        channel->SetVolume(musicVolume * currentMusicVolume * tempMusicVolume);
+        channel->SetVolume(settings.musicVolume * currentMusicVolume * tempMusicVolume);
     if (eng::AudioSource* channel = ambientSource.Get())
-        channel->SetVolume(soundVolume * currentAmbientVolume);
+        channel->SetVolume(settings.soundVolume * currentAmbientVolume);
 
     // Counted per frame in physics steps, so a muffle runs on through a pause.
     const float step = eng::Time::fixedDeltaTime();

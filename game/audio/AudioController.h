@@ -3,6 +3,8 @@
 // other part of the game plays sound through the static operations; the controller lives on its own object,
 // which survives scene loads, and applies the player's two volume settings every frame.
 
+#include "game/audio/AudioState.h"
+
 #include "engine/assets/TypeRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -43,10 +45,10 @@ public:
 
     static void Describe(eng::TypeBuilder<AudioController>& t);
 
-    // The player's settings, 0..1; the sound setting also scales the ambience.
-    static inline float musicVolume = 1.0f;
-    static inline float soundVolume = 1.0f;
-    static inline eng::Handle<AudioController> instance;
+    // The run's controller, none before one wakes (held by the bound GameContext).
+    static AudioController* instance();
+    // The player's two settings and the controller, from the bound GameContext.
+    static AudioState& State();
 
     // Makes the controller on an object of its own that survives scene loads, once; later calls return the
     // same one. Null when no engine is running.

@@ -2,9 +2,9 @@
 
 #include "game/achievements/AchievementController.h"
 #include "game/audio/AudioController.h"
+#include "game/core/GameContext.h"
 #include "game/core/LevelLoader.h"
 #include "game/core/ResDB.h"
-#include "game/cutscenes/CutsceneIntro.h"
 #include "game/input/InputController.h"
 #include "game/lang/Lang.h"
 #include "game/ui/LoadingScreenUI.h"
@@ -19,6 +19,10 @@
 
 namespace game {
 
+Game* Game::Instance() {
+    return BoundContext().game.Get();
+}
+
 std::shared_ptr<LevelSO> Game::FirstLevel() {
     Game* game = Instance();
     return game ? game->firstLevel : nullptr;
@@ -31,7 +35,7 @@ void Game::Start() {
         eng::Engine::Current()->world().Destroy(gameObject());
         return;
     }
-    instance = this;
+    Context(*this).game = this;
     eng::Engine::Current()->scenes().MarkPersistent(gameObject());
     InputController::Init();
     Lang::Init();
@@ -57,7 +61,7 @@ void Game::OnSceneLoaded(const std::string&) {
 }
 
 void Game::StartLevel(std::shared_ptr<LevelSO> levelSO) {
-    CutsceneIntro::showed = false;
+    Context(*this).introShowed = false;
     currentLevelSO = std::move(levelSO);
     if (currentLevelSO) {
         levelStats.emplace(currentLevelSO);
@@ -69,7 +73,7 @@ void Game::StartLevel(std::shared_ptr<LevelSO> levelSO) {
 }
 
 void Game::RestartLevel() {
-    InputController::listener = InputController::LISTENER_PLAYER;
+    InputController::State().listener = InputController::LISTENER_PLAYER;
     if (levelStats) levelStats->IncreaseDeathCounter();
     if (currentLevelSO) {
         LoadScene(SCENE_GAME);
@@ -111,7 +115,7 @@ void Game::StartNewGame(std::int32_t slot) {
 
 void Game::ContinueGame(std::int32_t slot) {
     playerData.Load(slot);
-    InputController::listener = InputController::LISTENER_PLAYER;
+    InputController::State().listener = InputController::LISTENER_PLAYER;
     const game::SaveData* record = playerData.SaveData();
     StartLevel(record ? record->lastAvaliableLevel(firstLevel) : nullptr);
 }

@@ -28,8 +28,8 @@ public:
     static constexpr const char* SCENE_CREDITS = "Credits";
     static constexpr const char* OUTRO_LEVEL = "SO/Levels/level-outro";
 
-    // The persistent instance; none until the first Game has started up.
-    static Game* Instance() { return instance.Get(); }
+    // The persistent instance (held by the bound GameContext); none until the first Game has started up.
+    static Game* Instance();
     // The chain's first level, or none when there is no game object.
     static std::shared_ptr<LevelSO> FirstLevel();
 
@@ -73,8 +73,6 @@ private:
     // Leaving a level: a pending pause is cleared together with the time scale.
     void Resume();
     void LoadScene(const char* scene);
-
-    static inline eng::Handle<Game> instance;
 
     bool isPause = false;
     game::PlayerData playerData;

@@ -1,5 +1,7 @@
 #include "game/core/ResDB.h"
 
+#include "game/core/GameContext.h"
+
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -9,8 +11,7 @@
 namespace game {
 
 std::map<std::string, std::shared_ptr<const eng::Template>>& ResDB::Effects() {
-    static std::map<std::string, std::shared_ptr<const eng::Template>> effects;
-    return effects;
+    return BoundContext().effects;
 }
 
 void ResDB::Init() {

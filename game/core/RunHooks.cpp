@@ -1,5 +1,7 @@
 #include "game/core/RunHooks.h"
 
+#include "game/core/GameContext.h"
+
 #include <utility>
 #include <vector>
 
@@ -20,8 +22,7 @@ std::vector<StatusField>& Fields() {
 } // namespace
 
 LaunchRequest& Launch() {
-    static LaunchRequest request;
-    return request;
+    return BoundContext().launch;
 }
 
 void AddStatusField(const std::string& name, StatusReader reader) {

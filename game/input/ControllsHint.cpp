@@ -32,7 +32,7 @@ void ControllsHint::Update() {
 void ControllsHint::ShowCurrentGroup() {
     InputController::Init();
     const std::string type =
-        InputController::currentSet ? InputController::currentSet->inputType : std::string();
+        InputController::State().currentSet ? InputController::State().currentSet->inputType : std::string();
     const bool xbox = type == InputController::INPUT_TYPE_XBOX;
     const bool ps = type == InputController::INPUT_TYPE_PS;
     Show(containerPC, !xbox && !ps);

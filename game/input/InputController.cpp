@@ -1,5 +1,7 @@
 #include "game/input/InputController.h"
 
+#include "game/core/GameContext.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -81,42 +83,49 @@ std::vector<std::pair<std::string, SDL_GameControllerType>> EnginePads() {
 
 } // namespace
 
+InputState& InputController::State() {
+    return BoundContext().input;
+}
+
 void InputController::Init() {
-    if (initialised) return;
-    initialised = true;
+    InputState& state = State();
+    if (state.initialised) return;
+    state.initialised = true;
     BuildSets();
     DetectInputDevice();
-    const InputSet* first = joysticks.size() > 1 ? GetInputSet(joysticks[1]) : nullptr;
+    const InputSet* first = state.joysticks.size() > 1 ? GetInputSet(state.joysticks[1]) : nullptr;
     const InputSet* chosen = first ? first : GetInputSet(INPUT_TYPE_PC);
-    if (chosen) currentSet = *chosen;
+    if (chosen) state.currentSet = *chosen;
     BuildJoystickCodes();
 }
 
 void InputController::BuildSets() {
-    sets.clear();
+    InputState& state = State();
+    state.sets.clear();
     InputSet pc(INPUT_TYPE_PC, SDLK_RETURN, SDLK_ESCAPE, SDLK_DELETE, SDLK_ESCAPE, SDLK_UP, SDLK_LCTRL);
     pc.keyup = SDLK_UP;
     pc.keydown = SDLK_DOWN;
     pc.keyleft = SDLK_LEFT;
     pc.keyright = SDLK_RIGHT;
-    sets.push_back(std::move(pc));
-    sets.emplace_back(INPUT_TYPE_XBOX, "joystick button 0", "joystick button 1", "joystick button 3",
-                      "joystick button 7", "joystick button 0", "joystick button 2", std::string(eng::AXIS_6),
-                      std::string(eng::AXIS_7));
-    sets.emplace_back(INPUT_TYPE_PS, "joystick button 1", "joystick button 2", "joystick button 3",
-                      "joystick button 9", "joystick button 1", "joystick button 0", std::string(eng::AXIS_7),
-                      std::string(eng::AXIS_8));
+    state.sets.push_back(std::move(pc));
+    state.sets.emplace_back(INPUT_TYPE_XBOX, "joystick button 0", "joystick button 1", "joystick button 3",
+                            "joystick button 7", "joystick button 0", "joystick button 2",
+                            std::string(eng::AXIS_6), std::string(eng::AXIS_7));
+    state.sets.emplace_back(INPUT_TYPE_PS, "joystick button 1", "joystick button 2", "joystick button 3",
+                            "joystick button 9", "joystick button 1", "joystick button 0",
+                            std::string(eng::AXIS_7), std::string(eng::AXIS_8));
 }
 
 void InputController::BuildJoystickCodes() {
-    joystickCodes.clear();
+    InputState& state = State();
+    state.joystickCodes.clear();
     // Numbered names first, so a press on pad 2 is told apart from the any-pad name it also sets.
     for (int pad = 1; pad <= CODED_PADS; ++pad)
         for (int button = 0; button < CODED_BUTTONS; ++button)
-            joystickCodes.emplace_back(
+            state.joystickCodes.emplace_back(
                 "joystick " + std::to_string(pad) + " button " + std::to_string(button), pad);
     for (int button = 0; button < CODED_BUTTONS; ++button)
-        joystickCodes.emplace_back("joystick button " + std::to_string(button), 1);
+        state.joystickCodes.emplace_back("joystick button " + std::to_string(button), 1);
 }
 
 std::string InputController::TypeOfJoystick(const std::string& name, SDL_GameControllerType kind) {
@@ -126,17 +135,18 @@ std::string InputController::TypeOfJoystick(const std::string& name, SDL_GameCon
 }
 
 void InputController::DetectInputDevice() {
+    InputState& state = State();
     const auto pads = EnginePads();
-    joysticks.assign(1, INPUT_TYPE_PC);
+    state.joysticks.assign(1, INPUT_TYPE_PC);
     for (std::size_t i = 0; i < pads.size(); ++i) {
         const auto& [name, kind] = pads[i];
         const std::string type = TypeOfJoystick(name, kind);
-        joysticks.push_back(type);
+        state.joysticks.push_back(type);
         // The main menu asks every second; only a pad new in its slot is worth a line.
-        const bool known = i < detectedPads.size() && detectedPads[i] == pads[i];
+        const bool known = i < state.detectedPads.size() && state.detectedPads[i] == pads[i];
         if (!name.empty() && !known) eng::Log::Info("Gamepad detected: " + name + " (type " + type + ")");
     }
-    detectedPads = pads;
+    state.detectedPads = pads;
 }
 
 bool InputController::GetButtonDown(std::string_view button) {
@@ -148,28 +158,31 @@ bool InputController::GetButtonUp(std::string_view button) {
 }
 
 bool InputController::ReadButton(std::string_view button, bool down) {
+    InputState& state = State();
     Init();
     const bool direction = IsDirection(button);
     if (!direction && !IsAction(button)) return false;
-    for (const std::string& type : joysticks) {
+    for (const std::string& type : state.joysticks) {
         const InputSet* set = GetInputSet(type);
         if (!set) continue;
         if (direction) {
-            if (Contains(dpadEvents, type + (down ? EDGE_DOWN : EDGE_UP) + std::string(button))) return true;
+            if (Contains(state.dpadEvents, type + (down ? EDGE_DOWN : EDGE_UP) + std::string(button)))
+                return true;
             continue;
         }
         if (KeyEdge(set->KeyFor(button), down) || PadEdge(set->PadButtonFor(button), down)) return true;
-        if (button == BUTTON_JUMP && IS_JUMP) return true;
-        if (button == BUTTON_ATTACK && IS_FIRE) return true;
+        if (button == BUTTON_JUMP && state.IS_JUMP) return true;
+        if (button == BUTTON_ATTACK && state.IS_FIRE) return true;
     }
     return false;
 }
 
 float InputController::GetAxis(std::string_view axis) {
+    InputState& state = State();
     Init();
     float value = eng::Input::GetAxis(axis);
-    if (currentJoyIndex <= 0 || currentJoyIndex >= int(joysticks.size())) return value;
-    const std::string& type = joysticks[std::size_t(currentJoyIndex)];
+    if (state.currentJoyIndex <= 0 || state.currentJoyIndex >= int(state.joysticks.size())) return value;
+    const std::string& type = state.joysticks[std::size_t(state.currentJoyIndex)];
     if (type != INPUT_TYPE_XBOX && type != INPUT_TYPE_PS) return value;
     const InputSet* set = GetInputSet(type);
     if (!set) return value;
@@ -183,17 +196,18 @@ float InputController::GetAxis(std::string_view axis) {
 }
 
 void InputController::Update() {
+    InputState& state = State();
     Init();
     const auto frame = CurrentFrame();
-    if (updatedFrame == frame) return;
-    updatedFrame = frame;
+    if (state.updatedFrame == frame) return;
+    state.updatedFrame = frame;
 
     // A pad plugged in during play is read from its first frame, not only once the main menu looks again.
-    if (EnginePads() != detectedPads) DetectInputDevice();
+    if (EnginePads() != state.detectedPads) DetectInputDevice();
 
     const int index = JoystickPressed();
     if (eng::Input::AnyKeyDown() && !AnyDpadWentDown() && index == 0) {
-        if (const InputSet* pc = GetInputSet(INPUT_TYPE_PC)) currentSet = *pc;
+        if (const InputSet* pc = GetInputSet(INPUT_TYPE_PC)) state.currentSet = *pc;
     } else if (index > 0) {
         SetJoyIndex(index);
     }
@@ -201,13 +215,14 @@ void InputController::Update() {
 }
 
 int InputController::JoystickPressed() {
+    InputState& state = State();
     Init();
     if (std::fabs(GetAxis(eng::AXIS_JOYSTICK_HORIZONTAL)) > AXIS_THRESHOLD ||
         std::fabs(GetAxis(eng::AXIS_JOYSTICK_VERTICAL)) > AXIS_THRESHOLD)
-        return lastUsedJoyIndex;
-    for (const auto& [key, pad] : joystickCodes) {
+        return state.lastUsedJoyIndex;
+    for (const auto& [key, pad] : state.joystickCodes) {
         if (eng::Input::GetKeyDown(key)) {
-            lastUsedJoyIndex = pad;
+            state.lastUsedJoyIndex = pad;
             return pad;
         }
     }
@@ -215,24 +230,26 @@ int InputController::JoystickPressed() {
 }
 
 void InputController::SetJoyIndex(int index) {
-    if (index < 0 || index >= int(joysticks.size())) return;
-    currentJoyIndex = index;
-    if (const InputSet* set = GetInputSet(joysticks[std::size_t(index)])) currentSet = *set;
+    InputState& state = State();
+    if (index < 0 || index >= int(state.joysticks.size())) return;
+    state.currentJoyIndex = index;
+    if (const InputSet* set = GetInputSet(state.joysticks[std::size_t(index)])) state.currentSet = *set;
 }
 
 const InputSet* InputController::GetInputSet(std::string_view inputType) {
-    for (const InputSet& set : sets)
+    for (const InputSet& set : State().sets)
         if (set.inputType == inputType) return &set;
     return nullptr;
 }
 
 void InputController::SetInputSet(const InputSet& set) {
-    currentSet = set;
+    State().currentSet = set;
 }
 
 void InputController::DPadUpdate() {
-    dpadEvents.clear();
-    for (const std::string& type : joysticks) {
+    InputState& state = State();
+    state.dpadEvents.clear();
+    for (const std::string& type : state.joysticks) {
         const InputSet* set = GetInputSet(type);
         if (!set) continue;
         if (!set->dPadVerticalAxis.empty())
@@ -245,49 +262,32 @@ void InputController::DPadUpdate() {
 
 void InputController::AxisEdges(const std::string& type, const std::string& axis, const char* positive,
                                 const char* negative) {
+    InputState& state = State();
     const float value = eng::Input::GetAxis(axis);
     if (std::fabs(value) > AXIS_THRESHOLD) {
         const char* pushed = value > 0 ? positive : negative;
-        if (!Contains(dpadLog, pushed)) {
-            dpadEvents.push_back(type + EDGE_DOWN + pushed);
-            dpadLog.emplace_back(pushed);
+        if (!Contains(state.dpadLog, pushed)) {
+            state.dpadEvents.push_back(type + EDGE_DOWN + pushed);
+            state.dpadLog.emplace_back(pushed);
         }
         return;
     }
     for (const char* released : {positive, negative}) {
-        if (!Contains(dpadLog, released)) continue;
-        dpadEvents.push_back(type + EDGE_UP + released);
-        Remove(dpadLog, released);
+        if (!Contains(state.dpadLog, released)) continue;
+        state.dpadEvents.push_back(type + EDGE_UP + released);
+        Remove(state.dpadLog, released);
     }
 }
 
 // Keys have edges of their own, so they need no log: one press is one edge however long it is held.
 void InputController::KeyEdges(const InputSet& set) {
+    InputState& state = State();
     for (const char* direction : {BUTTON_DPAD_UP, BUTTON_DPAD_DOWN, BUTTON_DPAD_LEFT, BUTTON_DPAD_RIGHT}) {
         const SDL_Keycode key = set.DirectionKeyFor(direction);
         if (key == SDLK_UNKNOWN) continue;
-        if (eng::Input::GetKeyDown(key)) dpadEvents.push_back(set.inputType + EDGE_DOWN + direction);
-        if (eng::Input::GetKeyUp(key)) dpadEvents.push_back(set.inputType + EDGE_UP + direction);
+        if (eng::Input::GetKeyDown(key)) state.dpadEvents.push_back(set.inputType + EDGE_DOWN + direction);
+        if (eng::Input::GetKeyUp(key)) state.dpadEvents.push_back(set.inputType + EDGE_UP + direction);
     }
-}
-
-void InputController::Reset() {
-    listener = LISTENER_PLAYER;
-    sets.clear();
-    joysticks.clear();
-    currentSet.reset();
-    currentJoyIndex = 0;
-    IS_LEFT = false;
-    IS_RIGHT = false;
-    IS_JUMP = false;
-    IS_FIRE = false;
-    joystickCodes.clear();
-    lastUsedJoyIndex = 1;
-    dpadLog.clear();
-    dpadEvents.clear();
-    initialised = false;
-    updatedFrame.reset();
-    detectedPads.clear();
 }
 
 } // namespace game

@@ -4,12 +4,13 @@
 // the on-screen buttons, and the name of the listener that may act on input now. It gates nothing itself:
 // each consumer compares `listener` with its own name before it acts.
 //
-// All state is static and lives for the whole run. Init is cheap and safe to call again; Update must run
+// Its state lives in the run's GameContext (State()), so it lasts for the whole run and a fresh context
+// starts before the first Init. Init is cheap and safe to call again; Update must run
 // once a frame before anyone reads the buttons (InputControllerStep does that), or the D-pad and the arrow
 // keys never read as "up", "down", "left", "right".
 
-#include "game/input/HeldDirection.h"
 #include "game/input/InputSet.h"
+#include "game/input/InputState.h"
 
 #include <SDL.h>
 
@@ -54,25 +55,8 @@ public:
     static constexpr int CODED_PADS = 3;
     static constexpr int CODED_BUTTONS = 15;
 
-    static inline std::string listener = LISTENER_PLAYER;
-    // The three mappings, in the order pc, xbox, ps.
-    static inline std::vector<InputSet> sets;
-    // Device types by engine joystick number: entry 0 is always "pc", entry n the type of joystick n.
-    static inline std::vector<std::string> joysticks;
-    // The mapping of the device in use (what the controls hint shows).
-    static inline std::optional<InputSet> currentSet;
-    static inline int currentJoyIndex = 0;
-    static inline HeldDirection IS_LEFT{-1};
-    static inline HeldDirection IS_RIGHT{+1};
-    static inline bool IS_JUMP = false;
-    static inline bool IS_FIRE = false;
-    // Pad button key names to the joystick number they belong to, in the order they are searched.
-    static inline std::vector<std::pair<std::string, int>> joystickCodes;
-    static inline int lastUsedJoyIndex = 1;
-    // D-pad directions held now, shared by all pads.
-    static inline std::vector<std::string> dpadLog;
-    // This frame's D-pad edges: input type + ":buttonDown:" or ":buttonUp:" + direction.
-    static inline std::vector<std::string> dpadEvents;
+    // The run's input state (listener, mappings, touch flags, D-pad edges), from the bound GameContext.
+    static InputState& State();
 
     // Builds the sets and joystickCodes, detects the pads and picks the set in use. Only the first call does
     // anything, so the start-up may call it without asking whether someone did already.
@@ -101,9 +85,6 @@ public:
     // The device type of an engine joystick, from its name and SDL's kind of pad.
     static std::string TypeOfJoystick(const std::string& name, SDL_GameControllerType kind);
 
-    // Back to the state before the first Init, listener and touch flags included (tests start from here).
-    static void Reset();
-
 private:
     static bool ReadButton(std::string_view button, bool down);
     static void DPadUpdate();
@@ -112,12 +93,6 @@ private:
     static void KeyEdges(const InputSet& set);
     static void BuildSets();
     static void BuildJoystickCodes();
-
-    static inline bool initialised = false;
-    // The frame (engine clock, input frame) the last Update ran for.
-    static inline std::optional<std::pair<int64_t, int64_t>> updatedFrame;
-    // The engine's pads (name and SDL's kind) as DetectInputDevice last saw them.
-    static inline std::vector<std::pair<std::string, SDL_GameControllerType>> detectedPads;
 };
 
 } // namespace game

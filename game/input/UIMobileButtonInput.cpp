@@ -41,16 +41,16 @@ void UIMobileButtonInput::Start() {
 void UIMobileButtonInput::SetButton(bool flag) {
     switch (input) {
     case EMobileInput::jump:
-        InputController::IS_JUMP = flag;
+        InputController::State().IS_JUMP = flag;
         break;
     case EMobileInput::fire:
-        InputController::IS_FIRE = flag;
+        InputController::State().IS_FIRE = flag;
         break;
     case EMobileInput::left:
-        InputController::IS_LEFT = flag;
+        InputController::State().IS_LEFT = flag;
         break;
     case EMobileInput::right:
-        InputController::IS_RIGHT = flag;
+        InputController::State().IS_RIGHT = flag;
         break;
     }
 }

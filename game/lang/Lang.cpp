@@ -1,5 +1,6 @@
 #include "game/lang/Lang.h"
 
+#include "game/core/GameContext.h"
 #include "game/core/RunHooks.h"
 #include "game/lang/DeviceLanguage.h"
 
@@ -43,6 +44,10 @@ std::optional<LangTable> LoadTable(const std::string& lang,
 
 } // namespace
 
+LangState& Lang::State() {
+    return BoundContext().lang;
+}
+
 void Lang::Init() {
     std::string chosen = RunLanguage();
     if (chosen.empty() && !Launch().language.empty())
@@ -64,17 +69,19 @@ void Lang::Init() {
 }
 
 bool Lang::LoadLocale(const std::string& lang) {
-    if (!lang.empty()) current = lang;
-    ++version;
-    locale = LoadTable(current);
-    if (locale) return true;
+    LangState& state = State();
+    if (!lang.empty()) state.current = lang;
+    ++state.version;
+    state.locale = LoadTable(state.current);
+    if (state.locale) return true;
     // An empty table rather than none: the failure was reported just now, and every later lookup would
     // otherwise repeat it.
-    locale.emplace();
+    state.locale.emplace();
     return false;
 }
 
 std::string Lang::Get(const std::string& key) {
+    const std::optional<LangTable>& locale = State().locale;
     if (!locale) {
         eng::Log::Error(NO_KEY_ERROR + key);
         return key;
@@ -102,7 +109,7 @@ std::string Lang::LoadPref() {
 }
 
 void Lang::SavePref() {
-    if (eng::Engine* engine = eng::Engine::Current()) engine->store().SetString(PREF_KEY, current);
+    if (eng::Engine* engine = eng::Engine::Current()) engine->store().SetString(PREF_KEY, State().current);
 }
 
 void Lang::GlobalTranslate() {
@@ -137,12 +144,6 @@ std::string Lang::RunLanguage() {
         if (asked == Lower(lang)) return lang;
     if (asked == "en" || asked == "ru" || asked == "uk") return LanguageOfLocale(asked);
     return "";
-}
-
-void Lang::Reset() {
-    current.clear();
-    locale.reset();
-    ++version;
 }
 
 } // namespace game

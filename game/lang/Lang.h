@@ -7,9 +7,9 @@
 // broken is reported once when it is loaded; lookups then show keys, and the game goes on. Only a lookup
 // before any table was ever asked for is an error ("Lang: no key - " + key): someone asked too early.
 //
-// All state is static and lives for the whole run.
+// Its state lives in the run's GameContext (State()) and lasts for the whole run.
 
-#include "game/lang/LangTable.h"
+#include "game/lang/LangState.h"
 
 #include <optional>
 #include <string>
@@ -34,10 +34,8 @@ public:
     static constexpr const char* TAG_TRANSLATE = "Translate";
     static constexpr const char* TAG_UNTAGGED = "Untagged";
 
-    // The current language's name; "" until Init.
-    static inline std::string current;
-    // The current language's table; empty until the first LoadLocale.
-    static inline std::optional<LangTable> locale;
+    // The run's language and table, from the bound GameContext ("" and none until Init).
+    static LangState& State();
     // The languages offered, in the order the selector shows them.
     static inline const std::vector<std::string> langArr = {ENGLISH, RUSSIAN, UKRAINIAN};
 
@@ -73,13 +71,7 @@ public:
     static std::string RunLanguage();
 
     // Rises whenever a table is loaded, so texts on screen can tell that theirs may be stale.
-    static int Version() { return version; }
-
-    // Back to the state before Init (tests start each case from there).
-    static void Reset();
-
-private:
-    static inline int version = 0;
+    static int Version() { return State().version; }
 };
 
 } // namespace game

@@ -12,7 +12,7 @@ namespace game {
 void RegisterLangTypes() {
     eng::TypeRegistry::RegisterComponent<Translate>(Translate::TYPE_NAME);
     eng::TypeRegistry::RegisterComponent<LanguageSelectUI>(LanguageSelectUI::TYPE_NAME);
-    AddStatusField("language", [] { return nlohmann::ordered_json(Lang::current); });
+    AddStatusField("language", [] { return nlohmann::ordered_json(Lang::State().current); });
 }
 
 } // namespace game

@@ -23,7 +23,7 @@ void LanguageSelectUI::Describe(eng::TypeBuilder<LanguageSelectUI>& t) {
 }
 
 void LanguageSelectUI::Start() {
-    SetSuccrent(Lang::current);
+    SetSuccrent(Lang::State().current);
 }
 
 void LanguageSelectUI::Update() {

@@ -1,5 +1,7 @@
 #include "game/level/CameraController.h"
 
+#include "game/core/GameContext.h"
+
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 
@@ -8,7 +10,9 @@
 
 namespace game {
 
-CameraController* CameraController::instanse = nullptr;
+CameraController* CameraController::instanse() {
+    return BoundContext().level.camera.Get();
+}
 
 void CameraController::Describe(eng::TypeBuilder<CameraController>& t) {
     t.Field("target", &CameraController::target);
@@ -23,18 +27,19 @@ float CameraController::Snap(float v) {
 
 void CameraController::Awake() {
     // Registered as early as possible as well, so a level created in the same frame finds the camera.
-    instanse = this;
+    Context(*this).level.camera = this;
 }
 
 void CameraController::Start() {
-    instanse = this;
+    Context(*this).level.camera = this;
     eng::Transform* child = transform().Find(SKY_NAME);
     sky = child ? child->gameObject() : nullptr;
     if (target) SetTarget(Target());
 }
 
 void CameraController::OnDestroy() {
-    if (instanse == this) instanse = nullptr;
+    LevelState& level = Context(*this).level;
+    if (level.camera == this) level.camera.Reset();
 }
 
 void CameraController::SetTarget(eng::Transform* newTarget) {

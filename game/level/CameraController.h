@@ -24,7 +24,8 @@ public:
     eng::Vec3 offset;
     eng::Handle<eng::GameObject> sky;
 
-    static CameraController* instanse;
+    // The camera of the level up now (held by the bound GameContext), none outside a level.
+    static CameraController* instanse();
 
     static void Describe(eng::TypeBuilder<CameraController>& t);
 

@@ -10,6 +10,7 @@
 #include "game/actors/PlayerController.h"
 #include "game/audio/AudioController.h"
 #include "game/core/Game.h"
+#include "game/core/GameContext.h"
 #include "game/input/InputController.h"
 #include "game/level/CameraController.h"
 #include "game/level/LevelEnvironment.h"
@@ -31,6 +32,14 @@ UIController* LevelController::UIController() const {
     return ui.Get();
 }
 
+LevelController* LevelController::Instance() {
+    return BoundContext().level.controller.Get();
+}
+
+bool LevelController::Completed() {
+    return BoundContext().level.completed;
+}
+
 void LevelController::Start() {
     StartLevel();
 }
@@ -40,11 +49,15 @@ void LevelController::Update() {
 
 void LevelController::OnDestroy() {
     spawner.reset();
-    if (instance.Get() == this) instance.Reset();
+    LevelState& level = Context(*this).level;
+    if (level.controller == this) level.controller.Reset();
 }
 
 void LevelController::StartLevel() {
-    instance = this;
+    LevelState& level = Context(*this).level;
+    level.controller = this;
+    // "completed" belongs to this attempt: the level before it was completed, this one is not yet.
+    level.completed = false;
 
     eng::World& world = gameObject()->GetWorld();
     eng::GameObject* uiObject = world.Find(UIController::OBJECT_NAME);
@@ -111,13 +124,13 @@ void LevelController::TakeGerb() {
 }
 
 void LevelController::StopCamera() {
-    if (CameraController* camera = CameraController::instanse) camera->SetTarget(nullptr);
+    if (CameraController* camera = CameraController::instanse()) camera->SetTarget(nullptr);
 }
 
 void LevelController::LevelCompleate() {
     if (isAlreadyComplete) return;
     LevelCompleteEvent();
-    InputController::listener = InputController::LISTENER_NULL;
+    InputController::State().listener = InputController::LISTENER_NULL;
     StopCamera();
     std::int32_t newMedals = WriteCompletion();
     if (ui) ui->OnLevelComplete(medals, newMedals, 0);
@@ -125,7 +138,7 @@ void LevelController::LevelCompleate() {
     if (levelSO && levelSO->name == GORVANNI_LEVEL && !Achievements::IsReached("GORVANNI"))
         Achievements::Reach("GORVANNI");
     isAlreadyComplete = true;
-    completedInRun = true;
+    Context(*this).level.completed = true;
 }
 
 std::int32_t LevelController::WriteCompletion() {
@@ -170,7 +183,7 @@ void LevelController::ReachAbilityAchievements() {
 
 void LevelController::Player_OnDie() {
     if (isAlreadyComplete) return;
-    InputController::listener = InputController::LISTENER_NULL;
+    InputController::State().listener = InputController::LISTENER_NULL;
     if (ui) ui->OnPlayerDeath();
     AudioController::PlaySound(SOUND_FAIL, 1, 1);
     AudioController::MuffleMusic(0.01f, 1, 1);

@@ -46,11 +46,11 @@ public:
             .Op("SetPause", &LevelController::SetPause);
     }
 
-    static LevelController* Instance() { return instance.Get(); }
-    // True once any level has been completed in this run of the program (the run report's "completed").
-    static bool CompletedInRun() { return completedInRun; }
-    // Forgets it, as at the start of a run (tests run many in one program).
-    static void ResetCompletedInRun() { completedInRun = false; }
+    // The level up now (held by the bound GameContext), none outside a level.
+    static LevelController* Instance();
+    // True once the current level attempt has been completed (the run report's "completed"); every level
+    // start, a restart included, clears it.
+    static bool Completed();
     game::UIController* UIController() const;
     game::PlayerSpawner* PlayerSpawner() const { return spawner.get(); }
 
@@ -77,8 +77,6 @@ private:
     void ReachAbilityAchievements();
     void StopCamera();
 
-    static inline eng::Handle<LevelController> instance;
-    static inline bool completedInRun = false;
     eng::Handle<game::UIController> ui;
     std::unique_ptr<game::PlayerSpawner> spawner;
 };

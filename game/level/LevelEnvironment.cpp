@@ -21,7 +21,7 @@ void LevelEnvironment::Init(std::shared_ptr<LevelSO> newLevel) {
     else
         AudioController::StopAmbient();
 
-    CameraController* camera = CameraController::instanse;
+    CameraController* camera = CameraController::instanse();
     if (!camera) return;
     if (eng::Transform* sky = camera->transform().Find(CameraController::SKY_NAME)) {
         auto* renderer = sky->gameObject()->GetComponent<eng::SpriteRenderer>();

@@ -81,7 +81,7 @@ Json Music() {
 
 void AddLevelStatusFields() {
     AddStatusField("level", LevelName);
-    AddStatusField("completed", []() { return Json(LevelController::CompletedInRun()); });
+    AddStatusField("completed", []() { return Json(LevelController::Completed()); });
     AddStatusField("dead", Dead);
     AddStatusField("medals", Medals);
     AddStatusField("deaths", Deaths);

@@ -1,5 +1,7 @@
 #include "game/level/PlayerSpawner.h"
 
+#include "game/core/GameContext.h"
+
 #include "engine/assets/Template.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -24,7 +26,8 @@
 
 namespace game {
 
-PlayerSpawner::PlayerSpawner(LevelController& controller) : levelController(&controller) {
+PlayerSpawner::PlayerSpawner(LevelController& controller)
+    : levelController(&controller), lastChar(Context(controller).level.lastChar) {
     dirNext = true;
     isSelectChar = true;
     eng::GameObject* marker = eng::Instantiate(MARKER_TEMPLATE);
@@ -145,7 +148,7 @@ bool PlayerSpawner::CreateChar(eng::Transform& spawn, const std::string& charact
 
     if (ChangeMarker* marker = changeMarker.Get()) marker->SetBigSprite(controller->playerSO->name);
     if (!(lc->levelSO && lc->levelSO->isStaticCam))
-        if (CameraController* camera = CameraController::instanse) camera->SetTarget(&created->transform());
+        if (CameraController* camera = CameraController::instanse()) camera->SetTarget(&created->transform());
     return true;
 }
 
@@ -158,7 +161,7 @@ void PlayerSpawner::Unsubscribe() {
 }
 
 void PlayerSpawner::Update() {
-    if (!isSelectChar || InputController::listener != InputController::LISTENER_PLAYER) return;
+    if (!isSelectChar || InputController::State().listener != InputController::LISTENER_PLAYER) return;
     bool moved = std::abs(InputController::GetAxis(AXIS_HORIZONTAL)) > AXIS_THRESHOLD ||
                  eng::Input::GetKeyDown(SDLK_LEFT) || eng::Input::GetKeyDown(SDLK_RIGHT) ||
                  eng::Input::GetKeyDown(SDLK_a) || eng::Input::GetKeyDown(SDLK_d) ||

@@ -29,7 +29,8 @@ public:
     bool isSelectChar = true;
     eng::Handle<LevelController> levelController;
     eng::Handle<ChangeMarker> changeMarker;
-    static inline std::optional<std::string> lastChar;
+    // The character last played, kept by the run (the context's level.lastChar) for the next level.
+    std::optional<std::string>& lastChar;
     eng::Handle<eng::GameObject> playerTransform;
     eng::Handle<PlayerController> currentPlayerController;
     bool dirNext = true;

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "game/audio/AudioController.h"
+#include "game/core/GameContext.h"
 #include "game/input/InputController.h"
 #include "game/ui/UIController.h"
 
@@ -18,11 +19,13 @@ void DialogController::Describe(eng::TypeBuilder<DialogController>& t) {
 }
 
 bool DialogController::ShowDialog(std::shared_ptr<DialogSO> newDialog, std::function<void()> onFinish) {
+    // The dialog started last is kept by the run (the context's ui.lastShowedDialog), across scenes.
+    std::shared_ptr<DialogSO>& lastShowedDialog = Context(*this).ui.lastShowedDialog;
     if (newDialog == lastShowedDialog) return false;
     // A dialog started over another one starts at its own first replica, not one later.
     ClearCurrentFrame();
     finishCallback = std::move(onFinish);
-    InputController::listener = InputController::LISTENER_DIALOG;
+    InputController::State().listener = InputController::LISTENER_DIALOG;
     currentFrameId = 0;
     dialog = std::move(newDialog);
     running = true;
@@ -30,7 +33,7 @@ bool DialogController::ShowDialog(std::shared_ptr<DialogSO> newDialog, std::func
     lastShowedDialog = dialog;
     // A dialog that had nothing to show has finished already; the display must not cover what came next.
     if (running)
-        if (UIController* ui = UIController::instance) ui->ShowDialogUI();
+        if (UIController* ui = UIController::instance()) ui->ShowDialogUI();
     return true;
 }
 
@@ -70,7 +73,7 @@ void DialogController::ClearCurrentFrame() {
 
 void DialogController::Finish() {
     running = false;
-    InputController::listener = InputController::LISTENER_PLAYER;
+    InputController::State().listener = InputController::LISTENER_PLAYER;
     // Taken out first: the callback may start the next dialog, which brings its own.
     std::function<void()> callback = std::move(finishCallback);
     finishCallback = nullptr;
@@ -85,7 +88,7 @@ bool DialogController::AdvancePressed() {
 
 void DialogController::Update() {
     currentFramePhase += eng::Time::fixedDeltaTime();
-    if (InputController::listener != InputController::LISTENER_DIALOG) return;
+    if (InputController::State().listener != InputController::LISTENER_DIALOG) return;
     if (InputController::GetButtonUp(InputController::BUTTON_BACK)) {
         ClearCurrentFrame();
         Finish();

@@ -26,9 +26,6 @@ public:
     static constexpr float NEXT_GUARD = 0.2f;
     static constexpr float IDLE_PHASE = 99;
 
-    // The dialog started last, for the whole run and across scenes; never cleared.
-    static inline std::shared_ptr<DialogSO> lastShowedDialog;
-
     std::shared_ptr<DialogSO> dialog;
     std::optional<Replica> currentReplica;
     eng::Handle<DialogFrame> currentFrame;

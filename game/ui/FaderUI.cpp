@@ -1,5 +1,7 @@
 #include "game/ui/FaderUI.h"
 
+#include "game/core/GameContext.h"
+
 #include "engine/assets/Template.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -41,8 +43,12 @@ void FaderUI::Describe(eng::TypeBuilder<FaderUI>& t) {
         .Op("SetAlpha", &FaderUI::SetAlpha);
 }
 
+FaderUI* FaderUI::instance() {
+    return BoundContext().ui.fader.Get();
+}
+
 FaderUI* FaderUI::GetInstance() {
-    if (FaderUI* existing = instance.Get()) return existing;
+    if (FaderUI* existing = instance()) return existing;
     eng::Engine* engine = eng::Engine::Current();
     if (!engine) return nullptr;
     eng::World& world = engine->world();
@@ -61,13 +67,14 @@ FaderUI* FaderUI::GetInstance() {
         fader = object->GetComponent<FaderUI>();
     }
     object->SetName(OBJECT_NAME);
-    instance = fader;
+    BoundContext().ui.fader = fader;
     return fader;
 }
 
 void FaderUI::Awake() {
     // A fader placed in the scene's own data is that scene's fader; the canvas must not make a second one.
-    if (!instance) instance = this;
+    eng::Handle<FaderUI>& fader = Context(*this).ui.fader;
+    if (!fader) fader = this;
 }
 
 void FaderUI::Start() {
@@ -77,7 +84,8 @@ void FaderUI::Start() {
 }
 
 void FaderUI::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
+    eng::Handle<FaderUI>& fader = Context(*this).ui.fader;
+    if (fader == this) fader.Reset();
 }
 
 void FaderUI::In(float delay) {

@@ -22,8 +22,9 @@ public:
     static constexpr const char* ACTION_OUT = "out";
     static constexpr const char* ACTION_IDLE = "";
 
-    // The fader of the current scene; reads empty once that scene has gone.
-    static inline eng::Handle<FaderUI> instance;
+    // The fader of the current scene (held by the bound GameContext); none once that scene has gone, until
+    // one wakes or GetInstance makes one.
+    static FaderUI* instance();
 
     eng::Handle<eng::Image> image; // empty: the image on the fader's own object
     std::string action = ACTION_IDLE;

@@ -57,7 +57,7 @@ void FailedAttemptUI::OnRetry() {
 void FailedAttemptUI::OnMainMenu() {
     LoadingScreenUI::Show();
     if (Game* game = Game::Instance()) game->Pause(false);
-    InputController::listener = InputController::LISTENER_PLAYER;
+    InputController::State().listener = InputController::LISTENER_PLAYER;
     if (eng::Engine* engine = eng::Engine::Current()) engine->scenes().LoadScene(Game::SCENE_MAIN_MENU);
 }
 

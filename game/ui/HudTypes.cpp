@@ -33,9 +33,9 @@ void RegisterHudTypes() {
     TypeRegistry::RegisterComponent<SignUI>("SignUI");
     TypeRegistry::RegisterRecord<DialogSO>("DialogSO");
 
-    AddStatusField("listener", [] { return nlohmann::ordered_json(InputController::listener); });
+    AddStatusField("listener", [] { return nlohmann::ordered_json(InputController::State().listener); });
     AddStatusField("screen", []() -> nlohmann::ordered_json {
-        UIController* ui = UIController::instance;
+        UIController* ui = UIController::instance();
         std::optional<std::string> name = ui ? ui->ScreenName() : std::nullopt;
         return name ? nlohmann::ordered_json(*name) : nlohmann::ordered_json();
     });

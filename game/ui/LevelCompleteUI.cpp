@@ -179,7 +179,7 @@ void LevelCompleteUI::Update() {
     }
     if (RunsOut(shopTimeout)) {
         // The completed level left the input to nobody; the shop and the levels after it need it back.
-        InputController::listener = InputController::LISTENER_PLAYER;
+        InputController::State().listener = InputController::LISTENER_PLAYER;
         LoadingScreenUI::Show();
         if (eng::Engine* engine = eng::Engine::Current()) engine->scenes().LoadScene(Game::SCENE_SHOP);
     }
@@ -187,7 +187,7 @@ void LevelCompleteUI::Update() {
 
 void LevelCompleteUI::GoOn() {
     // The completion gave the input to nobody; the next level's character choice reads it as the player's.
-    InputController::listener = InputController::LISTENER_PLAYER;
+    InputController::State().listener = InputController::LISTENER_PLAYER;
     const bool last = !levelStats.levelSO || !levelStats.levelSO->nextLevel;
     Game* game = Game::Instance();
     if (last) {

@@ -1,5 +1,7 @@
 #include "game/ui/LoadingScreenUI.h"
 
+#include "game/core/GameContext.h"
+
 #include "engine/assets/Template.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -20,9 +22,13 @@ void LoadingScreenUI::Describe(eng::TypeBuilder<LoadingScreenUI>& t) {
         .Op("_Hide", &LoadingScreenUI::_Hide);
 }
 
+LoadingScreenUI* LoadingScreenUI::instance() {
+    return BoundContext().ui.loadingScreen.Get();
+}
+
 LoadingScreenUI* LoadingScreenUI::Create() {
     // One per scene: the game object and the canvas both ask for it. The last scene's went with that scene.
-    if (LoadingScreenUI* existing = instance.Get()) return existing;
+    if (LoadingScreenUI* existing = instance()) return existing;
     eng::Engine* engine = eng::Engine::Current();
     if (!engine) return nullptr;
     eng::GameObject* canvas = engine->world().Find(CANVAS_NAME);
@@ -36,17 +42,17 @@ LoadingScreenUI* LoadingScreenUI::Create() {
     if (!object) return nullptr; // Instantiate has logged the template's error
     LoadingScreenUI* screen = object->GetComponent<LoadingScreenUI>();
     if (!screen) screen = object->AddComponent<LoadingScreenUI>();
-    instance = screen;
+    BoundContext().ui.loadingScreen = screen;
     screen->_Hide();
     return screen;
 }
 
 void LoadingScreenUI::Show() {
-    if (LoadingScreenUI* screen = instance.Get()) screen->_Show();
+    if (LoadingScreenUI* screen = instance()) screen->_Show();
 }
 
 void LoadingScreenUI::Hide() {
-    if (LoadingScreenUI* screen = instance.Get()) screen->_Hide();
+    if (LoadingScreenUI* screen = instance()) screen->_Hide();
 }
 
 void LoadingScreenUI::_Show() {
@@ -79,7 +85,8 @@ void LoadingScreenUI::Update() {
 }
 
 void LoadingScreenUI::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
+    eng::Handle<LoadingScreenUI>& screen = Context(*this).ui.loadingScreen;
+    if (screen == this) screen.Reset();
 }
 
 int LoadingScreenUI::FrameIndex() const {

@@ -20,7 +20,8 @@ public:
     static constexpr const char* CANVAS_NAME = "Canvas";
     static constexpr const char* RUNNER_CHILD = "Medal";
 
-    static inline eng::Handle<LoadingScreenUI> instance;
+    // The scene's loading screen (held by the bound GameContext), none until Create made one.
+    static LoadingScreenUI* instance();
 
     // The moving element: an image and the sprites it runs through, `framesPerSecond` of them a second.
     // `runner` empty: the image of the child named "Medal" (a template nested in another cannot name it).

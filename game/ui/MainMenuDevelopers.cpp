@@ -1,5 +1,6 @@
 #include "game/ui/MainMenuDevelopers.h"
 
+#include "game/core/GameContext.h"
 #include "game/ui/CanvasUI.h"
 #include "game/ui/MainMenuUI.h"
 
@@ -29,6 +30,8 @@ bool MainMenuDevelopers::AnyPress() {
 }
 
 void MainMenuDevelopers::Start() {
+    // Once a run (the context's ui.developersShowed).
+    bool& showed = Context(*this).ui.developersShowed;
     if (showed) {
         Remove();
         return;
@@ -85,7 +88,7 @@ void MainMenuDevelopers::NextLogo() {
         return;
     }
     hide = true;
-    if (MainMenuUI* menu = MainMenuUI::instance.Get()) menu->ShowMainMenu();
+    if (MainMenuUI* menu = MainMenuUI::instance()) menu->ShowMainMenu();
 }
 
 void MainMenuDevelopers::Show(eng::GameObject* logo) {

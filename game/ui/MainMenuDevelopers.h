@@ -18,9 +18,6 @@ public:
     static constexpr float fadeTime = 0.1f; // seconds of each fade
     static constexpr float START_PHASE = -0.5f;
 
-    // The splash already ran in this run of the program.
-    static inline bool showed = false;
-
     eng::Handle<eng::Image> fader;
     std::vector<eng::Handle<eng::GameObject>> devLogos;
     eng::Handle<eng::GameObject> mainLogo;

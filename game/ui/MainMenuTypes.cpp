@@ -27,7 +27,7 @@ void RegisterMainMenuTypes() {
     eng::TypeRegistry::RegisterComponent<CreditsPlaceholder>("CreditsPlaceholder");
     // Which of the main menu's screens a run ended on ("Slots", "Language Select"...), null outside the menu.
     AddStatusField("menu", []() -> nlohmann::ordered_json {
-        MainMenuUI* menu = MainMenuUI::instance.Get();
+        MainMenuUI* menu = MainMenuUI::instance();
         if (!menu) return nullptr;
         // The selector hides the whole menu, whatever screen of it was up.
         if (LanguageSelectUI* selector = menu->languageSelect.Get();

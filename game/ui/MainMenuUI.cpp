@@ -1,6 +1,7 @@
 #include "game/ui/MainMenuUI.h"
 
 #include "game/core/Game.h"
+#include "game/core/GameContext.h"
 #include "game/input/InputController.h"
 #include "game/lang/Lang.h"
 #include "game/ui/LoadingScreenUI.h"
@@ -16,8 +17,12 @@
 
 namespace game {
 
+MainMenuUI* MainMenuUI::instance() {
+    return BoundContext().ui.mainMenu.Get();
+}
+
 void MainMenuUI::Start() {
-    instance = this;
+    Context(*this).ui.mainMenu = this;
     ShowFrame(main.Get());
     basePos = transform().LocalPosition();
     // The first start: the player picks a language before anything else.
@@ -25,7 +30,8 @@ void MainMenuUI::Start() {
 }
 
 void MainMenuUI::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
+    eng::Handle<MainMenuUI>& menu = Context(*this).ui.mainMenu;
+    if (menu == this) menu.Reset();
 }
 
 void MainMenuUI::Update() {

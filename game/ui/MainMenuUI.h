@@ -25,7 +25,8 @@ public:
     // Pads plugged in while the menu is up are looked for this often.
     static constexpr float DETECT_INTERVAL = 1;
 
-    static inline eng::Handle<MainMenuUI> instance;
+    // The main menu up now (held by the bound GameContext), none outside the menu scene.
+    static MainMenuUI* instance();
 
     eng::Handle<MainMenuDevelopers> developers;
     eng::Handle<FrameUI> main;

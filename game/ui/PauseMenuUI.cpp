@@ -45,7 +45,7 @@ void PauseMenuUI::Start() {
 
 void PauseMenuUI::Update() {
     FrameUI::Update();
-    if (InputController::listener != InputController::LISTENER_MENU) return;
+    if (InputController::State().listener != InputController::LISTENER_MENU) return;
     if (!InputController::GetButtonUp(InputController::BUTTON_BACK)) return;
     // Escape is both "back" and "pause". Whether the level controller runs before this menu (it has already
     // resumed, and the listener is no longer "menu") or after it (it is about to), the release is its own; a
@@ -69,10 +69,10 @@ void PauseMenuUI::OnResume() {
     }
     // A menu without a level (a test scene): resume and close it all the same.
     if (Game* game = Game::Instance()) game->Pause(false);
-    if (UIController* ui = UIController::instance) {
+    if (UIController* ui = UIController::instance()) {
         ui->OnPause(false);
     } else {
-        InputController::listener = InputController::LISTENER_PLAYER;
+        InputController::State().listener = InputController::LISTENER_PLAYER;
     }
     SetActive(false);
 }
@@ -104,7 +104,7 @@ void PauseMenuUI::OnQuit() {
 void PauseMenuUI::LeaveLevel() {
     LoadingScreenUI::Show();
     if (Game* game = Game::Instance()) game->Pause(false);
-    InputController::listener = InputController::LISTENER_PLAYER;
+    InputController::State().listener = InputController::LISTENER_PLAYER;
 }
 
 void PauseMenuUI::LoadScene(const char* scene) {

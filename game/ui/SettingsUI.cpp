@@ -22,31 +22,31 @@ void SetBarWidth(const eng::Handle<eng::Image>& fill, float volume) {
 
 void SettingsUI::Update() {
     FrameUI::Update();
-    SetBarWidth(musicFill, AudioController::musicVolume);
-    SetBarWidth(soundFill, AudioController::soundVolume);
+    SetBarWidth(musicFill, AudioController::State().musicVolume);
+    SetBarWidth(soundFill, AudioController::State().soundVolume);
 }
 
 void SettingsUI::Step(float& volume, float delta) {
     // Rounding to thousandths drops the float drift of repeated tenths, so ten presses from 0 reach exactly
     // 1 and a stored 0.35 still moves to 0.45.
     volume = std::clamp(std::round((volume + delta) * 1000.0f) / 1000.0f, 0.0f, 1.0f);
-    if (AudioController* audio = AudioController::instance.Get()) audio->SaveSettings();
+    if (AudioController* audio = AudioController::instance()) audio->SaveSettings();
 }
 
 void SettingsUI::MusicLess() {
-    Step(AudioController::musicVolume, -STEP);
+    Step(AudioController::State().musicVolume, -STEP);
 }
 
 void SettingsUI::MusicMore() {
-    Step(AudioController::musicVolume, STEP);
+    Step(AudioController::State().musicVolume, STEP);
 }
 
 void SettingsUI::SoundsLess() {
-    Step(AudioController::soundVolume, -STEP);
+    Step(AudioController::State().soundVolume, -STEP);
 }
 
 void SettingsUI::SoundsMore() {
-    Step(AudioController::soundVolume, STEP);
+    Step(AudioController::State().soundVolume, STEP);
 }
 
 void SettingsUI::Describe(eng::TypeBuilder<SettingsUI>& t) {

@@ -64,7 +64,7 @@ void SignUI::Start() {
 
 eng::Vec2 SignUI::CanvasPointOf(eng::Vec2 world) const {
     eng::Camera* camera = nullptr;
-    if (CameraController* controller = CameraController::instanse)
+    if (CameraController* controller = CameraController::instanse())
         camera = controller->gameObject()->GetComponent<eng::Camera>();
     if (!camera) camera = eng::Camera::Main();
     if (!camera) return {0, 0};

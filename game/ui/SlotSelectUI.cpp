@@ -1,5 +1,6 @@
 #include "game/ui/SlotSelectUI.h"
 
+#include "game/core/GameContext.h"
 #include "game/core/PlayerData.h"
 #include "game/input/InputController.h"
 #include "game/ui/MainMenuUI.h"
@@ -15,7 +16,7 @@ void SlotSelectUI::Update() {
     // The frame's care too, so a click beside the entries never leaves the list without a selection.
     FrameUI::Update();
     if (!InputController::GetButtonDown(InputController::BUTTON_EXTRA)) return;
-    if (MainMenuUI* menu = MainMenuUI::instance.Get()) menu->ShowDeleteDialog();
+    if (MainMenuUI* menu = MainMenuUI::instance()) menu->ShowDeleteDialog();
 }
 
 void SlotSelectUI::Init() {
@@ -24,8 +25,8 @@ void SlotSelectUI::Init() {
 }
 
 void SlotSelectUI::OnDeleteSelected() {
-    PlayerData::Delete(selectedSlot);
-    if (MainMenuUI* menu = MainMenuUI::instance.Get()) menu->ShowSlotList();
+    PlayerData::Delete(Context(*this).ui.selectedSlot);
+    if (MainMenuUI* menu = MainMenuUI::instance()) menu->ShowSlotList();
 }
 
 void SlotSelectUI::Describe(eng::TypeBuilder<SlotSelectUI>& t) {

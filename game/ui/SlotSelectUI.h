@@ -17,10 +17,6 @@ namespace game {
 
 class SlotSelectUI : public FrameUI {
 public:
-    // The slot of the entry that last took the selection; -1 until one did. It outlives the scene, so the
-    // list reopened later still knows it.
-    static inline std::int32_t selectedSlot = -1;
-
     std::vector<eng::Handle<SlotUI>> slots;
 
     static void Describe(eng::TypeBuilder<SlotSelectUI>& t);

@@ -1,10 +1,10 @@
 #include "game/ui/SlotUI.h"
 
 #include "game/core/Game.h"
+#include "game/core/GameContext.h"
 #include "game/lang/Lang.h"
 #include "game/ui/LoadingScreenUI.h"
 #include "game/ui/MainMenuUI.h"
-#include "game/ui/SlotSelectUI.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -75,7 +75,7 @@ void SlotUI::OnClick() {
     if (!game) return;
     if (data.SaveData()) {
         game->PlayerData().Load(slot);
-        if (MainMenuUI* menu = MainMenuUI::instance.Get()) {
+        if (MainMenuUI* menu = MainMenuUI::instance()) {
             if (const SaveData* record = game->PlayerData().SaveData()) menu->ShowLevelSelector(*record);
         }
         return;
@@ -87,8 +87,8 @@ void SlotUI::OnClick() {
 void SlotUI::OnDelete() {
     // A pointer can reach this button without ever selecting the entry; the dialog must still act on the
     // slot whose button was pressed, not on whichever entry was selected last.
-    SlotSelectUI::selectedSlot = slot;
-    if (MainMenuUI* menu = MainMenuUI::instance.Get()) menu->ShowDeleteDialog();
+    Context(*this).ui.selectedSlot = slot;
+    if (MainMenuUI* menu = MainMenuUI::instance()) menu->ShowDeleteDialog();
 }
 
 void SlotUI::ShowRemoveButton() {
@@ -102,7 +102,9 @@ void SlotUI::HideRemoveButton() {
 }
 
 void SlotUI::OnSelect() {
-    SlotSelectUI::selectedSlot = slot;
+    // The slot of the entry that last took the selection outlives the scene, so the list reopened later
+    // still knows it.
+    Context(*this).ui.selectedSlot = slot;
 }
 
 void SlotUI::OnDeselect() {}

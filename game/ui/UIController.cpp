@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "game/audio/AudioController.h"
 #include "game/core/Game.h"
+#include "game/core/GameContext.h"
 #include "game/input/InputController.h"
 #include "game/level/LevelController.h"
 #include "game/ui/FaderUI.h"
@@ -17,7 +18,13 @@
 
 namespace game {
 
-UIController* UIController::instance = nullptr;
+UIController* UIController::instance() {
+    return BoundContext().ui.controller.Get();
+}
+
+bool UIController::IsMobileLayout() {
+    return BoundContext().ui.mobileLayout;
+}
 
 namespace {
 // A stick pushed this far counts as the player reaching for a pad.
@@ -74,29 +81,31 @@ void UIController::Describe(eng::TypeBuilder<UIController>& t) {
 
 void UIController::Awake() {
     // Known from creation, so a level made in the same frame as the scene finds its display.
-    instance = this;
+    UIState& state = Context(*this).ui;
+    state.controller = this;
     desktopGameplay = gameplay;
     for (game::GameplayUI* panel : {desktopGameplay.Get(), mobilegameplay.Get()}) {
         if (!panel) continue;
         playerRelay.targets.push_back(panel->uIPlayer);
         bossRelay.targets.push_back(panel->uIBoss);
     }
-    if (!layoutChosen) {
+    if (!state.layoutChosen) {
         Game* game = Game::Instance();
-        mobileLayout = game && game->ePlatform != EPlatform::STEAM;
+        state.mobileLayout = game && game->ePlatform != EPlatform::STEAM;
     }
-    UseMobileLayout(mobileLayout);
+    UseMobileLayout(state.mobileLayout);
     // Made here rather than on the first frame: the level may open its dialog before this display starts.
     CreateDialogController();
 }
 
 void UIController::Start() {
-    instance = this;
+    Context(*this).ui.controller = this;
     if (PauseMenuUI* menu = pauseMenu.Get()) menu->SetActive(false);
 }
 
 void UIController::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UIState& state = Context(*this).ui;
+    if (state.controller == this) state.controller.Reset();
 }
 
 void UIController::CreateDialogController() {
@@ -174,7 +183,7 @@ void UIController::ShowDialogUI() {
 }
 
 void UIController::StartDialogOver() {
-    if (instance) instance->ShowSelectChar();
+    if (UIController* ui = instance()) ui->ShowSelectChar();
 }
 
 void UIController::FinalDialogOver() {
@@ -186,10 +195,10 @@ void UIController::FinalDialogOver() {
 void UIController::OnPause(bool value) {
     HideAll();
     if (value) {
-        InputController::listener = InputController::LISTENER_MENU;
+        InputController::State().listener = InputController::LISTENER_MENU;
         visible = EVisiblePanel::PAUSE_MENU;
     } else {
-        InputController::listener = InputController::LISTENER_PLAYER;
+        InputController::State().listener = InputController::LISTENER_PLAYER;
         ShowGameplayUI();
     }
     if (PauseMenuUI* menu = pauseMenu.Get()) menu->SetActive(value);
@@ -221,7 +230,7 @@ void UIController::OnLevelComplete(std::int32_t medalsCount, std::int32_t newMed
     if (ShowDialogThen(closing, [self] {
             // The dialog hands the input back to the character, but the attempt is over: nobody plays on
             // behind the results, just as when there is no closing dialog.
-            InputController::listener = InputController::LISTENER_NULL;
+            InputController::State().listener = InputController::LISTENER_NULL;
             if (UIController* ui = self.Get()) ui->ShowLevelResults();
         }))
         return;
@@ -236,7 +245,7 @@ void UIController::ShowLevelResults() {
 
 bool UIController::ShowStartDialog(const std::string& dialogPath) {
     return ShowDialogThen(dialogPath, [] {
-        if (instance) instance->StartDialogOver();
+        if (UIController* ui = instance()) ui->StartDialogOver();
     });
 }
 
@@ -273,8 +282,9 @@ std::optional<std::string> UIController::ScreenName() const {
 }
 
 void UIController::UseMobileLayout(bool mobile) {
-    mobileLayout = mobile;
-    layoutChosen = true;
+    UIState& state = Context(*this).ui;
+    state.mobileLayout = mobile;
+    state.layoutChosen = true;
     game::GameplayUI* from = gameplay.Get();
     game::GameplayUI* to = mobile ? mobilegameplay.Get() : desktopGameplay.Get();
     if (!to) to = from ? from : (mobile ? desktopGameplay.Get() : mobilegameplay.Get());
@@ -293,8 +303,8 @@ void UIController::UseMobileLayout(bool mobile) {
 
 void UIController::DetectDevice() {
     if (TouchBegan()) {
-        if (!mobileLayout) UseMobileLayout(true);
-    } else if (mobileLayout && KeyOrPadUsed()) {
+        if (!IsMobileLayout()) UseMobileLayout(true);
+    } else if (IsMobileLayout() && KeyOrPadUsed()) {
         UseMobileLayout(false);
     }
 }

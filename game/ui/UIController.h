@@ -41,7 +41,8 @@ public:
     static constexpr float RESTART_TIMEOUT = 3;
     static constexpr float FADE_DELAY = 2;
 
-    static UIController* instance;
+    // The display up now (held by the bound GameContext), none outside a level.
+    static UIController* instance();
 
     eng::Handle<game::CanvasUI> canvas;
     eng::Handle<game::GameplayUI> gameplay;
@@ -97,13 +98,9 @@ public:
     std::int32_t ResultMedals() const { return resultMedals; }
     std::int32_t ResultNewMedals() const { return resultNewMedals; }
 
-    // Which layout is up: kept for the whole run, so a restarted level keeps the player's device.
-    static bool IsMobileLayout() { return mobileLayout; }
-    // The next display picks the platform's layout again, as at the start of a run.
-    static void ForgetLayout() {
-        mobileLayout = false;
-        layoutChosen = false;
-    }
+    // Which layout is up: kept for the whole run (the context's ui.mobileLayout), so a restarted level keeps
+    // the player's device.
+    static bool IsMobileLayout();
     void UseMobileLayout(bool mobile);
 
 protected:
@@ -118,9 +115,6 @@ private:
     void DetectDevice();
     bool ShowDialogThen(const std::string& dialogPath, std::function<void()> then);
     void CreateDialogController();
-
-    static inline bool mobileLayout = false;
-    static inline bool layoutChosen = false;
 
     eng::Handle<game::GameplayUI> desktopGameplay;
     UIPlayerRelay playerRelay;

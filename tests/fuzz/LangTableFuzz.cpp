@@ -1,6 +1,7 @@
 // Feeds bytes to the language table reader as a table's text. It must never throw or crash; a table it
 // accepts must hold exactly the text members of the document, and lookups through Lang must answer them (the
 // key itself for an empty text).
+#include "game/core/GameContext.h"
 #include "game/lang/Lang.h"
 #include "game/lang/LangTable.h"
 
@@ -26,7 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const nlohmann::json document = nlohmann::json::parse(text);
     if (!document.is_object()) std::abort();
     std::size_t texts = 0;
-    game::Lang::locale = *table;
+    game::GameContext context; // each input gets a run state of its own
+    game::Bind(context);
+    game::Lang::State().locale = *table;
     for (const auto& [key, value] : document.items()) {
         const std::string* found = table->Find(key);
         if (!value.is_string()) {
@@ -39,6 +42,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (game::Lang::Get(key) != (expected.empty() ? key : expected)) std::abort();
     }
     if (table->Size() != texts) std::abort();
-    game::Lang::Reset();
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "game/achievements/Achievements.h"
 #include "game/achievements/IPlayGamesPlatform.h"
 #include "game/core/Game.h"
+#include "game/core/GameContext.h"
 #include "game/core/GameTypes.h"
 
 #include "engine/core/Engine.h"
@@ -105,8 +106,6 @@ protected:
     void SetUp() override {
         eng::Log::SetEchoToStderr(false);
         game::RegisterGameTypes();
-        game::Achievements::Unload();
-        game::AchievementController::Shutdown();
         root.Write("Scenes/Start.json",
                    R"({"objects": [{"name": "Game", "components": [{"type": "Game"}]}]})");
         root.Write("Scenes/MainMenu.json", R"({"objects": []})");
@@ -116,8 +115,6 @@ protected:
         WriteDescriptor("PLATINA");
     }
     void TearDown() override {
-        game::Achievements::Unload();
-        game::AchievementController::Shutdown();
         engine.reset();
         eng::Log::SetEchoToStderr(true);
     }
@@ -130,6 +127,17 @@ protected:
         cfg.dataDir = dataDir.Path(); // a real file, so that flushing is seen
         engine.reset();
         engine = std::make_unique<eng::Engine>(cfg);
+        NewRun();
+    }
+    // A start of the game on this engine: a run state of its own, nothing reached in memory yet.
+    void NewRun() {
+        context = std::make_unique<game::GameContext>();
+        game::Attach(*context, engine->world());
+    }
+    // Each case of a table starts with nothing reached: the stored list goes, and the run's copy of it.
+    void ForgetReached() {
+        game::AchievementsSave::Delete();
+        context->achievements.save.reset();
     }
     // The game object started up, with slot 0 loaded when asked.
     game::Game* Boot(bool withSlot = true) {
@@ -152,5 +160,6 @@ protected:
     std::vector<std::string> unlocked;
     TempDir root;
     TempDir dataDir;
+    std::unique_ptr<game::GameContext> context; // outlives the engine
     std::unique_ptr<eng::Engine> engine;
 };

@@ -22,13 +22,6 @@ protected:
     void SetUp() override {
         AchievementsTest::SetUp();
         Boot();
-        Monitor::drubek = nullptr;
-        Monitor::DrubekSetSleep(false);
-        Monitor::Reset();
-    }
-    void TearDown() override {
-        Monitor::drubek = nullptr;
-        AchievementsTest::TearDown();
     }
     void Run(float seconds) {
         for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5f); i < n; ++i)
@@ -51,8 +44,7 @@ TEST_F(MonitorTest, TenHitsInARowMakeASniper) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shots);
-        AchievementsSave::Delete();
-        Achievements::Unload();
+        ForgetReached();
         Monitor::Reset();
         for (const char* s = c.shots; *s; ++s)
             Monitor::OnBulletTriggered(*s == 'h');
@@ -75,8 +67,7 @@ TEST_F(MonitorTest, TwentyShotsWithinTwelveSecondsAreFast) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.gap);
-        AchievementsSave::Delete();
-        Achievements::Unload();
+        ForgetReached();
         Monitor::Reset();
         for (int i = 0; i < c.shots; ++i) {
             if (i > 0) Run(c.gap);
@@ -91,8 +82,8 @@ TEST_F(MonitorTest, ExpiredShotsLeaveFromTheFront) {
     Run(6);
     Monitor::GorvanShot();
     Run(6.5f);
-    ASSERT_EQ(Monitor::gorvanShotCounters->size(), 1u);
-    EXPECT_NEAR(Monitor::gorvanShotCounters->front(), 5.5f, 0.01f);
+    ASSERT_EQ(Monitor::Counters().gorvanShotCounters->size(), 1u);
+    EXPECT_NEAR(Monitor::Counters().gorvanShotCounters->front(), 5.5f, 0.01f);
 }
 
 TEST_F(MonitorTest, NineBulletsInOneLevelMakeQuinbit) {
@@ -120,8 +111,7 @@ TEST_F(MonitorTest, OnlyOneUnbrokenSleepOfTenSecondsCounts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        AchievementsSave::Delete();
-        Achievements::Unload();
+        ForgetReached();
         for (float s : c.sleeps) {
             Monitor::DrubekSetSleep(true);
             Run(s);
@@ -136,12 +126,12 @@ TEST_F(MonitorTest, PausedFramesDoNotLengthenASleep) {
     Monitor::DrubekSetSleep(true);
     engine->RunFrame(); // the frame clock at time scale 1
     Monitor::Update();
-    EXPECT_NEAR(Monitor::drubekgSlipDuration, FRAME, 1e-5f);
+    EXPECT_NEAR(Monitor::Counters().drubekgSlipDuration, FRAME, 1e-5f);
     eng::Time::SetTimeScale(0);
     engine->RunFrame();
     Monitor::Update();
     eng::Time::SetTimeScale(1);
-    EXPECT_NEAR(Monitor::drubekgSlipDuration, FRAME, 1e-5f);
+    EXPECT_NEAR(Monitor::Counters().drubekgSlipDuration, FRAME, 1e-5f);
 }
 
 // Drubek's angle frame by frame during one sleep.
@@ -168,18 +158,17 @@ TEST_F(MonitorTest, NetRotationDuringOneSleepMakesAFlip) {
         {"back and forth cancels out", backAndForth, 0, false},
     };
     auto* d = engine->world().CreateObject("Drubek");
-    Monitor::drubek = d;
+    Monitor::Counters().drubek = d;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        AchievementsSave::Delete();
-        Achievements::Unload();
+        ForgetReached();
         d->transform().SetRotation(0);
         Monitor::DrubekSetSleep(true);
         for (float a : c.angles) {
             d->transform().SetRotation(a);
             Monitor::Update(FRAME);
         }
-        EXPECT_NEAR(Monitor::rollingValue, c.rolling, 0.01f);
+        EXPECT_NEAR(Monitor::Counters().rollingValue, c.rolling, 0.01f);
         EXPECT_EQ(Achievements::IsReached("DRUBEK_FLIP"), c.flip);
         Monitor::DrubekSetSleep(false);
     }

@@ -32,7 +32,8 @@ TEST_F(AchievementsTest, TheStoredValueIsTheRecordAsJson) {
     EXPECT_FALSE(store().IsDirty()); // flushed at once
 
     // A later run reads the same list back.
-    Achievements::Unload();
+    MakeEngine();
+    Boot();
     EXPECT_TRUE(Achievements::IsReached("TROLLED"));
     EXPECT_FALSE(Achievements::IsReached("PASS_GAME"));
 }
@@ -119,7 +120,6 @@ TEST_F(AchievementsTest, StoredValuesThatAreEmptyOrUnreadable) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Achievements::Unload();
         MakeEngine();
         store().DeleteAll(); // the folder is shared by the cases
         if (c.value) store().SetString("achievements", c.value);

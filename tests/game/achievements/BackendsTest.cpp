@@ -92,6 +92,7 @@ TEST_F(AchievementsTest, ShippedDescriptorsCoverEveryKeyWithPictureAndTexts) {
     eng::EngineConfig cfg;
     cfg.assetsRoot = HOGFRONT_TEST_ASSETS;
     engine = std::make_unique<eng::Engine>(cfg);
+    NewRun();
     eng::LogCapture log;
     AchievementController::Init(EPlatform::STEAM);
     std::vector<std::string> names;

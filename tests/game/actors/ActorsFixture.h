@@ -8,6 +8,7 @@
 
 #include "game/actors/PlayerController.h"
 #include "game/audio/AudioController.h"
+#include "game/core/GameContext.h"
 #include "game/core/GameTypes.h"
 #include "game/core/PlayerSO.h"
 #include "game/core/ResDB.h"
@@ -47,7 +48,6 @@ class ActorsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::Log::SetEchoToStderr(false);
-        game::InputController::Reset();
         eng::RegisterPhysicsTypes();
         eng::RegisterRenderTypes();
         game::RegisterGameTypes();
@@ -55,6 +55,7 @@ protected:
         cfg.assetsRoot = HOGFRONT_TEST_ASSETS;
         input = std::make_unique<eng::InputSystem>();
         engine = std::make_unique<eng::Engine>(cfg);
+        game::Attach(context, engine->world());
         frameStart = std::make_unique<InputFrameStep>(*input);
         physics = std::make_unique<eng::PhysicsSystem>(*engine);
         anim = std::make_unique<eng::AnimationSystem>();
@@ -72,7 +73,6 @@ protected:
         audio.reset();
         frameStart.reset();
         input.reset();
-        game::InputController::Reset();
         eng::Layers::ResetToDefaults();
         eng::Log::SetEchoToStderr(true);
     }
@@ -171,6 +171,7 @@ protected:
     }
 
     std::unique_ptr<eng::InputSystem> input;
+    game::GameContext context; // fresh per test; outlives the engine
     std::unique_ptr<eng::Engine> engine;
     std::unique_ptr<eng::PhysicsSystem> physics;
     std::unique_ptr<eng::AnimationSystem> anim;

@@ -230,7 +230,7 @@ TEST_F(PlayerControllerTest, WhileTheListenerIsNotThePlayerTheHeroStandsStillBut
         PlayerController* hero = Hero({0, 3});
         Frames(1);
         hero->OnDamage(1, {-5, 3}, nullptr);
-        InputController::listener = listener;
+        InputController::State().listener = listener;
         Key(SDLK_RIGHT, true);
         PressJump();
         Frames(Seconds(1.6f));
@@ -241,7 +241,7 @@ TEST_F(PlayerControllerTest, WhileTheListenerIsNotThePlayerTheHeroStandsStillBut
         EXPECT_TRUE(hero->OnDamage(1, {-5, 0}, nullptr)) << "and the invulnerability ran out";
         Key(SDLK_RIGHT, false);
         ReleaseJump();
-        InputController::listener = InputController::LISTENER_PLAYER;
+        InputController::State().listener = InputController::LISTENER_PLAYER;
         for (eng::GameObject* o : world().Objects()) {
             if (o->Name() != "Game") world().Destroy(o);
         }

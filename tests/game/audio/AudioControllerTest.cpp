@@ -2,6 +2,7 @@
 // volumes the mix really gets, tracks that must not restart, the muffle frame by frame, the sweep of
 // finished sounds, the stored settings and every message it writes.
 #include "game/audio/AudioController.h"
+#include "game/core/GameContext.h"
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/ClipFixtureDir.h"
@@ -48,6 +49,7 @@ protected:
         eng::EngineConfig config;
         config.assetsRoot = dir.Root();
         engine = std::make_unique<eng::Engine>(config);
+        game::Attach(context, engine->world());
         eng::AudioSettings settings;
         settings.mode = eng::AudioMode::Loopback;
         audio = std::make_unique<eng::AudioSystem>(settings);
@@ -82,6 +84,7 @@ protected:
     }
 
     ClipFixtureDir dir;
+    game::GameContext context; // fresh per test; outlives the engine
     std::unique_ptr<eng::Engine> engine;
     std::unique_ptr<eng::AudioSystem> audio;
 };
@@ -89,7 +92,7 @@ protected:
 TEST_F(AudioControllerTest, CreateBuildsOnePersistentControllerWithItsChannels) {
     AudioController& controller = Controller();
     EXPECT_EQ(AudioController::Create(), &controller) << "a second Create must not make a second controller";
-    EXPECT_EQ(AudioController::instance.Get(), &controller);
+    EXPECT_EQ(AudioController::instance(), &controller);
 
     eng::GameObject* holder = controller.gameObject();
     EXPECT_EQ(holder->Name(), AudioController::OBJECT_NAME);
@@ -110,7 +113,7 @@ TEST_F(AudioControllerTest, CreateBuildsOnePersistentControllerWithItsChannels) 
     engine->scenes().LoadScene("Elsewhere");
     Frames(2);
     ASSERT_EQ(engine->scenes().ActiveSceneName(), "Elsewhere");
-    EXPECT_EQ(AudioController::instance.Get(), &controller) << "the controller must survive scene loads";
+    EXPECT_EQ(AudioController::instance(), &controller) << "the controller must survive scene loads";
     EXPECT_TRUE(controller.musicSource->IsPlaying()) << "the music must go on through a scene load";
 }
 
@@ -136,8 +139,8 @@ TEST_F(AudioControllerTest, EachChannelIsHeardAtTheProductOfItsVolumes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.what << " music " << c.musicSetting << " sound "
                                         << c.soundSetting << " requested " << c.requested);
-        AudioController::musicVolume = c.musicSetting;
-        AudioController::soundVolume = c.soundSetting;
+        AudioController::State().musicVolume = c.musicSetting;
+        AudioController::State().soundVolume = c.soundSetting;
         // A track of its own per case: a stopped channel keeps its track and would not start it again.
         const std::string track = "track" + std::to_string(caseNumber++);
         const std::string what = c.what;
@@ -246,7 +249,7 @@ TEST_F(AudioControllerTest, FinishedOneShotsAreSweptAndKeepTheVolumeTheyStartedW
         << "the finished source is gone";
 
     // Lowering the sound setting lowers the ambience from the next frame on, but not the sound under way.
-    AudioController::soundVolume = 0.2f;
+    AudioController::State().soundVolume = 0.2f;
     Frames(1);
     EXPECT_FLOAT_EQ(controller.ambientSource->Volume(), 0.2f * 0.5f);
     EXPECT_FLOAT_EQ(longSound->Volume(), 1.0f);
@@ -312,16 +315,16 @@ TEST_F(AudioControllerTest, StoredVolumesLoadClampedAndSaveAsThreeKeys) {
         store.SetFloat(AudioController::KEY_MUSIC_VOLUME, c.storedMusic);
         store.SetFloat(AudioController::KEY_SOUND_VOLUME, c.storedSound);
         controller.LoadSettings();
-        EXPECT_FLOAT_EQ(AudioController::musicVolume, c.music);
-        EXPECT_FLOAT_EQ(AudioController::soundVolume, c.sound);
+        EXPECT_FLOAT_EQ(AudioController::State().musicVolume, c.music);
+        EXPECT_FLOAT_EQ(AudioController::State().soundVolume, c.sound);
     }
 
     // First start: an empty store means full volumes; one step on the settings screen writes all three keys.
     store.DeleteAll();
     controller.LoadSettings();
-    EXPECT_FLOAT_EQ(AudioController::musicVolume, 1.0f);
-    EXPECT_FLOAT_EQ(AudioController::soundVolume, 1.0f);
-    AudioController::musicVolume = 0.9f;
+    EXPECT_FLOAT_EQ(AudioController::State().musicVolume, 1.0f);
+    EXPECT_FLOAT_EQ(AudioController::State().soundVolume, 1.0f);
+    AudioController::State().musicVolume = 0.9f;
     controller.SaveSettings();
     EXPECT_EQ(store.Keys(), (std::vector<std::string>{"audio_config", "music_volume", "sound_volume"}));
     EXPECT_EQ(store.GetInt(AudioController::KEY_AUDIO_CONFIG), 1);

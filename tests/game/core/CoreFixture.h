@@ -5,6 +5,7 @@
 #include "support/TempDir.h"
 
 #include "game/core/Game.h"
+#include "game/core/GameContext.h"
 #include "game/core/GameTypes.h"
 
 #include "engine/assets/Resources.h"
@@ -37,6 +38,7 @@ protected:
         cfg.dataDir = dataDir;
         engine.reset(); // the old engine goes first: it unbinds the clock as it leaves
         engine = std::make_unique<eng::Engine>(cfg);
+        game::Attach(context, engine->world());
     }
     eng::World& world() { return engine->world(); }
     eng::SceneManager& scenes() { return engine->scenes(); }
@@ -85,5 +87,6 @@ protected:
     std::string ActiveScene() { return scenes().ActiveSceneName(); }
 
     TempDir root;
+    game::GameContext context; // fresh per test; outlives the engine
     std::unique_ptr<eng::Engine> engine;
 };

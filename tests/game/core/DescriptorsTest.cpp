@@ -3,6 +3,7 @@
 
 #include "game/core/CharacterSO.h"
 #include "game/core/Data.h"
+#include "game/core/GameContext.h"
 #include "game/core/PlayerSO.h"
 #include "game/core/ProductSO.h"
 #include "game/core/ResDB.h"
@@ -138,11 +139,13 @@ protected:
         eng::EngineConfig cfg;
         cfg.assetsRoot = HOGFRONT_TEST_ASSETS;
         engine = std::make_unique<eng::Engine>(cfg);
+        game::Attach(context, engine->world());
     }
     void TearDown() override {
         engine.reset();
         eng::Log::SetEchoToStderr(true);
     }
+    game::GameContext context; // fresh per test; outlives the engine
     std::unique_ptr<eng::Engine> engine;
 };
 

@@ -33,14 +33,13 @@ protected:
 
 TEST_F(GameFlowTest, StartUpMakesOnePersistentGameWithEmptyProgress) {
     WriteScene("Other", R"({"name": "Second game", "components": [{"type": "Game"}]})");
-    game::AchievementController::Shutdown();
     Game* game = Boot();
     ASSERT_NE(game, nullptr);
     EXPECT_FALSE(game->IsPause());
     EXPECT_EQ(game->PlayerData().SaveData(), nullptr);
     EXPECT_EQ(game->LevelStats(), nullptr);
     ASSERT_TRUE(game->audioController);
-    EXPECT_EQ(game->audioController.Get(), game::AudioController::instance.Get());
+    EXPECT_EQ(game->audioController.Get(), game::AudioController::instance());
     ASSERT_NE(game::AchievementController::Instance(), nullptr); // the desktop backend, as ePlatform says
     EXPECT_NE(dynamic_cast<game::SteamAchievementController*>(
                   game::AchievementController::Instance()->Controller()),
@@ -126,13 +125,12 @@ TEST_F(GameFlowTest, AnAttemptCountsFixedStepsAndDeathsAcrossRestartsUntilTheNex
 
 TEST_F(GameFlowTest, OnlyStartingALevelClearsTheIntroFlag) {
     Game* game = Boot();
-    game::CutsceneIntro::showed = true;
+    game::CutsceneIntro::SetShowed(true);
     game->StartLevel(Level("l1"));
-    EXPECT_FALSE(game::CutsceneIntro::showed);
-    game::CutsceneIntro::showed = true;
+    EXPECT_FALSE(game::CutsceneIntro::Showed());
+    game::CutsceneIntro::SetShowed(true);
     game->RestartLevel();
-    EXPECT_TRUE(game::CutsceneIntro::showed);
-    game::CutsceneIntro::showed = false;
+    EXPECT_TRUE(game::CutsceneIntro::Showed());
 }
 
 TEST_F(GameFlowTest, LeavingForTheMenuWithoutALevelEndsAPause) {
@@ -153,14 +151,14 @@ TEST_F(GameFlowTest, LeavingForTheMenuWithoutALevelEndsAPause) {
 TEST_F(GameFlowTest, RestartAndContinueHandInputBackToThePlayer) {
     Game* game = Boot();
     game->StartLevel(Level("l1"));
-    game::InputController::listener = game::InputController::LISTENER_NULL;
+    game::InputController::State().listener = game::InputController::LISTENER_NULL;
     game->RestartLevel();
-    EXPECT_EQ(game::InputController::listener, game::InputController::LISTENER_PLAYER);
+    EXPECT_EQ(game::InputController::State().listener, game::InputController::LISTENER_PLAYER);
 
     game->PlayerData().NewGame(0);
-    game::InputController::listener = game::InputController::LISTENER_MENU;
+    game::InputController::State().listener = game::InputController::LISTENER_MENU;
     game->ContinueGame(0);
-    EXPECT_EQ(game::InputController::listener, game::InputController::LISTENER_PLAYER);
+    EXPECT_EQ(game::InputController::State().listener, game::InputController::LISTENER_PLAYER);
 }
 
 // What ending a pass leads to, by the stage the record has reached.

@@ -97,6 +97,8 @@ TEST_F(TimerTest, TwoTimersStartingEachOtherAlternateAndAPauseHoldsThem) {
 }
 
 TEST(Utils, TimesReadAsMinutesAndRoundedUpSeconds) {
+    game::GameContext context; // the texts are read in the run's language
+    game::Bind(context);
     const std::string min = game::Localize("min-short"), sec = game::Localize("sec-short");
     struct Case {
         float time;

@@ -57,7 +57,7 @@ TEST_F(ControllsHintTest, HidesItselfThenShowsTheGroupOfTheDeviceInUse) {
     EXPECT_EQ(Shown(*component), "PC");
     pad.SetButton(SDL_CONTROLLER_BUTTON_A, true);
     Frame();
-    ASSERT_EQ(InputController::currentSet->inputType, "ps");
+    ASSERT_EQ(InputController::State().currentSet->inputType, "ps");
     EXPECT_EQ(Shown(*component), "PS");
 
     InputController::SetInputSet(*InputController::GetInputSet(InputController::INPUT_TYPE_XBOX));

@@ -42,7 +42,7 @@ TEST_F(InputControllerStepTest, ReadersSeeThisFramesEdgesInEveryPhase) {
     };
     for (const Case c : {Case{1, 1.0f}, Case{2, 1.0f}, Case{1, 0.0f}, Case{2, 0.0f}}) {
         SCOPED_TRACE(testing::Message() << c.gameObjects << " Game objects, time scale " << c.timeScale);
-        InputController::Reset();
+        NewRun();
         input_rig::NamedPad pad("Test Pad");
         ASSERT_TRUE(pad.Attached()) << SDL_GetError();
         // The reader is made first, so creation order alone would run it before the step.

@@ -54,15 +54,17 @@ protected:
 
 TEST_F(InputControllerTest, WithoutAPadOnlyTheKeyboardIsKnown) {
     InputController::Init();
-    EXPECT_EQ(InputController::joysticks, Strings{"pc"});
-    ASSERT_TRUE(InputController::currentSet);
-    EXPECT_EQ(InputController::currentSet->inputType, "pc");
-    EXPECT_EQ(InputController::listener, "player");
-    EXPECT_EQ(InputController::joystickCodes.size(), 60u);
-    EXPECT_EQ(InputController::joystickCodes.front(),
+    EXPECT_EQ(InputController::State().joysticks, Strings{"pc"});
+    ASSERT_TRUE(InputController::State().currentSet);
+    EXPECT_EQ(InputController::State().currentSet->inputType, "pc");
+    EXPECT_EQ(InputController::State().listener, "player");
+    EXPECT_EQ(InputController::State().joystickCodes.size(), 60u);
+    EXPECT_EQ(InputController::State().joystickCodes.front(),
               (std::pair<std::string, int>{"joystick 1 button 0", 1}));
-    EXPECT_EQ(InputController::joystickCodes[15], (std::pair<std::string, int>{"joystick 2 button 0", 2}));
-    EXPECT_EQ(InputController::joystickCodes.back(), (std::pair<std::string, int>{"joystick button 14", 1}));
+    EXPECT_EQ(InputController::State().joystickCodes[15],
+              (std::pair<std::string, int>{"joystick 2 button 0", 2}));
+    EXPECT_EQ(InputController::State().joystickCodes.back(),
+              (std::pair<std::string, int>{"joystick button 14", 1}));
 }
 
 TEST_F(InputControllerTest, PadTypeComesFromItsNameOrFromSdlsKindOfPad) {
@@ -81,16 +83,16 @@ TEST_F(InputControllerTest, PadTypeComesFromItsNameOrFromSdlsKindOfPad) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        InputController::Reset();
+        NewRun();
         eng::LogCapture log;
         {
             NamedPad pad(c.name, c.vendor, c.product);
             ASSERT_TRUE(pad.Attached()) << SDL_GetError();
             Frame();
             InputController::Init();
-            EXPECT_EQ(InputController::joysticks, (Strings{"pc", c.type}));
-            ASSERT_TRUE(InputController::currentSet);
-            EXPECT_EQ(InputController::currentSet->inputType, c.type)
+            EXPECT_EQ(InputController::State().joysticks, (Strings{"pc", c.type}));
+            ASSERT_TRUE(InputController::State().currentSet);
+            EXPECT_EQ(InputController::State().currentSet->inputType, c.type)
                 << "the first pad's set is the one in use";
             EXPECT_TRUE(log.Contains(eng::LogLevel::Info,
                                      std::string("Gamepad detected: ") + c.name + " (type " + c.type + ")"));
@@ -98,7 +100,7 @@ TEST_F(InputControllerTest, PadTypeComesFromItsNameOrFromSdlsKindOfPad) {
         Frame();
         // An unplugged pad leaves its slot with an empty name, which reads as an Xbox-style pad.
         InputController::DetectInputDevice();
-        EXPECT_EQ(InputController::joysticks, (Strings{"pc", "xbox"}));
+        EXPECT_EQ(InputController::State().joysticks, (Strings{"pc", "xbox"}));
     }
 }
 
@@ -122,7 +124,7 @@ TEST_F(InputControllerTest, PadButtonsReadAsTheMappingTableSays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.vendor ? "ps" : "xbox") << " button " << int(c.button));
-        InputController::Reset();
+        NewRun();
         NamedPad pad("Test Pad", c.vendor, c.vendor ? DUALSHOCK4_PRODUCT : 0);
         ASSERT_TRUE(pad.Attached()) << SDL_GetError();
         AddGame();
@@ -145,18 +147,18 @@ TEST_F(InputControllerTest, TheDeviceInUseFollowsTheLastControlPressed) {
     ASSERT_TRUE(pad.Attached()) << SDL_GetError();
     AddGame();
     Frame();
-    EXPECT_EQ(InputController::currentJoyIndex, 0);
+    EXPECT_EQ(InputController::State().currentJoyIndex, 0);
 
     // The D-pad counts as axes: it neither switches to the keyboard nor (with no press yet) to the pad.
     pad.SetButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
     Frame();
-    EXPECT_EQ(InputController::currentJoyIndex, 0);
+    EXPECT_EQ(InputController::State().currentJoyIndex, 0);
     EXPECT_FLOAT_EQ(InputController::GetAxis("Horizontal"), 0.0f) << "no pad in use: the plain engine axis";
 
     pad.SetButton(SDL_CONTROLLER_BUTTON_A, true);
     Frame();
-    EXPECT_EQ(InputController::currentJoyIndex, 1);
-    EXPECT_EQ(InputController::currentSet->inputType, "xbox");
+    EXPECT_EQ(InputController::State().currentJoyIndex, 1);
+    EXPECT_EQ(InputController::State().currentSet->inputType, "xbox");
     EXPECT_FLOAT_EQ(InputController::GetAxis("Horizontal"), 1.0f) << "the pad in use adds its D-pad";
     pad.SetAxis(SDL_CONTROLLER_AXIS_LEFTX, FULL);
     Frame();
@@ -165,13 +167,13 @@ TEST_F(InputControllerTest, TheDeviceInUseFollowsTheLastControlPressed) {
 
     // While a stick is pushed a key press keeps the pad in use; once it rests, the keyboard takes over.
     Tap(SDLK_RETURN);
-    EXPECT_EQ(InputController::currentSet->inputType, "xbox");
+    EXPECT_EQ(InputController::State().currentSet->inputType, "xbox");
     pad.SetAxis(SDL_CONTROLLER_AXIS_LEFTX, 0);
     pad.SetButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
     Frame();
     Tap(SDLK_RETURN);
-    EXPECT_EQ(InputController::currentSet->inputType, "pc");
-    EXPECT_EQ(InputController::currentJoyIndex, 1) << "the keyboard keeps the pad's number";
+    EXPECT_EQ(InputController::State().currentSet->inputType, "pc");
+    EXPECT_EQ(InputController::State().currentJoyIndex, 1) << "the keyboard keeps the pad's number";
 }
 
 TEST_F(InputControllerTest, APressOnTheSecondPadIsToldApart) {
@@ -180,14 +182,14 @@ TEST_F(InputControllerTest, APressOnTheSecondPadIsToldApart) {
     ASSERT_TRUE(first.Attached() && second.Attached()) << SDL_GetError();
     AddGame();
     Frame();
-    ASSERT_EQ(InputController::joysticks, (Strings{"pc", "xbox", "ps"}));
+    ASSERT_EQ(InputController::State().joysticks, (Strings{"pc", "xbox", "ps"}));
     second.SetButton(SDL_CONTROLLER_BUTTON_B, true);
     Frame();
-    EXPECT_EQ(InputController::currentJoyIndex, 2);
-    EXPECT_EQ(InputController::lastUsedJoyIndex, 2);
-    EXPECT_EQ(InputController::currentSet->inputType, "ps");
+    EXPECT_EQ(InputController::State().currentJoyIndex, 2);
+    EXPECT_EQ(InputController::State().lastUsedJoyIndex, 2);
+    EXPECT_EQ(InputController::State().currentSet->inputType, "ps");
     InputController::SetJoyIndex(5);
-    EXPECT_EQ(InputController::currentJoyIndex, 2) << "a number beyond the pads changes nothing";
+    EXPECT_EQ(InputController::State().currentJoyIndex, 2) << "a number beyond the pads changes nothing";
 }
 
 TEST_F(InputControllerTest, HoldingTheDpadGivesOneEdgeEachWay) {
@@ -206,7 +208,7 @@ TEST_F(InputControllerTest, HoldingTheDpadGivesOneEdgeEachWay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.vendor ? "ps " : "xbox ") << c.logical);
-        InputController::Reset();
+        NewRun();
         NamedPad pad("Test Pad", c.vendor, c.vendor ? DUALSHOCK4_PRODUCT : 0);
         ASSERT_TRUE(pad.Attached()) << SDL_GetError();
         AddGame();
@@ -285,50 +287,51 @@ TEST_F(InputControllerTest, MovementFlagsAreHeldByTouchOrByAnyDevice) {
         SCOPED_TRACE(c.source);
         c.hold(pad, true);
         Frame();
-        EXPECT_EQ(bool(InputController::IS_LEFT), c.left);
-        EXPECT_EQ(bool(InputController::IS_RIGHT), c.right);
+        EXPECT_EQ(bool(InputController::State().IS_LEFT), c.left);
+        EXPECT_EQ(bool(InputController::State().IS_RIGHT), c.right);
         c.hold(pad, false);
         Frame();
-        EXPECT_FALSE(InputController::IS_LEFT);
-        EXPECT_FALSE(InputController::IS_RIGHT);
+        EXPECT_FALSE(InputController::State().IS_LEFT);
+        EXPECT_FALSE(InputController::State().IS_RIGHT);
     }
 }
 
 TEST_F(InputControllerTest, AKeyNeverClearsWhatATouchHolds) {
     AddGame();
     Frame();
-    InputController::IS_LEFT = true; // the on-screen button is touched
+    InputController::State().IS_LEFT = true; // the on-screen button is touched
     Key(SDLK_LEFT, true);
     Frame();
     Key(SDLK_LEFT, false);
     Frame();
-    EXPECT_TRUE(InputController::IS_LEFT) << "the finger still holds it";
+    EXPECT_TRUE(InputController::State().IS_LEFT) << "the finger still holds it";
     Key(SDLK_a, true);
     Frame();
-    InputController::IS_LEFT = false; // the finger lets go
-    EXPECT_TRUE(InputController::IS_LEFT) << "the key still holds it";
-    EXPECT_FALSE(InputController::IS_LEFT.Touched());
+    InputController::State().IS_LEFT = false; // the finger lets go
+    EXPECT_TRUE(InputController::State().IS_LEFT) << "the key still holds it";
+    EXPECT_FALSE(InputController::State().IS_LEFT.Touched());
     Key(SDLK_a, false);
     Frame();
-    EXPECT_FALSE(InputController::IS_LEFT);
-    EXPECT_FALSE(InputController::IS_RIGHT);
+    EXPECT_FALSE(InputController::State().IS_LEFT);
+    EXPECT_FALSE(InputController::State().IS_RIGHT);
 }
 
 TEST_F(InputControllerTest, TouchPulsesReadAsPressAndReleaseWhateverTheListener) {
     AddGame();
     Frame();
-    InputController::listener = InputController::LISTENER_NULL; // consumers check it, the facade does not
-    InputController::IS_FIRE = true;
+    InputController::State().listener =
+        InputController::LISTENER_NULL; // consumers check it, the facade does not
+    InputController::State().IS_FIRE = true;
     EXPECT_EQ(CountFrames(3, [] { return InputController::GetButtonDown("attack"); }), 3);
     EXPECT_TRUE(InputController::GetButtonUp("attack"));
     EXPECT_FALSE(InputController::GetButtonDown("jump"));
-    InputController::IS_FIRE = false;
-    InputController::IS_JUMP = true;
+    InputController::State().IS_FIRE = false;
+    InputController::State().IS_JUMP = true;
     EXPECT_EQ(ButtonsDown(), Strings{"jump"});
     EXPECT_EQ(ButtonsUp(), Strings{"jump"});
     EXPECT_FALSE(InputController::GetButtonDown("fly")) << "a name outside the ten is never pressed";
     EXPECT_FALSE(InputController::GetButtonDown(""));
-    InputController::IS_JUMP = false;
+    InputController::State().IS_JUMP = false;
     EXPECT_EQ(ButtonsDown(), Strings{});
 }
 

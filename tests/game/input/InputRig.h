@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTestEvents.h"
+#include "game/core/GameContext.h"
 #include "game/input/InputController.h"
 #include "game/input/InputControllerStep.h"
 #include "support/InputFrameStep.h"
@@ -71,18 +72,17 @@ class InputRigTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::Log::SetEchoToStderr(false);
-        game::InputController::Reset();
         eng::EngineConfig config;
         config.assetsRoot = root.Path();
         input = std::make_unique<eng::InputSystem>();
         engine = std::make_unique<eng::Engine>(config);
+        game::Attach(*context, engine->world());
         step = std::make_unique<InputFrameStep>(*input, true);
         engine->AddSystem(step.get());
     }
     void TearDown() override {
         engine.reset();
         input.reset();
-        game::InputController::Reset();
         eng::Log::SetEchoToStderr(true);
     }
 
@@ -91,6 +91,13 @@ protected:
         eng::GameObject* gameObject = engine->world().CreateObject("Game");
         gameObject->AddComponent<game::InputControllerStep>();
         return gameObject;
+    }
+
+    // Each case of a table plays a run of its own: a fresh run state in place of the last case's.
+    void NewRun() {
+        game::Detach(*context, engine->world());
+        context = std::make_unique<game::GameContext>();
+        game::Attach(*context, engine->world());
     }
 
     void Frame() { engine->RunFrame(); }
@@ -108,6 +115,7 @@ protected:
 
     TempDir root;
     std::unique_ptr<eng::InputSystem> input;
+    std::unique_ptr<game::GameContext> context = std::make_unique<game::GameContext>(); // outlives the engine
     std::unique_ptr<eng::Engine> engine;
 
 private:

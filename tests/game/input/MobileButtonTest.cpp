@@ -26,13 +26,13 @@ constexpr int CENTER_Y = 540;
 bool FlagOf(EMobileInput role) {
     switch (role) {
     case EMobileInput::jump:
-        return InputController::IS_JUMP;
+        return InputController::State().IS_JUMP;
     case EMobileInput::fire:
-        return InputController::IS_FIRE;
+        return InputController::State().IS_FIRE;
     case EMobileInput::left:
-        return InputController::IS_LEFT;
+        return InputController::State().IS_LEFT;
     case EMobileInput::right:
-        return InputController::IS_RIGHT;
+        return InputController::State().IS_RIGHT;
     }
     return false;
 }
@@ -101,7 +101,7 @@ TEST_F(MobileButtonTest, EachRoleSetsItsOwnFlagAndNoOther) {
     for (EMobileInput role :
          {EMobileInput::jump, EMobileInput::fire, EMobileInput::left, EMobileInput::right}) {
         SCOPED_TRACE(static_cast<int>(role));
-        InputController::Reset();
+        NewRun();
         auto* button = engine->world().CreateObject("Button")->AddComponent<UIMobileButtonInput>();
         button->input = role;
         button->SetButton(true);
@@ -161,10 +161,10 @@ TEST_F(MobileButtonTest, HidingOrDestroyingAHeldButtonClearsItsFlag) {
         UIMobileButtonInput* button = MakeButton(EMobileInput::right);
         Mouse(true);
         Frames(3);
-        ASSERT_TRUE(InputController::IS_RIGHT.Touched());
+        ASSERT_TRUE(InputController::State().IS_RIGHT.Touched());
         end(button->gameObject());
         Frame();
-        EXPECT_FALSE(InputController::IS_RIGHT.Touched()) << "the held direction does not stick";
+        EXPECT_FALSE(InputController::State().IS_RIGHT.Touched()) << "the held direction does not stick";
         Mouse(false);
         ClearScene();
     }

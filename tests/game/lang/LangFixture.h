@@ -4,6 +4,7 @@
 
 #include "support/TempDir.h"
 
+#include "game/core/GameContext.h"
 #include "game/core/GameTypes.h"
 #include "game/core/RunHooks.h"
 #include "game/lang/Lang.h"
@@ -56,8 +57,6 @@ protected:
     void SetUp() override {
         eng::Log::SetEchoToStderr(false);
         game::RegisterGameTypes();
-        game::Lang::Reset();
-        game::Launch().language.clear();
         WriteTable("English", ENGLISH_TABLE);
         WriteTable("Russian", RUSSIAN_TABLE);
         WriteTable("Ukrainian", UKRAINIAN_TABLE);
@@ -65,8 +64,6 @@ protected:
     }
     void TearDown() override {
         engine.reset();
-        game::Lang::Reset();
-        game::Launch().language.clear();
         eng::Log::SetEchoToStderr(true);
     }
 
@@ -76,11 +73,18 @@ protected:
     void RemoveTable(const std::string& language) {
         std::filesystem::remove(root.Path() / "locales" / (language + ".json"));
     }
+    // A start of the game: a new engine over the same folders, with a run state of its own.
     void MakeEngine() {
         eng::EngineConfig cfg;
         cfg.assetsRoot = root.Path();
         engine.reset();
         engine = std::make_unique<eng::Engine>(cfg);
+        NewRun();
+    }
+    // The next start of the game on the same engine and store: nothing of the run before is kept.
+    void NewRun() {
+        context = std::make_unique<game::GameContext>();
+        game::Attach(*context, engine->world());
     }
     eng::Store& store() { return engine->store(); }
     void Frames(int n) {
@@ -89,6 +93,7 @@ protected:
     }
 
     TempDir root;
+    std::unique_ptr<game::GameContext> context; // outlives the engine
     std::unique_ptr<eng::Engine> engine;
     // The device speaks English unless a case says otherwise; LC_ALL wins over every other locale variable.
     ScopedEnv englishDevice{"LC_ALL", "en_US.UTF-8"};

@@ -83,13 +83,12 @@ TEST_F(LangTest, InitPicksTheRunsThenTheStoredThenTheDevicesLanguage) {
         SCOPED_TRACE(std::string("stored ") + (c.stored ? c.stored : "nothing") + ", device " + c.device +
                      ", run " + c.run);
         MakeEngine();
-        Lang::Reset();
         if (c.stored) store().SetString("language", c.stored);
         game::Launch().language = c.run;
         ScopedEnv deviceLocale("LC_ALL", c.device);
         LogCapture log;
         Lang::Init();
-        EXPECT_EQ(Lang::current, c.current);
+        EXPECT_EQ(Lang::State().current, c.current);
         EXPECT_EQ(Lang::Get("language-current"), OWN_NAMES.at(c.current)); // and its table is the one loaded
         EXPECT_EQ(Lang::IsChosen(), c.chosen);
         // Init never stores: only accepting a language in the selector does.
@@ -109,7 +108,7 @@ TEST_F(LangTest, TheCurrentTableAnswersLookups) {
     EXPECT_EQ(Lang::Get("language-current"), "Українська");
     EXPECT_EQ(Lang::Get("menu-play"), "Грати");
     ASSERT_TRUE(Lang::LoadLocale("Russian"));
-    EXPECT_EQ(Lang::current, "Russian");
+    EXPECT_EQ(Lang::State().current, "Russian");
     EXPECT_EQ(Lang::Get("menu-play"), "Играть");
 }
 
@@ -163,13 +162,12 @@ TEST_F(LangTest, ABrokenTableIsReportedByNameAndAnotherLanguageTakesOver) {
         else
             RemoveTable("Russian");
         MakeEngine();
-        Lang::Reset();
         store().SetString("language", "Russian");
         LogCapture log;
         Lang::Init();
         EXPECT_EQ(log.Count(LogLevel::Error), 1);
         EXPECT_TRUE(log.Contains(LogLevel::Error, c.message));
-        EXPECT_EQ(Lang::current, "English"); // the first language whose table loads
+        EXPECT_EQ(Lang::State().current, "English"); // the first language whose table loads
         EXPECT_EQ(Lang::Get("menu-play"), "Play");
         EXPECT_EQ(store().GetString("language"), "Russian"); // the choice stays for when the table is mended
 
@@ -189,7 +187,7 @@ TEST_F(LangTest, WithNoTableAtAllTheGameShowsKeys) {
     MakeEngine();
     LogCapture log;
     Lang::Init();
-    EXPECT_EQ(Lang::current, "English");
+    EXPECT_EQ(Lang::State().current, "English");
     EXPECT_EQ(Lang::Get("menu-play"), "menu-play");
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_TRUE(Lang::Available().empty());

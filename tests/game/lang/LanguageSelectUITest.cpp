@@ -49,7 +49,7 @@ protected:
     // Where each step lands: the language and what the label and the flag show.
     void ExpectShowing(const std::string& language, const std::string& ownName) {
         EXPECT_EQ(selector->currentLang, language);
-        EXPECT_EQ(Lang::current, language);
+        EXPECT_EQ(Lang::State().current, language);
         EXPECT_EQ(label->text, ownName);
         EXPECT_EQ(icon->sprite, "Locales/" + language);
     }
@@ -123,13 +123,13 @@ TEST_F(LanguageSelectUITest, LeavingWithoutAcceptingKeepsTheLanguageForThisRunOn
     selector->Hide();
     EXPECT_TRUE(menu->ActiveSelf());
     EXPECT_FALSE(selector->gameObject()->ActiveSelf());
-    EXPECT_EQ(Lang::current, "Russian");
+    EXPECT_EQ(Lang::State().current, "Russian");
     EXPECT_EQ(Lang::Get("menu-play"), "Играть");
     EXPECT_FALSE(store().HasKey("language"));
     // The next start asks the device again.
-    Lang::Reset();
+    NewRun();
     Lang::Init();
-    EXPECT_EQ(Lang::current, "English");
+    EXPECT_EQ(Lang::State().current, "English");
     EXPECT_FALSE(Lang::IsChosen());
 }
 
@@ -137,7 +137,7 @@ TEST_F(LanguageSelectUITest, AcceptingStoresTheLanguageAndReloadsTheMainMenu) {
     Build();
     Open();
     eng::GameObject* loading = engine->world().CreateObject("Loading Screen");
-    game::LoadingScreenUI::instance = loading->AddComponent<game::LoadingScreenUI>();
+    context->ui.loadingScreen = loading->AddComponent<game::LoadingScreenUI>();
     loading->SetActive(false);
     selector->OnPrevLang(); // Ukrainian
     selector->OnAccept();
@@ -146,9 +146,9 @@ TEST_F(LanguageSelectUITest, AcceptingStoresTheLanguageAndReloadsTheMainMenu) {
     EXPECT_TRUE(Lang::IsChosen());
     Frames(2);
     EXPECT_EQ(engine->scenes().ActiveSceneName(), "MainMenu");
-    Lang::Reset();
+    NewRun();
     Lang::Init();
-    EXPECT_EQ(Lang::current, "Ukrainian");
+    EXPECT_EQ(Lang::State().current, "Ukrainian");
 }
 
 TEST_F(LanguageSelectUITest, LanguagesWhoseTablesDoNotLoadAreNotOffered) {

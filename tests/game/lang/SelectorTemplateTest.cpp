@@ -3,6 +3,7 @@
 // language row, and flip and accept through its own controls.
 #include "LangFixture.h"
 
+#include "game/core/GameContext.h"
 #include "game/lang/LanguageSelectUI.h"
 #include "game/ui/ButtonUI.h"
 
@@ -29,6 +30,7 @@ protected:
         eng::EngineConfig cfg;
         cfg.assetsRoot = HOGFRONT_TEST_ASSETS;
         engine = std::make_unique<eng::Engine>(cfg);
+        NewRun();
         Lang::Init();
     }
     // The canvas with the menu and the selector, built the way a scene file builds it.

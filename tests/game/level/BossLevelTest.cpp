@@ -72,7 +72,7 @@ TEST_F(BossLevelTest, TheBossBarTakesTheMedalCountersPlace) {
     EXPECT_TRUE(TestBoss::hadRecordAtStart) << "the level made the record before the boss's first frame";
     game::Enemy& boss = BossRecord();
     ASSERT_NE(boss.UIHPBar(), nullptr);
-    EXPECT_EQ(boss.UIHPBar(), game::UIController::instance->BossDisplay().Get());
+    EXPECT_EQ(boss.UIHPBar(), game::UIController::instance()->BossDisplay().Get());
     boss.Hit(10);
     EXPECT_FLOAT_EQ(Display("Gameplay/Boss/Bar")->GetComponent<game::ProgressBar>()->value, 0.75f);
 }
@@ -84,7 +84,7 @@ TEST_F(BossLevelTest, TheBossesDeathCompletesTheLevelButNotAfterTheCharactersDea
         if (characterDiedFirst) level->Player_OnDie();
         BossRecord().Die();
         EXPECT_TRUE(level->isAlreadyComplete);
-        EXPECT_EQ(game::UIController::instance->ResultMedals() >= 0, !characterDiedFirst);
+        EXPECT_EQ(game::UIController::instance()->ResultMedals() >= 0, !characterDiedFirst);
         EXPECT_EQ(Record().GetLevel("level-BossLevelController")->passed, !characterDiedFirst);
         EndEngine();
     }

@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/core/GameContext.h"
 #include "game/level/CameraController.h"
 #include "game/level/CameraViewport.h"
 #include "support/EngineFixture.h"
@@ -17,6 +18,7 @@ class CameraTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        game::Attach(context, world());
         cameraObject = world().CreateObject("Camera");
         cameraObject->transform().SetPosition(eng::Vec3{0, 0, -10});
         camera = cameraObject->AddComponent<eng::Camera>();
@@ -26,6 +28,7 @@ protected:
     }
     eng::Vec3 CameraPos() const { return cameraObject->transform().Position(); }
 
+    game::GameContext context; // fresh per test
     eng::GameObject* cameraObject = nullptr;
     eng::Camera* camera = nullptr;
     CameraController* controller = nullptr;
@@ -115,7 +118,7 @@ TEST_F(CameraTest, RegistersItselfAndScalesTheSkyWhenThereIsOne) {
     eng::GameObject* sky = world().CreateObject("Sky", cameraObject);
     camera->SetOrthographicSize(11.2f);
     Frames(1);
-    EXPECT_EQ(CameraController::instanse, controller);
+    EXPECT_EQ(CameraController::instanse(), controller);
     EXPECT_FLOAT_EQ(sky->transform().LocalScale().x, 2.0f);
     EXPECT_FLOAT_EQ(sky->transform().LocalScale().y, 2.0f);
 }
@@ -124,7 +127,7 @@ TEST_F(CameraTest, WorksWithoutASky) {
     Frames(1);
     controller->SetScale(3);
     EXPECT_FLOAT_EQ(camera->OrthographicSize(), eng::STANDARD_ORTHOGRAPHIC_SIZE) << "the scene's size stays";
-    EXPECT_EQ(CameraController::instanse, controller);
+    EXPECT_EQ(CameraController::instanse(), controller);
 }
 
 TEST(CameraViewportFit, BarsOnTheLongSides) {

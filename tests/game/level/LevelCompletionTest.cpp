@@ -25,7 +25,7 @@ TEST_F(LevelFlowTest, CompletionKeepsTheBetterMedalCountAndReportsOnlyTheNewOnes
         const game::LevelData* entry = Record().GetLevel("level-a");
         EXPECT_EQ(entry->medals, c.kept);
         EXPECT_TRUE(entry->passed);
-        EXPECT_EQ(game::UIController::instance->ResultNewMedals(), c.newMedals);
+        EXPECT_EQ(game::UIController::instance()->ResultNewMedals(), c.newMedals);
         EXPECT_EQ(Record().stage, 0) << "a level with a next one leaves the stage alone";
     }
 }
@@ -54,7 +54,7 @@ TEST_F(LevelFlowTest, TheTenthMedalReachesItsAchievementOnce) {
     level->TakeMedal();
     level->TakeMedal();
     EXPECT_EQ(level->medals, 12);
-    EXPECT_EQ(game::UIController::instance->MedalsText(), "12/10");
+    EXPECT_EQ(game::UIController::instance()->MedalsText(), "12/10");
 }
 
 TEST_F(LevelFlowTest, TheChainsLastLevelEndsThePassBeforeTheCompletionScreen) {
@@ -67,8 +67,8 @@ TEST_F(LevelFlowTest, TheChainsLastLevelEndsThePassBeforeTheCompletionScreen) {
     EXPECT_EQ(Record().reachedMedals(), 0) << "the first pass's record is emptied";
     EXPECT_TRUE(Reached("PASS_ALL_LEVELS"));
     EXPECT_FALSE(Reached("COLLECT_ALL_MEDALS")) << "10 of the chain's 20 medals";
-    EXPECT_EQ(game::UIController::instance->ResultMedals(), 3);
-    EXPECT_EQ(game::UIController::instance->ResultNewMedals(), 3);
+    EXPECT_EQ(game::UIController::instance()->ResultMedals(), 3);
+    EXPECT_EQ(game::UIController::instance()->ResultNewMedals(), 3);
 }
 
 TEST_F(LevelFlowTest, AllTheChainsMedalsReachTheirAchievement) {
@@ -104,8 +104,8 @@ TEST_F(LevelFlowTest, ALevelStartedWithoutARecordStillCompletes) {
     level->TakeMedal();
     level->TakeGerb();
     EXPECT_TRUE(level->isAlreadyComplete);
-    EXPECT_TRUE(LevelController::CompletedInRun());
-    EXPECT_EQ(game::UIController::instance->ResultMedals(), 1);
+    EXPECT_TRUE(LevelController::Completed());
+    EXPECT_EQ(game::UIController::instance()->ResultMedals(), 1);
     EXPECT_EQ(game->PlayerData().SaveData(), nullptr) << "no record is made up";
 }
 
@@ -142,6 +142,33 @@ TEST_F(LevelFlowTest, TheRunReportFollowsTheAttempt) {
     EXPECT_EQ(game::StatusValue("deaths"), 1) << "the display's countdown restarted the level";
     EXPECT_EQ(game::StatusValue("dead"), false) << "a fresh attempt";
     EXPECT_EQ(game::StatusValue("medals"), 0);
+}
+
+// "completed" belongs to the attempt under way: the level after a completed one, and a completed level
+// played again, start as not completed.
+TEST_F(LevelFlowTest, CompletedIsClearedWhenTheNextAttemptStarts) {
+    const struct {
+        const char* name;
+        void (*next)(LevelController&);
+        const char* level;
+    } cases[] = {
+        {"next level", [](LevelController& l) { l.NextLevel(); }, "level-b"},
+        {"the same level again", [](LevelController&) { game::Game::Instance()->RestartLevel(); }, "level-a"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelController* level = Play("level-a");
+        level->TakeGerb();
+        ASSERT_EQ(game::StatusValue("completed"), true);
+        c.next(*level);
+        Frames(3);
+        ASSERT_NE(LevelController::Instance(), nullptr);
+        EXPECT_FALSE(LevelController::Instance()->isAlreadyComplete) << "a new attempt was loaded";
+        EXPECT_EQ(game::StatusValue("level"), c.level);
+        EXPECT_EQ(game::StatusValue("completed"), false);
+        LevelController::Instance()->TakeGerb();
+        EXPECT_EQ(game::StatusValue("completed"), true) << "and completing it counts again";
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "game/achievements/Achievements.h"
 #include "game/core/Game.h"
+#include "game/core/GameContext.h"
 #include "game/core/GameTypes.h"
 #include "game/core/RunHooks.h"
 #include "game/input/InputController.h"
@@ -35,11 +36,7 @@ protected:
         eng::RegisterRenderTypes();
         eng::RegisterUiTypes();
         game::RegisterGameTypes();
-        game::InputController::Reset();
-        game::Achievements::Unload();
-        game::PlayerSpawner::lastChar.reset();
-        game::Launch() = game::LaunchRequest{};
-        game::LevelController::ResetCompletedInRun();
+        game::Bind(context); // the run's state is there before the first engine: Play asks for the game first
         for (const char* name : {"Marvik", "Gorvan", "Drubek"}) {
             root.Write(std::string("SO/Players/") + name + ".json", "{\"hp\": 30}");
             root.Write(
@@ -61,10 +58,6 @@ protected:
     }
     void TearDown() override {
         EndEngine();
-        game::Achievements::Unload();
-        game::PlayerSpawner::lastChar.reset();
-        game::Launch() = game::LaunchRequest{};
-        game::InputController::Reset();
         eng::Log::SetEchoToStderr(true);
     }
 
@@ -127,6 +120,7 @@ protected:
         EndEngine();
         input = std::make_unique<eng::InputSystem>();
         engine = std::make_unique<eng::Engine>(cfg);
+        game::Attach(context, engine->world());
         frameStart = std::make_unique<InputFrameStep>(*input);
         engine->AddSystem(frameStart.get());
         EXPECT_TRUE(engine->scenes().LoadNow("Start"));
@@ -161,6 +155,7 @@ protected:
 
     TempDir root;
     std::unique_ptr<eng::InputSystem> input;
+    game::GameContext context; // fresh per test; outlives the engine
     std::unique_ptr<eng::Engine> engine;
 
 private:

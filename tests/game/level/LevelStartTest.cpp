@@ -55,11 +55,11 @@ TEST_F(LevelStartTest, TheSecondPassHasNoAidKitsAndNoMessages) {
 }
 
 TEST_F(LevelStartTest, EachAttemptStartsThePlayStatisticsAfresh) {
-    game::AchievementsMonitor::accurateShots = 7;
-    game::AchievementsMonitor::fiftyBulletCounter = 4;
+    game::AchievementsMonitor::Counters().accurateShots = 7;
+    game::AchievementsMonitor::Counters().fiftyBulletCounter = 4;
     Play("level-a");
-    EXPECT_EQ(game::AchievementsMonitor::accurateShots, 0);
-    EXPECT_EQ(game::AchievementsMonitor::fiftyBulletCounter, 0);
+    EXPECT_EQ(game::AchievementsMonitor::Counters().accurateShots, 0);
+    EXPECT_EQ(game::AchievementsMonitor::Counters().fiftyBulletCounter, 0);
 }
 
 TEST_F(LevelStartTest, TilesAreDrawnOnePercentLargerThanTheirCells) {
@@ -96,7 +96,7 @@ TEST_F(LevelStartTest, ThePauseKeyWorksOnlyInPlay) {
     game::Game* game = game::Game::Instance();
     PressPause();
     EXPECT_TRUE(level->PlayerSpawner()->isSelectChar) << "the choice is not ended by the pause key";
-    EXPECT_NE(game::InputController::listener, game::InputController::LISTENER_MENU);
+    EXPECT_NE(game::InputController::State().listener, game::InputController::LISTENER_MENU);
     // Released while a switch runs (the choice is closed for input then, but not over).
     Event(input_test::KeyEvent(SDLK_ESCAPE, true));
     Frames(1);
@@ -104,16 +104,16 @@ TEST_F(LevelStartTest, ThePauseKeyWorksOnlyInPlay) {
     Event(input_test::KeyEvent(SDLK_ESCAPE, false));
     Frames(1);
     EXPECT_TRUE(game->IsPause()) << "the game stays held for the choice";
-    EXPECT_NE(game::InputController::listener, game::InputController::LISTENER_MENU);
+    EXPECT_NE(game::InputController::State().listener, game::InputController::LISTENER_MENU);
 
     level->PlayerSpawner()->OnCharSelected();
     ASSERT_FALSE(game->IsPause());
     PressPause();
     EXPECT_TRUE(game->IsPause());
-    EXPECT_EQ(game::InputController::listener, game::InputController::LISTENER_MENU);
+    EXPECT_EQ(game::InputController::State().listener, game::InputController::LISTENER_MENU);
     PressPause();
     EXPECT_FALSE(game->IsPause());
-    EXPECT_EQ(game::InputController::listener, game::InputController::LISTENER_PLAYER);
+    EXPECT_EQ(game::InputController::State().listener, game::InputController::LISTENER_PLAYER);
 
     level->TakeGerb();
     PressPause();

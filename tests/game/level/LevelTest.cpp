@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "game/actors/PlayerController.h"
 #include "game/audio/AudioController.h"
+#include "game/core/GameContext.h"
 #include "game/core/GameTypes.h"
 #include "game/core/PlayerSO.h"
 #include "game/input/InputController.h"
@@ -39,7 +40,6 @@ protected:
     void SetUp() override {
         eng::Log::SetEchoToStderr(false);
         game::RegisterGameTypes();
-        PlayerSpawner::lastChar.reset();
         for (const char* name : {"Marvik", "Gorvan", "Drubek"})
             WriteCharacter(name, name);
         root.Write("Characters/ChangeCharMarker.json",
@@ -54,8 +54,6 @@ protected:
         if (audio) engine->RemoveSystem(audio.get());
         engine.reset();
         audio.reset();
-        game::InputController::Reset();
-        PlayerSpawner::lastChar.reset();
         eng::Log::SetEchoToStderr(true);
     }
     void WriteCharacter(const std::string& name, const std::string& player) {
@@ -72,6 +70,7 @@ protected:
         cfg.assetsRoot = root.Path();
         if (audio) engine->RemoveSystem(audio.get());
         engine = std::make_unique<eng::Engine>(cfg);
+        game::Attach(context, engine->world());
         if (withSound) EnableSound();
         eng::World& w = engine->world();
         w.CreateObject("UI")->AddComponent<game::UIController>();
@@ -112,7 +111,7 @@ protected:
             engine->RunFrame();
     }
     PlayerSpawner& Spawner() { return *level->PlayerSpawner(); }
-    std::string Current() { return PlayerSpawner::lastChar.value_or(""); }
+    std::string Current() { return context.level.lastChar.value_or(""); }
     // Runs a switch to its end: the character without animations ends its fade-out on its next frame.
     void Switch(bool next) {
         if (next)
@@ -124,13 +123,14 @@ protected:
 
     TempDir root;
     std::unique_ptr<eng::AudioSystem> audio;
+    game::GameContext context; // fresh per test; outlives the engine
     std::unique_ptr<eng::Engine> engine;
     LevelController* level = nullptr;
     game::CameraController* camera = nullptr;
 };
 
 TEST_F(LevelTest, StartsWithTheLastPlayedCharacterAndCyclesBothWays) {
-    PlayerSpawner::lastChar = GORVAN;
+    context.level.lastChar = GORVAN;
     MakeLevel();
     EXPECT_EQ(Current(), GORVAN);
     Switch(true);
@@ -148,7 +148,7 @@ TEST_F(LevelTest, StartsWithTheLastPlayedCharacterAndCyclesBothWays) {
 }
 
 TEST_F(LevelTest, ALastCharacterTheLevelDoesNotOfferStartsWithItsFirst) {
-    PlayerSpawner::lastChar = "Characters/Elsewhere";
+    context.level.lastChar = "Characters/Elsewhere";
     MakeLevel();
     EXPECT_EQ(Current(), MARVIK);
 }
@@ -158,17 +158,17 @@ TEST_F(LevelTest, TheChoiceIsClosedWhileASwitchRuns) {
     Spawner().NextChar();
     EXPECT_FALSE(Spawner().isSelectChar) << "attack and movement are not read during the switch";
     // "attack" held through the frame in which the fade-out is still running starts no second switch.
-    game::InputController::IS_FIRE = true;
+    game::InputController::State().IS_FIRE = true;
     Frames(1);
-    game::InputController::IS_FIRE = false;
+    game::InputController::State().IS_FIRE = false;
     Frames(2);
     EXPECT_TRUE(Spawner().isSelectChar);
     EXPECT_EQ(Current(), GORVAN);
     EXPECT_EQ(SoundsNamed("switch"), 1) << "one switch was started";
     // Once the next character stands there, "attack" is read again.
-    game::InputController::IS_FIRE = true;
+    game::InputController::State().IS_FIRE = true;
     Frames(1);
-    game::InputController::IS_FIRE = false;
+    game::InputController::State().IS_FIRE = false;
     EXPECT_EQ(Current(), DRUBEK);
     EXPECT_EQ(SoundsNamed("switch"), 2);
 }
@@ -219,17 +219,18 @@ TEST_F(LevelTest, MedalsShowOnTheCounter) {
     for (int i = 0; i < 3; ++i)
         level->TakeMedal();
     EXPECT_EQ(level->medals, 3);
-    EXPECT_EQ(game::UIController::instance->MedalsText(), "3/10");
+    EXPECT_EQ(game::UIController::instance()->MedalsText(), "3/10");
 }
 
 TEST_F(LevelTest, DeathAndCompletionAreFinal) {
     MakeLevel();
     level->Player_OnDie();
     EXPECT_TRUE(level->isAlreadyComplete);
-    EXPECT_FLOAT_EQ(game::UIController::instance->restartTimeout, game::UIController::RESTART_TIMEOUT);
+    EXPECT_FLOAT_EQ(game::UIController::instance()->restartTimeout, game::UIController::RESTART_TIMEOUT);
     EXPECT_EQ(camera->Target(), nullptr);
     level->TakeGerb();
-    EXPECT_EQ(game::UIController::instance->ResultMedals(), -1) << "the emblem after a death changes nothing";
+    EXPECT_EQ(game::UIController::instance()->ResultMedals(), -1)
+        << "the emblem after a death changes nothing";
 
     MakeLevel();
     int completions = 0;
@@ -238,7 +239,7 @@ TEST_F(LevelTest, DeathAndCompletionAreFinal) {
     level->TakeGerb();
     EXPECT_EQ(completions, 1);
     level->Player_OnDie();
-    EXPECT_FLOAT_EQ(game::UIController::instance->restartTimeout, 0)
+    EXPECT_FLOAT_EQ(game::UIController::instance()->restartTimeout, 0)
         << "dying after completion changes nothing";
 }
 

@@ -70,7 +70,6 @@ TEST_F(SelectCharPanelTest, ShowsTheHintThatFitsTheLevelAndTheWayThePlayerPlays)
 }
 
 TEST_F(SelectCharPanelTest, APhonePlayerKeepsThePhoneHintsAfterARestart) {
-    game::UIController::ForgetLayout();
     Play("level-a");
     Touch(true);
     Frames(1);
@@ -80,25 +79,24 @@ TEST_F(SelectCharPanelTest, APhonePlayerKeepsThePhoneHintsAfterARestart) {
     EndEngine();
     Play("level-a");
     EXPECT_EQ(ShownHints(), "HintMobile") << "no new touch is needed after a restart";
-    game::UIController::ForgetLayout();
 }
 
 TEST_F(SelectCharPanelTest, ItsButtonsCycleAndTakeTheCharacter) {
     Play("level-a");
-    ASSERT_EQ(PlayerSpawner::lastChar, "Characters/Marvik");
+    ASSERT_EQ(context.level.lastChar, "Characters/Marvik");
     Panel()->NextChar();
     Frames(2);
-    EXPECT_EQ(PlayerSpawner::lastChar, "Characters/Gorvan");
+    EXPECT_EQ(context.level.lastChar, "Characters/Gorvan");
     Panel()->PrevChar();
     Frames(2);
-    EXPECT_EQ(PlayerSpawner::lastChar, "Characters/Marvik");
+    EXPECT_EQ(context.level.lastChar, "Characters/Marvik");
     EXPECT_TRUE(game::Game::Instance()->IsPause()) << "the choice holds the game";
     // The buttons are not read while a switch runs.
     Spawner().NextChar();
     Panel()->SelectChar();
     Panel()->NextChar();
     Frames(2);
-    EXPECT_EQ(PlayerSpawner::lastChar, "Characters/Gorvan") << "one switch";
+    EXPECT_EQ(context.level.lastChar, "Characters/Gorvan") << "one switch";
     EXPECT_TRUE(Spawner().isSelectChar) << "the choice is open again, not ended";
     Panel()->SelectChar();
     EXPECT_FALSE(Spawner().isSelectChar);

@@ -2,6 +2,7 @@
 // error and names only templates that exist; every level of the chain (from the first forest level along
 // nextLevel) has its map, exactly its descriptor's medals, a title in each language and, once the level
 // selection has pictures, its own picture.
+#include "game/core/GameContext.h"
 #include "game/core/GameTypes.h"
 #include "game/core/LevelSO.h"
 
@@ -73,6 +74,7 @@ protected:
         eng::EngineConfig cfg;
         cfg.assetsRoot = ROOT;
         engine = std::make_unique<eng::Engine>(cfg);
+        game::Attach(context, engine->world());
     }
     void TearDown() override {
         engine.reset();
@@ -81,6 +83,7 @@ protected:
     std::vector<std::shared_ptr<game::LevelSO>> Chain() {
         return game::LevelSO::Chain(engine->resources().Load<game::LevelSO>(FIRST_LEVEL));
     }
+    game::GameContext context; // fresh per test; outlives the engine
     std::unique_ptr<eng::Engine> engine;
 };
 

@@ -90,7 +90,7 @@ TEST_F(PickupsTest, AMedalCountsOnceWhenTwoCollidersOfACharacterEnterInOneStep) 
     Frames(3);
     EXPECT_FALSE(medal);
     EXPECT_EQ(level->medals, 1);
-    EXPECT_EQ(game::UIController::instance->MedalsText(), "1/10");
+    EXPECT_EQ(game::UIController::instance()->MedalsText(), "1/10");
     EXPECT_EQ(SoundsNamed("pick-medal"), 1);
     EXPECT_EQ(Effects(), 1);
     Place("Objects/Medal", {0, 0});
@@ -111,7 +111,7 @@ TEST_F(PickupsTest, TheEmblemCompletesTheLevelButNotAfterADeath) {
         Frames(3);
         EXPECT_FALSE(gerb) << "the emblem is taken either way";
         EXPECT_EQ(completions, diedFirst ? 0 : 1);
-        EXPECT_EQ(game::UIController::instance->ResultMedals(), diedFirst ? -1 : 0);
+        EXPECT_EQ(game::UIController::instance()->ResultMedals(), diedFirst ? -1 : 0);
         EXPECT_EQ(SoundsNamed("pick"), picks + 1);
         for (const char* name : {game::UIController::OBJECT_NAME, "level-forest-1", "TwoBoxes"})
             world().Destroy(world().Find(name));

@@ -4,6 +4,7 @@
 #include "ObjectsFixture.h"
 #include "support/TempDir.h"
 
+#include "game/core/GameContext.h"
 #include "game/objects/Sign.h"
 #include "game/ui/SignUI.h"
 
@@ -101,12 +102,14 @@ protected:
         eng::EngineConfig cfg;
         cfg.assetsRoot = root.Path();
         engine = std::make_unique<eng::Engine>(cfg);
+        game::Attach(context, engine->world());
     }
     void TearDown() override {
         engine.reset();
         eng::Log::SetEchoToStderr(true);
     }
     TempDir root;
+    game::GameContext context; // fresh per test; outlives the engine
     std::unique_ptr<eng::Engine> engine;
 };
 

@@ -47,12 +47,12 @@ TEST_F(DialogControllerTest, EachWayOfPressingShowsTheNextReplica) {
     };
     game::DialogController& dialog = Controller();
     for (const Way& way : ways) {
-        game::DialogController::lastShowedDialog.reset();
+        context.ui.lastShowedDialog.reset(); // each way plays the same dialog afresh
         int finished = 0;
         ASSERT_TRUE(dialog.ShowDialog(Dialog("three"), [&finished] { ++finished; })) << way.name;
         Frames(1);
-        EXPECT_EQ(game::InputController::listener, "dialog");
-        EXPECT_EQ(game::UIController::instance->ScreenName().value_or(""), "dialog");
+        EXPECT_EQ(game::InputController::State().listener, "dialog");
+        EXPECT_EQ(game::UIController::instance()->ScreenName().value_or(""), "dialog");
         EXPECT_EQ(Shown(dialog), "Dialog Left:line-1") << way.name;
         PastGuard();
         way.press(*this);
@@ -65,7 +65,7 @@ TEST_F(DialogControllerTest, EachWayOfPressingShowsTheNextReplica) {
         way.press(*this);
         EXPECT_EQ(Shown(dialog), "") << way.name;
         EXPECT_EQ(finished, 1) << way.name;
-        EXPECT_EQ(game::InputController::listener, "player") << way.name;
+        EXPECT_EQ(game::InputController::State().listener, "player") << way.name;
     }
 }
 
@@ -89,7 +89,7 @@ TEST_F(DialogControllerTest, BackSkipsTheRestAndFinishesOnce) {
     Frames(2);
     EXPECT_EQ(Shown(dialog), "");
     EXPECT_EQ(finished, 1);
-    EXPECT_EQ(game::InputController::listener, "player");
+    EXPECT_EQ(game::InputController::State().listener, "player");
     PastGuard();
     Tap(SDLK_UP);
     Tap(SDLK_ESCAPE);
@@ -105,7 +105,7 @@ TEST_F(DialogControllerTest, TheDialogShownLastIsRefused) {
     Tap(SDLK_ESCAPE);
     EXPECT_FALSE(dialog.ShowDialog(three, nullptr));
     EXPECT_EQ(Shown(dialog), "");
-    EXPECT_EQ(game::InputController::listener, "player");
+    EXPECT_EQ(game::InputController::State().listener, "player");
     EXPECT_TRUE(dialog.ShowDialog(other, nullptr));
     Tap(SDLK_ESCAPE);
     EXPECT_TRUE(dialog.ShowDialog(three, nullptr)) << "A, B, then A again shows A both times";
@@ -190,14 +190,14 @@ TEST_F(DialogControllerTest, ALevelDialogThatCannotBeShownOpensTheChoiceInstead)
         {"SO/Dialogs/empty", true, nullptr},
     };
     for (const Case& c : cases) {
-        game::DialogController::lastShowedDialog.reset();
+        context.ui.lastShowedDialog.reset(); // a refused dialog is not the one refused last time
         ui.ShowGameplayUI();
         eng::LogCapture log;
         bool shown = ui.ShowStartDialog(c.path);
         EXPECT_EQ(shown, c.shown) << c.path;
         if (!shown) ui.ShowSelectChar();
         EXPECT_EQ(VisiblePanels(), std::vector<std::string>{"SelectChar"}) << c.path;
-        EXPECT_EQ(game::InputController::listener, "player") << c.path;
+        EXPECT_EQ(game::InputController::State().listener, "player") << c.path;
         bool named = false;
         for (const eng::LogEntry& e : log.Entries())
             if (e.level == eng::LogLevel::Error && c.named && e.message.find(c.named) != std::string::npos)
@@ -212,7 +212,7 @@ TEST_F(DialogControllerTest, AnOpeningDialogEndsInTheChoiceAndIsNotRepeatedOnARe
     EXPECT_EQ(VisiblePanels(), std::vector<std::string>{"Dialog Controller"});
     Tap(SDLK_ESCAPE);
     EXPECT_EQ(VisiblePanels(), std::vector<std::string>{"SelectChar"});
-    EXPECT_EQ(game::InputController::listener, "player");
+    EXPECT_EQ(game::InputController::State().listener, "player");
     EXPECT_FALSE(ui.ShowStartDialog("SO/Dialogs/three")) << "the same opening after a death";
 }
 

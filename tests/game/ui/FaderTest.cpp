@@ -1,5 +1,6 @@
 // The screen fade frame by frame: its delay, its one unit of phase, where each direction ends, and the one
 // fader per scene that the canvas and the screens share.
+#include "game/core/GameContext.h"
 #include "game/ui/FaderUI.h"
 #include "game/ui/MenuRig.h"
 
@@ -87,7 +88,7 @@ TEST_F(FaderTest, ANewFadeRestartsFromItsDelayAndTheColourIsKept) {
 TEST_F(FaderTest, TheCanvasOpensItsSceneWithAFadeFromOpaque) {
     MakeCanvas(true);
     Frame();
-    FaderUI* fader = FaderUI::instance.Get();
+    FaderUI* fader = FaderUI::instance();
     ASSERT_NE(fader, nullptr) << "the canvas's first frame made the fader";
     EXPECT_EQ(fader->action, FaderUI::ACTION_OUT);
     EXPECT_GT(fader->Alpha(), 0.9f);
@@ -102,7 +103,7 @@ TEST_F(FaderTest, AFaderPlacedInTheSceneIsTheOneTheCanvasFadesWith) {
     placed->AddComponent<eng::Image>();
     FaderUI* fader = placed->AddComponent<FaderUI>();
     Frame();
-    EXPECT_EQ(FaderUI::instance.Get(), fader);
+    EXPECT_EQ(FaderUI::instance(), fader);
     EXPECT_EQ(world().FindObjectsOfType<FaderUI>(true).size(), 1u) << "no second fader was made";
     EXPECT_EQ(fader->action, FaderUI::ACTION_OUT) << "the canvas opened the scene with it";
     EXPECT_EQ(placed->Name(), FaderUI::OBJECT_NAME);
@@ -115,7 +116,7 @@ TEST_F(FaderTest, AfterASceneChangeTheNextFaderIsBuiltUnderTheNewCanvas) {
     const int oldScene = world().ActiveScene();
     world().SetActiveScene(world().CreateScene("Next"));
     world().UnloadScene(oldScene);
-    EXPECT_EQ(FaderUI::instance.Get(), nullptr) << "the old fader went with its scene";
+    EXPECT_EQ(FaderUI::instance(), nullptr) << "the old fader went with its scene";
     eng::GameObject* canvas = MakeCanvas(false);
     FaderUI* second = FaderUI::GetInstance();
     ASSERT_NE(second, nullptr);
@@ -128,6 +129,7 @@ TEST_F(FaderTest, AMissingTemplateStillGivesAWorkingFaderAndNamesTheTemplate) {
     config.assetsRoot = logDir.Path().string();
     engine.reset();
     engine = std::make_unique<eng::Engine>(config);
+    game::Attach(context, engine->world());
     MakeCanvas(false);
     eng::LogCapture capture;
     FaderUI* fader = FaderUI::GetInstance();

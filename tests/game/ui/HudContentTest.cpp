@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTypes.h"
 #include "game/core/CharacterSO.h"
+#include "game/core/GameContext.h"
 #include "game/core/GameTypes.h"
 #include "game/core/LevelSO.h"
 #include "game/lang/Lang.h"
@@ -29,19 +30,15 @@ class HudContentTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        game::Attach(context, world());
         eng::RegisterPhysicsTypes();
         eng::RegisterAnimTypes();
         eng::RegisterRenderTypes();
         eng::RegisterUiTypes();
         game::RegisterGameTypes();
-        game::UIController::ForgetLayout();
-        game::Lang::Reset();
         game::Lang::Init();
     }
-    void TearDown() override {
-        game::Lang::Reset();
-        EngineTest::TearDown();
-    }
+    game::GameContext context; // fresh per test
     static bool Drawn(const std::string& sprite) {
         eng::SpriteRef ref = eng::SpriteSheet::Find(sprite);
         return ref && !ref.sprite->placeholder;

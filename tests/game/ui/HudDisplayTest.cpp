@@ -48,7 +48,7 @@ TEST_F(HudDisplayTest, EachSwitchLeavesExactlyOnePanelUp) {
         Frames(1);
         EXPECT_EQ(VisiblePanels(), std::vector<std::string>{s.shown}) << s.what;
         EXPECT_EQ(ui.ScreenName().value_or("none"), s.screen) << s.what;
-        EXPECT_EQ(game::InputController::listener, s.listener) << s.what;
+        EXPECT_EQ(game::InputController::State().listener, s.listener) << s.what;
         EXPECT_TRUE(Find("UI/Canvas/Sign Container")->ActiveSelf()) << s.what;
     }
     ui.HideAll();
@@ -60,7 +60,7 @@ TEST_F(HudDisplayTest, ADeathFadesOutAndRestartsTheLevelAtThree) {
     game::UIController& ui = PlayLevel("level-plain");
     eng::Handle<game::UIController> first(&ui);
     game::LevelController::Instance()->Player_OnDie();
-    game::FaderUI* fader = game::FaderUI::instance.Get();
+    game::FaderUI* fader = game::FaderUI::instance();
     ASSERT_NE(fader, nullptr);
     EXPECT_EQ(fader->action, game::FaderUI::ACTION_IN);
 
@@ -74,15 +74,15 @@ TEST_F(HudDisplayTest, ADeathFadesOutAndRestartsTheLevelAtThree) {
     Frames(1);
     EXPECT_EQ(game::Game::Instance()->LevelStats()->deaths, 1) << "the restart counts the death";
     Frames(2);
-    ASSERT_NE(game::UIController::instance, nullptr);
+    ASSERT_NE(game::UIController::instance(), nullptr);
     EXPECT_FALSE(first) << "the level was loaded anew";
-    EXPECT_FLOAT_EQ(game::UIController::instance->restartTimeout, 0);
+    EXPECT_FLOAT_EQ(game::UIController::instance()->restartTimeout, 0);
 }
 
 // The "win" sound at half volume, and the music muffled to 0.01 for 3 seconds, rising back over 5 (the hold
 // may have run for the frame the results came up in).
 void ExpectWinAndMuffle(const char* what) {
-    game::AudioController* audio = game::AudioController::instance.Get();
+    game::AudioController* audio = game::AudioController::instance();
     ASSERT_NE(audio, nullptr) << what;
     bool won = false;
     for (auto& source : audio->soundSources)
@@ -111,14 +111,14 @@ TEST_F(HudDisplayTest, AClosingDialogComesFirstAndOnlyTheFirstTime) {
     game::LevelController::Instance()->TakeGerb();
     Frames(1);
     EXPECT_EQ(VisiblePanels(), std::vector<std::string>{"Dialog Controller"});
-    EXPECT_EQ(game::InputController::listener, "dialog");
-    EXPECT_TRUE(game::AudioController::instance->soundSources.empty() ||
-                game::AudioController::instance->soundSources.front()->ClipPath() != "Audio/Sounds/win")
+    EXPECT_EQ(game::InputController::State().listener, "dialog");
+    EXPECT_TRUE(game::AudioController::instance()->soundSources.empty() ||
+                game::AudioController::instance()->soundSources.front()->ClipPath() != "Audio/Sounds/win")
         << "no results before the dialog is over";
     Frames(15);
     Tap(SDLK_ESCAPE);
     EXPECT_EQ(VisiblePanels(), std::vector<std::string>{"Level Complete"});
-    EXPECT_EQ(game::InputController::listener, "null") << "nobody plays on behind the results";
+    EXPECT_EQ(game::InputController::State().listener, "null") << "nobody plays on behind the results";
     ExpectWinAndMuffle("after the closing dialog");
 
     // The same level once more: its closing dialog was the last one shown.
@@ -259,7 +259,7 @@ TEST_F(HudDisplayTest, TheLayoutInUseSurvivesARestart) {
     ASSERT_TRUE(game::UIController::IsMobileLayout());
     game::Game::Instance()->RestartLevel();
     Frames(3);
-    game::UIController::instance->ShowGameplayUI();
+    game::UIController::instance()->ShowGameplayUI();
     EXPECT_EQ(VisiblePanels(), std::vector<std::string>{"Mobile Gameplay"});
 }
 

@@ -19,6 +19,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiTypes.h"
 #include "game/core/Game.h"
+#include "game/core/GameContext.h"
 #include "game/core/GameTypes.h"
 #include "game/input/InputController.h"
 #include "game/lang/Lang.h"
@@ -121,10 +122,6 @@ protected:
         eng::RegisterRenderTypes();
         eng::RegisterUiTypes();
         game::RegisterGameTypes();
-        game::InputController::Reset();
-        game::PlayerSpawner::lastChar.reset();
-        game::DialogController::lastShowedDialog.reset();
-        game::UIController::ForgetLayout();
         root.WriteSine("Audio/Sounds/win.wav", {.seconds = 0.2});
         root.WriteSine("Audio/Sounds/fail.wav", {.seconds = 0.2});
         root.WriteText("locales/English.json",
@@ -170,13 +167,13 @@ protected:
         config.assetsRoot = root.Root();
         input = std::make_unique<eng::InputSystem>();
         engine = std::make_unique<eng::Engine>(config);
+        game::Attach(context, engine->world());
         eng::AudioSettings settings;
         settings.mode = eng::AudioMode::Silent;
         audio = std::make_unique<eng::AudioSystem>(settings);
         engine->AddSystem(audio.get());
         step = std::make_unique<InputFrameStep>(*input);
         engine->AddSystem(step.get());
-        game::Lang::Reset();
         game::Lang::Init();
     }
 
@@ -184,10 +181,6 @@ protected:
         engine.reset();
         audio.reset();
         input.reset();
-        game::InputController::Reset();
-        game::DialogController::lastShowedDialog.reset();
-        game::UIController::ForgetLayout();
-        game::Lang::Reset();
         eng::Log::SetEchoToStderr(true);
     }
 
@@ -212,15 +205,15 @@ protected:
         gameObject->PlayerData().NewGame(0);
         gameObject->StartLevel(engine->resources().Load<game::LevelSO>("SO/Levels/" + name));
         Frames(3);
-        EXPECT_NE(game::UIController::instance, nullptr);
-        return *game::UIController::instance;
+        EXPECT_NE(game::UIController::instance(), nullptr);
+        return *game::UIController::instance();
     }
     // The display alone in a scene of its own, with no level and no game object.
     game::UIController& DisplayOnly() {
         EXPECT_TRUE(engine->scenes().LoadNow("Game"));
         Frames(1);
-        EXPECT_NE(game::UIController::instance, nullptr);
-        return *game::UIController::instance;
+        EXPECT_NE(game::UIController::instance(), nullptr);
+        return *game::UIController::instance();
     }
 
 public:
@@ -278,6 +271,7 @@ public:
     audiotest::ClipFixtureDir root;
     std::unique_ptr<eng::InputSystem> input;
     std::unique_ptr<eng::AudioSystem> audio;
+    game::GameContext context; // fresh per test; outlives the engine
     std::unique_ptr<eng::Engine> engine;
 
 private:

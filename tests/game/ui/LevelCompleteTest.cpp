@@ -123,7 +123,7 @@ TEST_F(LevelScreensTest, EachChoiceBlacksOutAndMovesOnASecondLater) {
                              : game::LevelCompleteUI::NEXT_BUTTON);
         Frames(50);
         EXPECT_TRUE(completed) << "the scene stays while the screen darkens";
-        EXPECT_GT(game::FaderUI::instance->Alpha(), 0.8f);
+        EXPECT_GT(game::FaderUI::instance()->Alpha(), 0.8f);
         Frames(15);
         EXPECT_EQ(Scene(), c.scene);
         if (*c.nextLevel) {
@@ -131,7 +131,7 @@ TEST_F(LevelScreensTest, EachChoiceBlacksOutAndMovesOnASecondLater) {
             ASSERT_NE(Level(), nullptr);
             EXPECT_FALSE(completed);
             EXPECT_EQ(Level()->levelSO->name, c.nextLevel);
-            EXPECT_EQ(game::InputController::listener, game::InputController::LISTENER_PLAYER)
+            EXPECT_EQ(game::InputController::State().listener, game::InputController::LISTENER_PLAYER)
                 << "the next level's choice can be made";
         }
     }

@@ -11,6 +11,7 @@
 #include "support/TempDir.h"
 
 #include "game/core/Game.h"
+#include "game/core/GameContext.h"
 #include "game/core/GameTypes.h"
 #include "game/input/InputController.h"
 #include "game/level/LevelController.h"
@@ -57,8 +58,6 @@ protected:
         eng::RegisterRenderTypes();
         eng::RegisterUiTypes();
         game::RegisterGameTypes();
-        game::InputController::Reset();
-        game::PlayerSpawner::lastChar.reset();
         for (const char* screen : {"UI/Pause Menu", "UI/Level Complete", "UI/Failed Attempt"})
             CopyBuilt(std::string(screen) + ".json");
         CopyBuilt("Scenes/Shop.json");
@@ -67,8 +66,6 @@ protected:
     void TearDown() override {
         engine.reset();
         input.reset();
-        game::InputController::Reset();
-        game::PlayerSpawner::lastChar.reset();
         eng::Log::SetEchoToStderr(true);
     }
 
@@ -79,11 +76,11 @@ protected:
         // The old run goes first: an engine unbinds the clock and the input as it leaves.
         engine.reset();
         input.reset();
-        game::InputController::Reset();
         input = std::make_unique<eng::InputSystem>();
         eng::EngineConfig config;
         config.assetsRoot = root.Path();
         engine = std::make_unique<eng::Engine>(config);
+        game::Attach(context, engine->world());
         step = std::make_unique<InputFrameStep>(*input, true);
         engine->AddSystem(step.get());
         EXPECT_TRUE(engine->scenes().LoadNow("Start"));
@@ -123,7 +120,7 @@ protected:
     }
 
     game::LevelController* Level() { return game::LevelController::Instance(); }
-    game::UIController* Display() { return game::UIController::instance; }
+    game::UIController* Display() { return game::UIController::instance(); }
     // The display keeps its screens as menu frames; these are the ones its template nests.
     game::PauseMenuUI* Menu() {
         return Display() ? dynamic_cast<game::PauseMenuUI*>(Display()->pauseMenu.Get()) : nullptr;
@@ -153,6 +150,7 @@ protected:
 
     TempDir root;
     std::unique_ptr<eng::InputSystem> input;
+    game::GameContext context; // fresh per test; outlives the engine
     std::unique_ptr<eng::Engine> engine;
 
 private:

@@ -19,7 +19,7 @@ TEST_F(LoadingScreenTest, CreateMakesItHiddenUnderTheCanvasAndShowAndHideToggleI
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(log.Count(eng::LogLevel::Error) + log.Count(eng::LogLevel::Warning), 0)
         << "the template loads clean";
-    EXPECT_EQ(LoadingScreenUI::instance.Get(), screen);
+    EXPECT_EQ(LoadingScreenUI::instance(), screen);
     EXPECT_EQ(screen->gameObject()->Parent(), canvas);
     EXPECT_FALSE(screen->gameObject()->ActiveSelf());
     LoadingScreenUI::Show();
@@ -33,8 +33,8 @@ TEST_F(LoadingScreenTest, AShownScreenLiesAboveTheFaderAndItsMedalTurns) {
     LoadingScreenUI* screen = LoadingScreenUI::Create();
     ASSERT_NE(screen, nullptr);
     Frame(); // the canvas makes its fader now, after the loading screen
-    ASSERT_NE(game::FaderUI::instance.Get(), nullptr);
-    game::FaderUI::instance->In(0);
+    ASSERT_NE(game::FaderUI::instance(), nullptr);
+    game::FaderUI::instance()->In(0);
     LoadingScreenUI::Show();
     EXPECT_EQ(screen->gameObject()->transform().SiblingIndex(), canvas->transform().ChildCount() - 1)
         << "drawn last, over a screen that faded to black";
@@ -55,7 +55,7 @@ TEST_F(LoadingScreenTest, AShownScreenLiesAboveTheFaderAndItsMedalTurns) {
 TEST_F(LoadingScreenTest, EachCanvasSceneHasExactlyOneWhoeverAsksForIt) {
     eng::GameObject* canvas = MakeCanvas(true);
     Frame();
-    LoadingScreenUI* screen = LoadingScreenUI::instance.Get();
+    LoadingScreenUI* screen = LoadingScreenUI::instance();
     ASSERT_NE(screen, nullptr) << "the canvas made one";
     EXPECT_EQ(screen->gameObject()->Parent(), canvas);
     EXPECT_FALSE(screen->gameObject()->ActiveSelf());
@@ -72,7 +72,7 @@ TEST_F(LoadingScreenTest, WithoutACanvasOrOnceItsSceneIsGoneThereIsNoneAndShowIs
     const int oldScene = world().ActiveScene();
     world().SetActiveScene(world().CreateScene("Next"));
     world().UnloadScene(oldScene);
-    EXPECT_EQ(LoadingScreenUI::instance.Get(), nullptr);
+    EXPECT_EQ(LoadingScreenUI::instance(), nullptr);
     LoadingScreenUI::Show();
     LoadingScreenUI::Hide();
 }

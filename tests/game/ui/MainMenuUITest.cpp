@@ -53,7 +53,7 @@ TEST_F(MainMenuTest, KeysMoveTheSelectionDownTheMainMenuAndSubmitIt) {
 }
 
 TEST_F(MainMenuTest, AFreshStoreOpensTheLanguageSelectorFirstAndBackCannotSkipIt) {
-    game::Launch().language.clear();
+    context->launch.language.clear();
     root.Write("locales/Russian.json", R"({"language-current": "Русский"})");
     root.Write("locales/Ukrainian.json", R"({"language-current": "Українська"})");
     ASSERT_NO_FATAL_FAILURE(OpenMenu());
@@ -96,7 +96,7 @@ class SplashTest : public MainMenuTest {
 protected:
     void SetUp() override {
         MainMenuTest::SetUp();
-        game::MainMenuDevelopers::showed = false;
+        context->ui.developersShowed = false;
     }
     eng::GameObject* Splash() { return engine->world().Find("Canvas/Splash"); }
     float Black() {

@@ -54,13 +54,8 @@ protected:
         eng::RegisterUiTypes();
         eng::RegisterAudioTypes();
         game::RegisterGameTypes();
-        game::Lang::Reset();
-        game::Launch() = game::LaunchRequest();
-        game::Launch().language = "English"; // a language asked for this run: no selector on the way
-        game::MainMenuDevelopers::showed = true;
-        game::SlotSelectUI::selectedSlot = -1;
-        game::AudioController::musicVolume = 1;
-        game::AudioController::soundVolume = 1;
+        context->launch.language = "English"; // a language asked for this run: no selector on the way
+        context->ui.developersShowed = true;
 
         root.Write("locales/English.json", TABLE);
         root.Write("SO/Themes/forest.json", R"({"type": "ThemeSO"})");
@@ -75,14 +70,6 @@ protected:
         CopyShipped("Scenes/MainMenu.json");
         CopyShipped("Locales/Language Select.json");
     }
-    void TearDown() override {
-        InputRigTest::TearDown();
-        game::Lang::Reset();
-        game::Launch() = game::LaunchRequest();
-        game::MainMenuDevelopers::showed = false;
-        game::SlotSelectUI::selectedSlot = -1;
-    }
-
     void WriteLevel(const std::string& name, const std::string& fields) {
         root.Write("SO/Levels/" + name + ".json",
                    "{\"type\": \"LevelSO\", \"theme\": \"SO/Themes/forest\", " + fields + "}");
@@ -128,7 +115,7 @@ protected:
     }
     bool Stored(int slot) { return engine->store().HasKey(game::PlayerData::KeyOf(slot)); }
 
-    game::MainMenuUI* Menu() { return game::MainMenuUI::instance.Get(); }
+    game::MainMenuUI* Menu() { return game::MainMenuUI::instance(); }
     // Under the menu, hidden screens included.
     eng::GameObject* Find(const std::string& path) {
         eng::GameObject* canvas = engine->world().Find("Canvas");

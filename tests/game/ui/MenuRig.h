@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTypes.h"
 #include "game/audio/AudioController.h"
+#include "game/core/GameContext.h"
 #include "game/core/GameTypes.h"
 #include "game/input/InputController.h"
 #include "game/input/InputControllerStep.h"
@@ -53,13 +54,13 @@ protected:
 
     void SetUp() override {
         eng::Log::SetEchoToStderr(false);
-        game::InputController::Reset();
         eng::RegisterUiTypes();
         game::RegisterGameTypes();
         eng::EngineConfig config;
         config.assetsRoot = HOGFRONT_TEST_ASSETS;
         input = std::make_unique<eng::InputSystem>();
         engine = std::make_unique<eng::Engine>(config);
+        game::Attach(context, engine->world());
         frameStart = std::make_unique<InputFrameStep>(*input, true);
         engine->AddSystem(frameStart.get());
         eng::AudioSettings sound;
@@ -79,7 +80,6 @@ protected:
         render.reset();
         audio.reset();
         input.reset();
-        game::InputController::Reset();
         eng::Log::SetEchoToStderr(true);
     }
 
@@ -164,6 +164,7 @@ protected:
     TempDir logDir;
     std::string audioLog;
     std::unique_ptr<eng::InputSystem> input;
+    game::GameContext context; // fresh per test; outlives the engine
     std::unique_ptr<eng::Engine> engine;
     std::unique_ptr<eng::AudioSystem> audio;
     std::unique_ptr<eng::RenderSystem> render;

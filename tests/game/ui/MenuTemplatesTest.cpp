@@ -66,11 +66,11 @@ TEST_F(MenuTemplatesTest, TheMobileButtonTemplateSetsItsFlagAndShowsThePressWhil
     // The button sits in the middle of the 1280x720 screen.
     input->HandleEvent(input_test::MouseButtonEvent(SDL_BUTTON_LEFT, true, SCREEN_W / 2, SCREEN_H / 2));
     Frames(3);
-    EXPECT_TRUE(game::InputController::IS_LEFT.Touched());
+    EXPECT_TRUE(game::InputController::State().IS_LEFT.Touched());
     EXPECT_EQ(root->GetComponent<eng::Image>()->ActiveSpriteName(), touch->pressedSprite);
     input->HandleEvent(input_test::MouseButtonEvent(SDL_BUTTON_LEFT, false, SCREEN_W / 2, SCREEN_H / 2));
     Frame();
-    EXPECT_FALSE(game::InputController::IS_LEFT.Touched());
+    EXPECT_FALSE(game::InputController::State().IS_LEFT.Touched());
     EXPECT_EQ(root->GetComponent<eng::Image>()->ActiveSpriteName(), "UI/MobileButtons#pad");
 }
 
@@ -132,7 +132,7 @@ TEST_F(MenuTemplatesTest, TheMenuSandboxIsWorkedByKeysThroughItsFrame) {
     EXPECT_EQ(events->CurrentSelectedGameObject()->Name(), "Options");
     Tap(SDLK_UP);
     Tap(SDLK_RETURN); // "Darken": the scene's fader fades in
-    game::FaderUI* fader = game::FaderUI::instance.Get();
+    game::FaderUI* fader = game::FaderUI::instance();
     ASSERT_NE(fader, nullptr);
     EXPECT_EQ(fader->action, game::FaderUI::ACTION_IN);
 }

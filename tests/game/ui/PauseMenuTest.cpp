@@ -21,7 +21,7 @@ TEST_F(LevelScreensTest, OneEscapeReleasePausesAndTheNextResumesInEitherOrder) {
         Tap(SDLK_ESCAPE);
         EXPECT_TRUE(Paused());
         EXPECT_EQ(eng::Time::timeScale(), 0);
-        EXPECT_EQ(InputController::listener, InputController::LISTENER_MENU);
+        EXPECT_EQ(InputController::State().listener, InputController::LISTENER_MENU);
         EXPECT_TRUE(Menu()->gameObject()->ActiveSelf());
         EXPECT_EQ(Selected(), "Resume") << "the menu opens with a control selected";
         Frames(5);
@@ -30,7 +30,7 @@ TEST_F(LevelScreensTest, OneEscapeReleasePausesAndTheNextResumesInEitherOrder) {
         Tap(SDLK_ESCAPE);
         EXPECT_FALSE(Paused());
         EXPECT_EQ(eng::Time::timeScale(), 1);
-        EXPECT_EQ(InputController::listener, InputController::LISTENER_PLAYER);
+        EXPECT_EQ(InputController::State().listener, InputController::LISTENER_PLAYER);
         EXPECT_FALSE(Menu()->gameObject()->ActiveSelf());
         Frames(5);
         EXPECT_FALSE(Paused()) << "one release, one toggle";
@@ -52,11 +52,11 @@ TEST_F(LevelScreensTest, BackResumesOnlyWhileTheMenuHoldsTheInput) {
         Frames(3);
         ASSERT_TRUE(Level()->PlayerSpawner()->isSelectChar);
         Level()->SetPause(true);
-        InputController::listener = c.listener;
+        InputController::State().listener = c.listener;
         Tap(SDLK_ESCAPE);
         EXPECT_EQ(Menu()->gameObject()->ActiveSelf(), !c.resumes);
         if (c.resumes) {
-            EXPECT_EQ(InputController::listener, InputController::LISTENER_PLAYER);
+            EXPECT_EQ(InputController::State().listener, InputController::LISTENER_PLAYER);
         }
     }
 }
@@ -72,7 +72,7 @@ TEST_F(LevelScreensTest, RestartFromTheMenuCountsADeathAndIsIgnoredOnceTheLevelH
     EXPECT_FALSE(first) << "the level was loaded again";
     EXPECT_EQ(game::Game::Instance()->LevelStats()->deaths, 1);
     EXPECT_EQ(game::Game::Instance()->currentLevelSO->name, "level-a");
-    EXPECT_EQ(InputController::listener, InputController::LISTENER_PLAYER);
+    EXPECT_EQ(InputController::State().listener, InputController::LISTENER_PLAYER);
 
     // Completed: the pause key is locked out, but the phone's pause button still opens the menu.
     Level()->PlayerSpawner()->OnCharSelected();
@@ -105,7 +105,7 @@ TEST_F(LevelScreensTest, LeavingForTheShopOrTheMainMenuUnpausesAndGivesTheInputB
         EXPECT_EQ(Scene(), c.scene);
         EXPECT_FALSE(Paused());
         EXPECT_EQ(eng::Time::timeScale(), 1);
-        EXPECT_EQ(InputController::listener, InputController::LISTENER_PLAYER);
+        EXPECT_EQ(InputController::State().listener, InputController::LISTENER_PLAYER);
     }
 }
 

@@ -22,16 +22,16 @@ class VolumeStepTest : public MainMenuTest, public ::testing::WithParamInterface
 TEST_P(VolumeStepTest, EachPressIsOneTenthWithinTheRangeAndIsStored) {
     const VolumeCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(OpenMenu());
-    AudioController::musicVolume = c.start;
-    AudioController::soundVolume = c.start;
+    AudioController::State().musicVolume = c.start;
+    AudioController::State().soundVolume = c.start;
     engine->store().DeleteKey(AudioController::KEY_AUDIO_CONFIG);
     SettingsUI* settings = Get<SettingsUI>("Settings");
     ASSERT_NE(settings, nullptr);
     for (int i = 0; i < c.presses; ++i)
         (settings->*c.press)();
 
-    EXPECT_FLOAT_EQ(AudioController::musicVolume, c.music);
-    EXPECT_FLOAT_EQ(AudioController::soundVolume, c.sound);
+    EXPECT_FLOAT_EQ(AudioController::State().musicVolume, c.music);
+    EXPECT_FLOAT_EQ(AudioController::State().soundVolume, c.sound);
     // Stored even when the bar was already at its end.
     EXPECT_EQ(engine->store().GetInt(AudioController::KEY_AUDIO_CONFIG, 0), 1);
     EXPECT_FLOAT_EQ(engine->store().GetFloat(AudioController::KEY_MUSIC_VOLUME, -1), c.music);
@@ -49,8 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainMenuTest, HoldingRightOnTheMusicRowRaisesItOneStepAndTheBarsFollowTheVolumes) {
     ASSERT_NO_FATAL_FAILURE(OpenMenu());
-    AudioController::musicVolume = 0.5f;
-    AudioController::soundVolume = 0.25f;
+    AudioController::State().musicVolume = 0.5f;
+    AudioController::State().soundVolume = 0.25f;
     Click("Main/Settings");
     EXPECT_EQ(VisibleScreen(), "Settings");
     EXPECT_EQ(Selected(), "Music");
@@ -59,8 +59,8 @@ TEST_F(MainMenuTest, HoldingRightOnTheMusicRowRaisesItOneStepAndTheBarsFollowThe
     Frames(20);
     Key(SDLK_RIGHT, false);
     Frame();
-    EXPECT_FLOAT_EQ(AudioController::musicVolume, 0.6f);
-    EXPECT_FLOAT_EQ(AudioController::soundVolume, 0.25f);
+    EXPECT_FLOAT_EQ(AudioController::State().musicVolume, 0.6f);
+    EXPECT_FLOAT_EQ(AudioController::State().soundVolume, 0.25f);
     EXPECT_FLOAT_EQ(Get<eng::RectTransform>("Settings/MusicBar/Fill")->sizeDelta.x,
                     0.6f * SettingsUI::fillWidth);
     EXPECT_FLOAT_EQ(Get<eng::RectTransform>("Settings/SoundBar/Fill")->sizeDelta.x,
@@ -68,7 +68,7 @@ TEST_F(MainMenuTest, HoldingRightOnTheMusicRowRaisesItOneStepAndTheBarsFollowThe
 
     // The arrows beside the bar are buttons of their own, for pointers and fingers.
     Click("Settings/SoundLess");
-    EXPECT_FLOAT_EQ(AudioController::soundVolume, 0.15f);
+    EXPECT_FLOAT_EQ(AudioController::State().soundVolume, 0.15f);
 }
 
 } // namespace

@@ -125,7 +125,7 @@ TEST_F(MainMenuTest, AnEntrysDeleteButtonDeletesThatEntryWhateverWasSelectedBefo
 TEST_F(MainMenuTest, NoSelectionEverMeansTheConfirmationDeletesNothing) {
     SaveRecord(0, 1);
     ASSERT_NO_FATAL_FAILURE(OpenMenu());
-    game::SlotSelectUI::selectedSlot = -1;
+    context->ui.selectedSlot = -1;
     Get<game::SlotSelectUI>("Slots")->OnDeleteSelected();
     Frame();
     EXPECT_TRUE(Stored(0));

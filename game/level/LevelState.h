@@ -1,0 +1,24 @@
+#pragma once
+// The level's part of the run: the level controller and camera of the level up now, whether the current
+// attempt was completed, and the character last played (the next level offers it first). It lives in the
+// run's GameContext.
+
+#include "engine/core/Handle.h"
+
+#include <optional>
+#include <string>
+
+namespace game {
+
+class LevelController;
+class CameraController;
+
+struct LevelState {
+    eng::Handle<LevelController> controller;
+    eng::Handle<CameraController> camera;
+    // The current level attempt was completed (the run report's "completed"); a level start clears it.
+    bool completed = false;
+    std::optional<std::string> lastChar;
+};
+
+} // namespace game
