@@ -55,8 +55,4 @@ GameContext& BoundContext() {
     return *bound;
 }
 
-GameContext* BoundContextOrNull() {
-    return bound;
-}
-
 } // namespace game

@@ -70,7 +70,5 @@ void Bind(GameContext& context);
 GameContext& Context(const eng::Component& component);
 // The bound context, for the static facades. None bound is the same wiring fault.
 GameContext& BoundContext();
-// The bound context or null, for code that may run after the run's context is gone (destructors).
-GameContext* BoundContextOrNull();
 
 } // namespace game

@@ -1,0 +1,82 @@
+// The run state: each run has its own, and reaching for one that is not there stops the program loudly
+// instead of reading a stale one.
+#include "CoreFixture.h"
+
+#include "game/core/RunHooks.h"
+#include "game/input/InputController.h"
+#include "game/level/LevelController.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+namespace {
+
+using game::Game;
+
+class GameContextTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        WriteFlowScenes("");
+    }
+    eng::EngineConfig Config() const {
+        eng::EngineConfig cfg;
+        cfg.assetsRoot = root.Path();
+        return cfg;
+    }
+};
+
+struct Bare : eng::Component {};
+
+TEST_F(GameContextTest, ASecondRunSeesNothingOfTheFirst) {
+    Game* first = Boot();
+    ASSERT_NE(first, nullptr);
+    game::InputController::State().listener = "menu";
+    game::Launch().language = "Russian";
+    engine.reset();
+
+    game::GameContext second; // outlives the engine below
+    {
+        eng::Engine next(Config());
+        game::Attach(second, next.world());
+        EXPECT_EQ(Game::Instance(), nullptr);
+        EXPECT_EQ(game::LevelController::Instance(), nullptr);
+        EXPECT_EQ(game::InputController::State().listener, "player");
+        EXPECT_TRUE(game::Launch().language.empty());
+
+        ASSERT_TRUE(next.scenes().LoadNow("Start"));
+        next.RunFrame();
+        ASSERT_NE(Game::Instance(), nullptr);
+        EXPECT_EQ(&game::Context(*Game::Instance()), &second) << "the new game lives in the new run";
+    }
+    // The first run's state stayed its own.
+    EXPECT_EQ(context.input.listener, "menu");
+    EXPECT_EQ(context.launch.language, "Russian");
+    EXPECT_EQ(second.input.listener, "player");
+}
+
+TEST_F(GameContextTest, ReachingForAMissingRunStateStopsWithTheCulprit) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // A world its assembly gave no run state: the error names the object.
+    EXPECT_DEATH(
+        {
+            eng::Log::SetEchoToStderr(true);
+            eng::Engine bare(Config());
+            Bare* component = bare.world().CreateObject("Sign Post")->AddComponent<Bare>();
+            game::Context(*component);
+        },
+        "\"Sign Post\".*Attach");
+    // A run state that has gone is no longer bound: no facade reads what it left behind.
+    EXPECT_DEATH(
+        {
+            eng::Log::SetEchoToStderr(true);
+            {
+                game::GameContext gone;
+                game::Bind(gone);
+            }
+            Game::Instance();
+        },
+        "a static facade");
+}
+
+} // namespace
