@@ -5,8 +5,8 @@
 #include "game/achievements/SteamAchievementController.h"
 
 #include "engine/assets/Resources.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
 
 namespace game {
 namespace {

@@ -3,11 +3,11 @@
 // other part of the game plays sound through the static operations; the controller lives on its own object,
 // which survives scene loads, and applies the player's two volume settings every frame.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #include "game/core/ResDB.h"
 
 #include "engine/assets/Resources.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
 
 #include <utility>
 

@@ -1,11 +1,11 @@
 #include "game/lang/LangTypes.h"
 
-#include "game/core/RunHooks.h"
 #include "game/lang/Lang.h"
-#include "game/lang/LanguageSelectUI.h"
 #include "game/lang/Translate.h"
+#include "game/run/RunHooks.h"
+#include "game/ui/LanguageSelectUI.h"
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/level/BossLevelController.h"
 
-#include "game/ui/IUIBoss.h"
+#include "game/actors/IUIBoss.h"
 #include "game/ui/UIController.h"
 
 #include "engine/core/Component.h"

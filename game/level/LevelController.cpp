@@ -1,21 +1,21 @@
 #include "game/level/LevelController.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/TilemapRenderer.h"
+#include "engine/scene/Engine.h"
 #include "game/achievements/Achievements.h"
 #include "game/achievements/AchievementsMonitor.h"
 #include "game/actors/PlayerController.h"
 #include "game/audio/AudioController.h"
 #include "game/core/Game.h"
+#include "game/core/LoadingScreenUI.h"
 #include "game/input/InputController.h"
 #include "game/level/CameraController.h"
 #include "game/level/LevelEnvironment.h"
 #include "game/level/PlayerSpawner.h"
 #include "game/objects/AidKit.h"
-#include "game/ui/LoadingScreenUI.h"
 #include "game/ui/UIController.h"
 
 namespace game {

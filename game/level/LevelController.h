@@ -3,10 +3,10 @@
 // choice, second-pass clean-up, tile overlap), counts medals, handles the pause key, and ends the attempt
 // once, either by the character's death (restart) or by completion (the record is written).
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/core/LevelSO.h"
 
 #include <cstdint>

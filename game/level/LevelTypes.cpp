@@ -1,6 +1,6 @@
 #include "game/level/LevelTypes.h"
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/level/BossLevelController.h"
 #include "game/level/CameraController.h"
 #include "game/level/CameraViewport.h"

@@ -1,11 +1,11 @@
 #include "game/level/PlayerSpawner.h"
 
-#include "engine/assets/Template.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Template.h"
 #include "game/actors/Player.h"
 #include "game/actors/PlayerController.h"
 #include "game/audio/AudioController.h"

@@ -3,10 +3,10 @@
 // one shown, and it shows the hint that fits the level (a single character has nothing to cycle) and the way
 // the player plays: the phone's hints once the screen is touched, the desktop's while keys or pads are used.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 // A first-aid kit: heals the character that walks into it, unless that character is already at full hit
 // points, in which case it stays for later.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <cstdint>
 

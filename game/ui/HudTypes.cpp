@@ -1,8 +1,8 @@
 #include "game/ui/HudTypes.h"
 
-#include "engine/assets/TypeRegistry.h"
-#include "game/core/RunHooks.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/input/InputController.h"
+#include "game/run/RunHooks.h"
 #include "game/ui/DialogController.h"
 #include "game/ui/DialogFrame.h"
 #include "game/ui/DialogSO.h"

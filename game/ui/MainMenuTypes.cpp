@@ -9,10 +9,10 @@
 #include "game/ui/SlotSelectUI.h"
 #include "game/ui/SlotUI.h"
 
-#include "game/core/RunHooks.h"
+#include "game/run/RunHooks.h"
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/ui/SlotUI.h"
 
 #include "game/core/Game.h"
+#include "game/core/LoadingScreenUI.h"
 #include "game/lang/Lang.h"
-#include "game/ui/LoadingScreenUI.h"
 #include "game/ui/MainMenuUI.h"
 #include "game/ui/SlotSelectUI.h"
 

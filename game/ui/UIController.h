@@ -7,10 +7,10 @@
 // buttons) once the player touches the screen, and back again on the next key. Actors are handed relays
 // (PlayerDisplay, BossDisplay) that report to both layouts, so a switch never loses a bar or an icon.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/ui/CanvasUI.h"
 #include "game/ui/DialogController.h"
 #include "game/ui/FailedAttemptUI.h"

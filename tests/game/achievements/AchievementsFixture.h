@@ -9,10 +9,10 @@
 #include "game/achievements/Achievements.h"
 #include "game/achievements/IPlayGamesPlatform.h"
 #include "game/core/Game.h"
-#include "game/core/GameTypes.h"
+#include "game/types/GameTypes.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/Store.h"
 

@@ -6,20 +6,20 @@
 
 #include "game/achievements/Achievements.h"
 #include "game/core/Game.h"
-#include "game/core/GameTypes.h"
-#include "game/core/RunHooks.h"
 #include "game/input/InputController.h"
 #include "game/level/LevelController.h"
 #include "game/level/PlayerSpawner.h"
+#include "game/run/RunHooks.h"
+#include "game/types/GameTypes.h"
 #include "support/InputFrameStep.h"
 #include "support/TempDir.h"
 
 #include "engine/assets/Resources.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiTypes.h"
 

@@ -4,16 +4,16 @@
 #include "support/EngineFixture.h"
 
 #include "engine/anim/AnimTypes.h"
-#include "engine/assets/Template.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SpriteSheet.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTypes.h"
 #include "game/core/CharacterSO.h"
-#include "game/core/GameTypes.h"
 #include "game/core/LevelSO.h"
 #include "game/lang/Lang.h"
+#include "game/types/GameTypes.h"
 #include "game/ui/DialogSO.h"
 #include "game/ui/UIController.h"
 
