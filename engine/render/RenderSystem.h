@@ -10,9 +10,9 @@
 // Current().
 
 #include "engine/core/Delegate.h"
+#include "engine/core/System.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Window.h"
-#include "engine/scene/Engine.h"
 
 #include <SDL.h>
 

@@ -7,6 +7,7 @@
 //   callbacks); pending starts; Update; Animate; LateUpdate; deferred destruction; scene load; EndFrame
 //   (sound, store); Render.
 
+#include "engine/core/System.h"
 #include "engine/core/Time.h"
 
 #include <cstdint>
@@ -27,16 +28,6 @@ struct EngineConfig {
     std::filesystem::path dataDir; // where the store lives; empty: no file (an in-memory store)
     bool headless = true;
     std::uint64_t seed = 1;
-};
-
-class ISystem {
-public:
-    virtual ~ISystem() = default;
-    virtual void BeginFrame() {}
-    virtual void FixedStep() {}
-    virtual void Animate() {}
-    virtual void EndFrame() {}
-    virtual void Render() {}
 };
 
 class Engine {
