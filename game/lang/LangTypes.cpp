@@ -3,7 +3,6 @@
 #include "game/lang/Lang.h"
 #include "game/lang/Translate.h"
 #include "game/run/RunHooks.h"
-#include "game/ui/LanguageSelectUI.h"
 
 #include "engine/core/TypeRegistry.h"
 
@@ -11,7 +10,6 @@ namespace game {
 
 void RegisterLangTypes() {
     eng::TypeRegistry::RegisterComponent<Translate>(Translate::TYPE_NAME);
-    eng::TypeRegistry::RegisterComponent<LanguageSelectUI>(LanguageSelectUI::TYPE_NAME);
     AddStatusField("language", [] { return nlohmann::ordered_json(Lang::current); });
 }
 
