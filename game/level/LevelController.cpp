@@ -13,9 +13,9 @@
 #include "game/core/LoadingScreenUI.h"
 #include "game/input/InputController.h"
 #include "game/level/CameraController.h"
+#include "game/level/IFirstPassOnly.h"
 #include "game/level/LevelEnvironment.h"
 #include "game/level/PlayerSpawner.h"
-#include "game/objects/AidKit.h"
 #include "game/ui/UIController.h"
 
 namespace game {
@@ -75,8 +75,8 @@ void LevelController::RemoveSecondPassObjects() {
     eng::World& world = gameObject()->GetWorld();
     for (eng::GameObject* o : world.FindAllWithTag(TAG_MESSAGE))
         world.Destroy(o);
-    for (AidKit* kit : world.FindObjectsOfType<AidKit>(true))
-        world.Destroy(kit->gameObject());
+    for (IFirstPassOnly* object : world.FindObjectsOfType<IFirstPassOnly>(true))
+        object->LeaveForSecondPass();
 }
 
 void LevelController::OverlapTiles() {
