@@ -11,7 +11,7 @@
 #include "game/level/LevelStatus.h"
 #include "game/level/MobileCharSelect.h"
 #include "game/level/Spawn.h"
-#include "game/level/UISelectChar.h"
+#include "game/ui/UISelectChar.h"
 
 namespace game {
 void RegisterLevelTypes() {

@@ -1,4 +1,4 @@
-#include "game/level/UISelectChar.h"
+#include "game/ui/UISelectChar.h"
 
 #include "game/level/LevelController.h"
 #include "game/level/PlayerSpawner.h"
