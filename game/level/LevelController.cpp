@@ -14,9 +14,9 @@
 #include "game/input/InputController.h"
 #include "game/level/CameraController.h"
 #include "game/level/IFirstPassOnly.h"
+#include "game/level/ILevelDisplay.h"
 #include "game/level/LevelEnvironment.h"
 #include "game/level/PlayerSpawner.h"
-#include "game/ui/UIController.h"
 
 namespace game {
 
@@ -27,7 +27,7 @@ void LevelController::Describe(eng::TypeBuilder<LevelController>& t) {
     DescribeBase(t);
 }
 
-UIController* LevelController::UIController() const {
+ILevelDisplay* LevelController::UIController() const {
     return ui.Get();
 }
 
@@ -47,8 +47,9 @@ void LevelController::StartLevel() {
     instance = this;
 
     eng::World& world = gameObject()->GetWorld();
-    eng::GameObject* uiObject = world.Find(UIController::OBJECT_NAME);
-    ui = uiObject ? uiObject->GetComponent<game::UIController>() : nullptr;
+    eng::GameObject* uiObject = world.Find(ILevelDisplay::OBJECT_NAME);
+    ILevelDisplay* display = uiObject ? uiObject->GetComponent<ILevelDisplay>() : nullptr;
+    ui = eng::Handle<ILevelDisplay>(display, dynamic_cast<eng::Component*>(display));
     if (!ui)
         eng::Log::Warning("LevelController: no display on the object \"UI\"; the level runs without one");
     if (ui) ui->SetMedals(0);

@@ -14,7 +14,7 @@
 
 namespace game {
 
-class UIController;
+class ILevelDisplay;
 class PlayerSpawner;
 
 using CompDel = eng::MulticastDel<>;
@@ -51,7 +51,8 @@ public:
     static bool CompletedInRun() { return completedInRun; }
     // Forgets it, as at the start of a run (tests run many in one program).
     static void ResetCompletedInRun() { completedInRun = false; }
-    game::UIController* UIController() const;
+    // The level's display (the UIController on the scene object "UI"), or none when the scene has none.
+    ILevelDisplay* UIController() const;
     game::PlayerSpawner* PlayerSpawner() const { return spawner.get(); }
 
     void TakeMedal();
@@ -79,7 +80,7 @@ private:
 
     static inline eng::Handle<LevelController> instance;
     static inline bool completedInRun = false;
-    eng::Handle<game::UIController> ui;
+    eng::Handle<ILevelDisplay> ui;
     std::unique_ptr<game::PlayerSpawner> spawner;
 };
 

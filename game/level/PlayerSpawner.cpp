@@ -14,9 +14,9 @@
 #include "game/input/InputController.h"
 #include "game/level/CameraController.h"
 #include "game/level/ChangeMarker.h"
+#include "game/level/ILevelDisplay.h"
 #include "game/level/LevelController.h"
 #include "game/level/Spawn.h"
-#include "game/ui/UIController.h"
 
 #include <SDL_keycode.h>
 
@@ -94,7 +94,7 @@ void PlayerSpawner::Spawn(const std::string& characterTemplate) {
     }
     LevelController* lc = levelController.Get();
     PlayerController* controller = currentPlayerController.Get();
-    game::UIController* ui = lc ? lc->UIController() : nullptr;
+    ILevelDisplay* ui = lc ? lc->UIController() : nullptr;
     if (!ui || !controller || !controller->playerSO) return;
     ui->UpdateBarSize(*controller);
     if (IUIPlayer* display = ui->PlayerDisplay().Get())
@@ -136,7 +136,7 @@ bool PlayerSpawner::CreateChar(eng::Transform& spawn, const std::string& charact
     subscribed = controller;
     fadeOutId = controller->AddOnFadeOutEvent([this]() { OnFadeOutHandler(); });
     appearId = controller->OnAppearEvent.Add([this]() { OnAppearHandler(); });
-    if (game::UIController* ui = lc->UIController()) controller->SetUIPlayer(ui->PlayerDisplay());
+    if (ILevelDisplay* ui = lc->UIController()) controller->SetUIPlayer(ui->PlayerDisplay());
 
     created->SetName(CHARACTER_NAME);
     if (eng::GameObject* old = playerTransform.Get()) old->GetWorld().Destroy(old);
@@ -211,7 +211,7 @@ void PlayerSpawner::OnCharSelected() {
     choiceEnded = true;
     if (Game* game = Game::Instance()) game->Pause(false);
     if (LevelController* lc = levelController.Get())
-        if (UIController* ui = lc->UIController()) ui->ShowGameplayUI();
+        if (ILevelDisplay* ui = lc->UIController()) ui->ShowGameplayUI();
     if (ChangeMarker* marker = changeMarker.Get())
         marker->gameObject()->GetWorld().Destroy(marker->gameObject());
 }
