@@ -1,6 +1,6 @@
 #pragma once
-// The intro cutscene. For now only its played flag, which every level start clears so the intro can play
-// again (a restart keeps it, so a restarted level skips the intro).
+// The intro cutscene's played flag, which every level start clears so the intro can play again (a restart
+// keeps it, so a restarted level skips the intro).
 
 namespace game {
 
