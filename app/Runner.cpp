@@ -2,7 +2,6 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
@@ -10,10 +9,11 @@
 #include "engine/input/LogicalKeyTable.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/GameContext.h"
-#include "game/core/GameTypes.h"
-#include "game/core/RunHooks.h"
+#include "game/run/RunHooks.h"
+#include "game/types/GameTypes.h"
 
 #include <SDL.h>
 #include <nlohmann/json.hpp>

@@ -1,9 +1,9 @@
 // What the object model costs per frame and per template instantiation.
 #include "engine/assets/Resources.h"
-#include "engine/assets/Template.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Template.h"
 
 #include <benchmark/benchmark.h>
 

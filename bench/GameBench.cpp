@@ -8,7 +8,6 @@
 // The chain is followed from the first level's nextLevel; levels without a map are skipped.
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
@@ -16,11 +15,12 @@
 #include "engine/input/LogicalKeyTable.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/Game.h"
 #include "game/core/GameContext.h"
-#include "game/core/GameTypes.h"
-#include "game/core/RunHooks.h"
+#include "game/run/RunHooks.h"
+#include "game/types/GameTypes.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>

@@ -1,11 +1,11 @@
 // Level load, scene side: a level-sized map (200 x 40 tiles, 300 objects from templates, with overrides,
 // references and trigger areas) built into the scene. The budget for the whole level load is 30 ms.
-#include "engine/assets/Template.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Template.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>

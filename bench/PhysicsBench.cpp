@@ -1,7 +1,6 @@
 // One frame of simulation (no drawing) with 300 dynamic bodies walking back and forth over chain ground (a
 // floor, raised ledges and steps: the outlines the level loader makes from solid tiles), with their contacts,
 // the callbacks and the two ground casts each actor makes every frame.
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -12,6 +11,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Engine.h"
 
 #include <benchmark/benchmark.h>
 

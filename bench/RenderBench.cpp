@@ -1,7 +1,6 @@
 // The cost of one frame of a busy level on the slowest path players have: the software renderer at
 // 1280x720. 2,000 sprites of which 400 are in view (the rest culled), a 200x40 tile map, and a spark
 // effect; each sprite bobs, so the frame has simulation to run as well as drawing.
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -12,6 +11,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TilemapRenderer.h"
+#include "engine/scene/Engine.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // The cost of one frame of the interface sandbox without drawing: the event system hit-testing a mouse over
 // the buttons, the selection look, the filling bar and the key navigation. The budget is 1 ms a frame.
 #include "engine/audio/AudioTypes.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTypes.h"

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  cmake ninja-build g++ clang ccache
+  cmake ninja-build g++ clang clang-format clang-tidy ccache
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libbox2d-dev libopenal-dev nlohmann-json3-dev
   libstb-dev libvorbis-dev libcli11-dev

@@ -4,7 +4,7 @@
 // a vector; a property that declares its kind, or a track that names one, reads it as that kind instead.
 
 #include "engine/anim/AnimatedProperties.h"
-#include "engine/assets/Fields.h"
+#include "engine/core/Fields.h"
 
 #include <optional>
 #include <string>

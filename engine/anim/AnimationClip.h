@@ -5,7 +5,7 @@
 // plays it keeps the playing time.
 
 #include "engine/anim/AnimationTrack.h"
-#include "engine/assets/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <cstddef>
 #include <memory>

@@ -24,7 +24,7 @@
 // the rest of the clip still loads.
 
 #include "engine/anim/AnimationClip.h"
-#include "engine/assets/Fields.h"
+#include "engine/core/Fields.h"
 
 #include <memory>
 #include <string>

@@ -4,7 +4,7 @@
 // (scaled, or unscaled so that it plays on while the game is paused). One system lives per engine, reachable
 // through Current() meanwhile; creating it registers the animation types.
 
-#include "engine/core/Engine.h"
+#include "engine/core/System.h"
 
 namespace eng {
 

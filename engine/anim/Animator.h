@@ -12,8 +12,8 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/TrackBinding.h"
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <array>
 #include <cstdint>

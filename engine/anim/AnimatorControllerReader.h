@@ -26,7 +26,7 @@
 // entry is left out (a state whose clip is missing stays, playing nothing) and the rest still loads.
 
 #include "engine/anim/AnimatorController.h"
-#include "engine/assets/Fields.h"
+#include "engine/core/Fields.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "engine/anim/TrackBinding.h"
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace eng {
 namespace {

@@ -3,7 +3,7 @@
 // it that has the operation), with an optional argument. In JSON: {"target": "Door", "op": "Open", "arg": 2};
 // in a Tiled map: properties "Component.event[0].target" (an object), ".op" and ".arg".
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <string>
 #include <vector>

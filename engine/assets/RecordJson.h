@@ -6,7 +6,7 @@
 //   std::string text = eng::RecordToJson(data);
 //   LevelData back; bool ok = eng::RecordFromJson(text, back, &error);
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <string>
 

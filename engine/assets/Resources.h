@@ -3,7 +3,7 @@
 // extension). Assets are cached: asking twice for the same path gives the same object for the whole run.
 // A missing or malformed asset logs an error naming the file and reads as absent (null).
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <filesystem>
 #include <map>

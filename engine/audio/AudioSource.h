@@ -4,10 +4,10 @@
 // enabled; disabling or destroying it stops it. Its sound lives in the audio system, so an object that
 // survives a scene load keeps playing through it.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/VoiceHandle.h"
 #include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <cstdint>
 #include <memory>

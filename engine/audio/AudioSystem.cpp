@@ -6,6 +6,7 @@
 #include "engine/audio/OpenAlMixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Engine.h"
 
 #include <algorithm>
 #include <cmath>

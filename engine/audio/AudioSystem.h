@@ -9,7 +9,7 @@
 #include "engine/audio/AudioSettings.h"
 #include "engine/audio/VoiceHandle.h"
 #include "engine/audio/WavWriter.h"
-#include "engine/core/Engine.h"
+#include "engine/core/System.h"
 
 #include <cstdint>
 #include <deque>

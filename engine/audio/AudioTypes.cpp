@@ -1,9 +1,9 @@
 #include "engine/audio/AudioTypes.h"
 
 #include "engine/assets/Resources.h"
-#include "engine/assets/TypeRegistry.h"
 #include "engine/audio/AudioClipCache.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
 #include "engine/core/GameObject.h"
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 
 namespace eng {

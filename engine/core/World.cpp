@@ -1,6 +1,6 @@
 #include "engine/core/World.h"
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <algorithm>
 

@@ -9,10 +9,10 @@
 // shape, trigger flag or material through the setters (data sets the fields before the collider wakes):
 // the new shape takes effect at once, and pairs that still overlap go on without a new enter.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/physics/BodyShape.h"
 
 #include <string>

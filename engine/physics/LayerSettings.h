@@ -12,7 +12,7 @@
 // warning; a broken one the defaults with an error; a bad entry is skipped with an error naming the file and
 // the entry.
 
-#include "engine/assets/Fields.h"
+#include "engine/core/Fields.h"
 #include "engine/physics/CollisionMatrix.h"
 
 #include <array>

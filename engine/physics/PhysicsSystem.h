@@ -23,10 +23,10 @@
 // SyncTransforms brings in what code has moved in between.
 
 #include "engine/core/Delegate.h"
-#include "engine/core/Engine.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/RaycastHit2D.h"
+#include "engine/scene/Engine.h"
 
 #include <memory>
 #include <vector>

@@ -11,9 +11,9 @@
 // The body takes part while the component is enabled, its object active and `simulated` set. Angles are in
 // degrees, angular velocity in degrees per second. Bodies never sleep.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <array>
 #include <optional>

@@ -10,8 +10,8 @@
 // with bars around it. Screen points are pixels from the top-left, as the input reports them. In both, z is
 // the distance in front of the camera (world z minus the camera's).
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/PictureLayout.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A rectangle from data: [x, y, w, h] or {"x": .., "y": .., "w": .., "h": ..}.
 
-#include "engine/assets/Fields.h"
+#include "engine/core/Fields.h"
 
 namespace eng {
 

@@ -10,7 +10,7 @@
 // Current().
 
 #include "engine/core/Delegate.h"
-#include "engine/core/Engine.h"
+#include "engine/core/System.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Window.h"
 

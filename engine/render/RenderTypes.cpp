@@ -1,7 +1,7 @@
 #include "engine/render/RenderTypes.h"
 
 #include "engine/anim/AnimatedProperties.h"
-#include "engine/assets/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"

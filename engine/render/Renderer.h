@@ -4,9 +4,9 @@
 // bounds and draws them back to front: by layer, then order, then z (a larger z lies further back), then
 // creation order.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <cstddef>
 #include <memory>

@@ -7,7 +7,7 @@
 // Sprite names: "Path/To/Sheet#frame", or "Path/To/Sheet" for the sheet's first frame.
 
 #include "engine/render/Sprite.h"
-#include "engine/ui/text/TextSurface.h"
+#include "engine/text/TextSurface.h"
 
 #include <memory>
 #include <string>

@@ -5,7 +5,7 @@
 // on and screenshots still work.
 
 #include "engine/render/RenderSettings.h"
-#include "engine/ui/text/TextSurface.h"
+#include "engine/text/TextSurface.h"
 
 #include <SDL.h>
 

@@ -3,9 +3,9 @@
 // sandbox's way to move something about by hand, and a script's way to do it in a test. Without a
 // Rigidbody2D on the object it does nothing.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace eng {
 

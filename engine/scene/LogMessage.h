@@ -2,8 +2,8 @@
 // Writes a line to the log when an event asks it to: lets a level show, without any game code, that its
 // triggers and bound events fire.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <string>
 

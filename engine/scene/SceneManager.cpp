@@ -1,10 +1,10 @@
 #include "engine/scene/SceneManager.h"
 
 #include "engine/assets/Resources.h"
-#include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/scene/Template.h"
 
 namespace eng {
 

@@ -3,8 +3,8 @@
 // screen by matching its width (match 0), its height (match 1) or a blend of both, as the design of each
 // screen needs. Canvases draw above the world in ascending sort order, each over the whole screen.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Math.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <vector>
 

@@ -4,8 +4,8 @@
 // It turns no key into a move or a submit: the game's navigation calls Submit and Move, so each press acts
 // once. One is current at a time (the last enabled).
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/input/Pointer.h"
 #include "engine/ui/EventHandlers.h"
 

@@ -2,7 +2,7 @@
 // Fills the image on its object from empty to full over a duration, then starts again: a bar for test
 // scenes, and a quick way to see a filled image move.
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace eng {
 

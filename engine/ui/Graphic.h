@@ -3,8 +3,8 @@
 // a tint on top of it is how controls show their state without overwriting that colour. A graphic that is a
 // raycast target catches pointers: the topmost one under a pointer receives its events.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Math.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <SDL.h>
 

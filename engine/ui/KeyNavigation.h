@@ -2,7 +2,7 @@
 // Arrow keys move the selection and Return submits it: enough to drive a test scene by keyboard. The game
 // has its own navigation, which knows its pads and touch buttons.
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace eng {
 

@@ -4,8 +4,8 @@
 // anchors' point. All sizes are in reference canvas units; the canvas's scale turns them into screen pixels.
 // Offsets are the same placement as distances of the object's corners from its anchors.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Math.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace eng {
 

@@ -4,7 +4,7 @@
 // graphic or swapping its sprite. The look is the target's tint and override sprite, so the colour and sprite
 // set in data stay as they were.
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
 

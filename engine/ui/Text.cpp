@@ -1,8 +1,8 @@
 #include "engine/ui/Text.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/text/TextCase.h"
 #include "engine/ui/UiDrawContext.h"
-#include "engine/ui/text/TextCase.h"
 
 #include <algorithm>
 #include <cmath>

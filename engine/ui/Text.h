@@ -3,8 +3,8 @@
 // (regular or bold), a size in canvas units, a colour, an alignment, wrapping, optional best fit, colour and
 // bold tags, and capitals that are right for Cyrillic. Its texture is remade only when what it shows changes.
 
+#include "engine/text/CachedText.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/text/CachedText.h"
 
 #include <array>
 #include <string>

@@ -5,7 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
-#include "engine/ui/text/FontCache.h"
+#include "engine/text/FontCache.h"
 
 #include <SDL.h>
 

@@ -2,12 +2,12 @@
 
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextureCache.h"
+#include "engine/text/FontCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawContext.h"
 #include "engine/ui/UiHierarchy.h"
-#include "engine/ui/text/FontCache.h"
 
 #include <memory>
 #include <vector>

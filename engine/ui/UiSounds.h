@@ -2,8 +2,8 @@
 // Sounds for a scene's controls: one when the selection changes, one for the click operation that buttons
 // bind in data. Clips are resource paths ("Audio/Sounds/switch").
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <string>
 

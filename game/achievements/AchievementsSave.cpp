@@ -1,8 +1,8 @@
 #include "game/achievements/AchievementsSave.h"
 
 #include "engine/assets/RecordJson.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
 #include "engine/store/Store.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 // A stored value that cannot be read (not JSON, not an object, not a text) is logged and copied aside under
 // "achievements.corrupt-<n>" before anything can overwrite it, and the list starts empty.
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "game/achievements/AchievementSO.h"
 #include "game/achievements/AchievementsSave.h"
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace game {
 

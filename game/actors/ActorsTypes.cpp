@@ -4,7 +4,7 @@
 #include "game/actors/KillZone.h"
 #include "game/actors/PlayerController.h"
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 // The facing of an actor: whether it looks right, and turning it round by mirroring its object (and with it
 // every child: the gun, the ground check, the colliders). Start takes the facing from preFacingRight but
 // leaves the scale alone, so an actor meant to start facing left must be mirrored once by whoever places it.
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace eng {
 class Rigidbody2D;

@@ -6,8 +6,8 @@
 #include "game/actors/ContactDamager.h"
 #include "game/core/DamagerItemSO.h"
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,7 +4,7 @@
 //
 // Alive from creation until Die(), which happens once; hit points are not clamped on a hit, so an overkill
 // reads below zero until the death sets them to 0. Healing never revives.
-#include "game/ui/IUIHPBar.h"
+#include "game/actors/IUIHPBar.h"
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"

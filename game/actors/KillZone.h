@@ -1,8 +1,8 @@
 #pragma once
 // A pit or a lava pool: whatever damage listener enters it dies at once, whatever its hit points and
 // invulnerability. Its sound plays at most once per zone, for the first body that falls in.
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <cstdint>
 #include <string>

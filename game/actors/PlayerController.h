@@ -9,16 +9,16 @@
 // animator runs in unscaled time: the appear and fade-out play while the choice holds the game paused, and
 // their end events (OnAppear, OnFadeOut) drive the spawner's handshake.
 #include "game/actors/BaseMoveController.h"
+#include "game/actors/IChangable.h"
 #include "game/actors/IPlayerListener.h"
+#include "game/actors/IUIPlayer.h"
+#include "game/actors/IWind.h"
 #include "game/actors/Player.h"
 #include "game/core/PlayerSO.h"
-#include "game/level/IChangable.h"
-#include "game/objects/IWind.h"
-#include "game/ui/IUIPlayer.h"
 
-#include "engine/assets/Template.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
+#include "engine/scene/Template.h"
 
 #include <cstdint>
 #include <memory>

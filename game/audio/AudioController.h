@@ -5,11 +5,11 @@
 
 #include "game/audio/AudioState.h"
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <memory>
 #include <string>

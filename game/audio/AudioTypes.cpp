@@ -1,6 +1,6 @@
 #include "game/audio/AudioTypes.h"
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/audio/AudioController.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 // Removes its object after a while. Counts fixed steps per frame, so the count goes on while the game is
 // paused (effects left behind still clear away).
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace game {
 

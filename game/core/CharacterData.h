@@ -1,7 +1,7 @@
 #pragma once
 // A character's entry in a save record: the upgrades bought for it.
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 // The playable characters a level offers, as object template paths, in the order the choice cycles through
 // them. A level whose list is missing or empty offers all three heroes.
 
-#include "engine/assets/Fields.h"
+#include "engine/core/Fields.h"
 
 #include <string>
 #include <vector>

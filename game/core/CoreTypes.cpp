@@ -15,7 +15,7 @@
 #include "game/core/StartSceneController.h"
 #include "game/core/ThemeSO.h"
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The platform a build is for: it picks the achievement backend (the desktop build reports nothing).
 
-#include "engine/assets/Fields.h"
+#include "engine/core/Fields.h"
 
 #include <array>
 #include <cstdint>

@@ -4,17 +4,17 @@
 #include "game/audio/AudioController.h"
 #include "game/core/GameContext.h"
 #include "game/core/LevelLoader.h"
+#include "game/core/LoadingScreenUI.h"
 #include "game/core/ResDB.h"
 #include "game/input/InputController.h"
 #include "game/lang/Lang.h"
-#include "game/ui/LoadingScreenUI.h"
 
 #include "engine/assets/Resources.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 
 namespace game {

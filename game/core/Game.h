@@ -9,9 +9,9 @@
 #include "game/core/LevelStats.h"
 #include "game/core/PlayerData.h"
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <cstdint>
 #include <memory>

@@ -12,10 +12,10 @@
 
 #include "game/achievements/AchievementState.h"
 #include "game/audio/AudioState.h"
-#include "game/core/RunHooks.h"
 #include "game/input/InputState.h"
 #include "game/lang/LangState.h"
 #include "game/level/LevelState.h"
+#include "game/run/RunHooks.h"
 #include "game/ui/UIState.h"
 
 #include "engine/core/Handle.h"

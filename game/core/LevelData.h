@@ -2,7 +2,7 @@
 // A level's entry in a save record: best medals, whether it was completed, and the time and deaths of every
 // completed attempt added up.
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <cstdint>
 #include <string>

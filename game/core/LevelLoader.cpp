@@ -1,9 +1,9 @@
 #include "game/core/LevelLoader.h"
 
 #include "engine/assets/Resources.h"
-#include "engine/assets/Template.h"
-#include "engine/core/Engine.h"
-#include "engine/tiled/TiledLevel.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TiledLevel.h"
 
 namespace game {
 

@@ -23,7 +23,7 @@ struct LevelSO : eng::Asset {
     std::int32_t medals = 10;
     std::string customMusic; // empty: the theme's track
     float customMusicVolume = 0.5f;
-    // Dialog descriptors by resource path (empty: none), until the dialog descriptor type exists.
+    // Dialog descriptors by resource path (empty: none); the level's display loads one when it shows it.
     std::string dialogOnStart;
     std::string dialogOnFinish;
     CharacterTemplateList characters = CharacterTemplateList::Defaults();

@@ -1,8 +1,8 @@
 #pragma once
 // The main-menu scene's script: the menu's music, with the ambience stopped.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace game {
 

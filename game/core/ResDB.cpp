@@ -3,8 +3,8 @@
 #include "game/core/GameContext.h"
 
 #include "engine/assets/Resources.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
 
 #include <utility>
 

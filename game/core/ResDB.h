@@ -1,8 +1,8 @@
 #pragma once
 // The effect registry: effect names mapped to their object templates, loaded once at start-up.
 
-#include "engine/assets/Template.h"
 #include "engine/core/Math.h"
+#include "engine/scene/Template.h"
 
 #include <map>
 #include <memory>

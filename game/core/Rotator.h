@@ -1,8 +1,8 @@
 #pragma once
 // Spins its object about its own z axis in scaled game time; positive speeds turn counter-clockwise.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "game/core/PlayerSO.h"
 
 #include "engine/assets/Resources.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "game/core/LevelSO.h"
 #include "game/core/LevelStats.h"
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 // A one-shot effect that removes itself: its animation's last event calls OnCompleate.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace game {
 

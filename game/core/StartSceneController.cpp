@@ -1,11 +1,11 @@
 #include "game/core/StartSceneController.h"
 
 #include "game/core/Game.h"
-#include "game/core/RunHooks.h"
+#include "game/run/RunHooks.h"
 
 #include "engine/assets/Resources.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 
 namespace game {

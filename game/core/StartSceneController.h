@@ -2,8 +2,8 @@
 // The start scene's script: on to the main menu, or straight to what the command line asked for (a level with
 // a new record, a new game, a saved game), so tests and tools can begin where they need to.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace game {
 

@@ -3,10 +3,10 @@
 // pad, PlayStation-style pad), set in the scene. The panel starts hidden; whenever it is shown it keeps
 // the group in step with the device the player last used.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The role of an on-screen touch button: which of the input facade's touch flags it drives.
 
-#include "engine/assets/Fields.h"
+#include "engine/core/Fields.h"
 
 #include <array>
 #include <cstdint>

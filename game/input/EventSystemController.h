@@ -3,9 +3,9 @@
 // buttons into one submit or one move of the selected control per press. The engine's event system itself
 // only handles pointers, so this is the single road from a key to a menu, and no press acts twice.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
 

@@ -4,8 +4,8 @@
 // edges, and in the frame phase, which also runs while the game is paused (time scale 0, no physics steps).
 // InputController::Update does its work once per frame however often it is called.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/input/InputTypes.h"
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/input/ControllsHint.h"
 #include "game/input/EventSystemController.h"
 #include "game/input/InputControllerStep.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Marks the back button of the phone layout, so the screens can find it; it does nothing itself.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace game {
 

@@ -9,9 +9,9 @@
 
 #include "game/input/EMobileInput.h"
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
 

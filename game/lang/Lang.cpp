@@ -1,14 +1,14 @@
 #include "game/lang/Lang.h"
 
 #include "game/core/GameContext.h"
-#include "game/core/RunHooks.h"
 #include "game/lang/DeviceLanguage.h"
+#include "game/run/RunHooks.h"
 
 #include "engine/assets/Resources.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/scene/Engine.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Text.h"
 

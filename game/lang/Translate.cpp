@@ -2,11 +2,11 @@
 
 #include "game/lang/Lang.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/scene/Engine.h"
+#include "engine/text/TextCase.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/text/TextCase.h"
 
 namespace game {
 

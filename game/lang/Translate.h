@@ -3,8 +3,8 @@
 // while it is around (the language selector switches the whole screen at once). With no key the text is left
 // as the scene set it.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <string>
 

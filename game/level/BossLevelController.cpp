@@ -1,7 +1,7 @@
 #include "game/level/BossLevelController.h"
 
-#include "game/ui/IUIBoss.h"
-#include "game/ui/UIController.h"
+#include "game/actors/IUIBoss.h"
+#include "game/level/ILevelDisplay.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -33,7 +33,7 @@ void BossLevelController::StartLevel() {
 }
 
 void BossLevelController::ShowBossDisplay() {
-    game::UIController* display = UIController();
+    ILevelDisplay* display = UIController();
     if (!display) return;
     display->ShowBossDisplay(true);
     bossDisplay = display->BossDisplay();

@@ -3,11 +3,11 @@
 // snaps to the 1/32-unit grid so the pixel art lands on whole picture pixels, and keeps the sky, a child
 // named "Sky", scaled to the camera's size. Other code steers the camera only through its target.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace game {
 

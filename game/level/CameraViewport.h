@@ -3,8 +3,8 @@
 // can be resized or switched to fullscreen at any time, so the fit is redone whenever the screen size
 // changes, not only on the first frame.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 
 namespace game {

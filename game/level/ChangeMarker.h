@@ -2,8 +2,8 @@
 // The coloured marker at the spawn point during the character choice: big while a character materialises,
 // small once it stands there. Each colour list holds the small picture at 0 and the big one at 1.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <string>
 #include <vector>

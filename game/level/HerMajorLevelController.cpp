@@ -1,6 +1,6 @@
 #include "game/level/HerMajorLevelController.h"
 
-#include "game/ui/IUIBoss.h"
+#include "game/actors/IUIBoss.h"
 
 namespace game {
 

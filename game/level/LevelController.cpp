@@ -1,23 +1,23 @@
 #include "game/level/LevelController.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/TilemapRenderer.h"
+#include "engine/scene/Engine.h"
 #include "game/achievements/Achievements.h"
 #include "game/achievements/AchievementsMonitor.h"
 #include "game/actors/PlayerController.h"
 #include "game/audio/AudioController.h"
 #include "game/core/Game.h"
 #include "game/core/GameContext.h"
+#include "game/core/LoadingScreenUI.h"
 #include "game/input/InputController.h"
 #include "game/level/CameraController.h"
+#include "game/level/IFirstPassOnly.h"
+#include "game/level/ILevelDisplay.h"
 #include "game/level/LevelEnvironment.h"
 #include "game/level/PlayerSpawner.h"
-#include "game/objects/AidKit.h"
-#include "game/ui/LoadingScreenUI.h"
-#include "game/ui/UIController.h"
 
 namespace game {
 
@@ -28,7 +28,7 @@ void LevelController::Describe(eng::TypeBuilder<LevelController>& t) {
     DescribeBase(t);
 }
 
-UIController* LevelController::UIController() const {
+ILevelDisplay* LevelController::UIController() const {
     return ui.Get();
 }
 
@@ -60,8 +60,9 @@ void LevelController::StartLevel() {
     level.completed = false;
 
     eng::World& world = gameObject()->GetWorld();
-    eng::GameObject* uiObject = world.Find(UIController::OBJECT_NAME);
-    ui = uiObject ? uiObject->GetComponent<game::UIController>() : nullptr;
+    eng::GameObject* uiObject = world.Find(ILevelDisplay::OBJECT_NAME);
+    ILevelDisplay* display = uiObject ? uiObject->GetComponent<ILevelDisplay>() : nullptr;
+    ui = eng::Handle<ILevelDisplay>(display, dynamic_cast<eng::Component*>(display));
     if (!ui)
         eng::Log::Warning("LevelController: no display on the object \"UI\"; the level runs without one");
     if (ui) ui->SetMedals(0);
@@ -88,8 +89,8 @@ void LevelController::RemoveSecondPassObjects() {
     eng::World& world = gameObject()->GetWorld();
     for (eng::GameObject* o : world.FindAllWithTag(TAG_MESSAGE))
         world.Destroy(o);
-    for (AidKit* kit : world.FindObjectsOfType<AidKit>(true))
-        world.Destroy(kit->gameObject());
+    for (IFirstPassOnly* object : world.FindObjectsOfType<IFirstPassOnly>(true))
+        object->LeaveForSecondPass();
 }
 
 void LevelController::OverlapTiles() {

@@ -3,10 +3,10 @@
 // choice, second-pass clean-up, tile overlap), counts medals, handles the pause key, and ends the attempt
 // once, either by the character's death (restart) or by completion (the record is written).
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/core/LevelSO.h"
 
 #include <cstdint>
@@ -14,7 +14,7 @@
 
 namespace game {
 
-class UIController;
+class ILevelDisplay;
 class PlayerSpawner;
 
 using CompDel = eng::MulticastDel<>;
@@ -51,7 +51,8 @@ public:
     // True once the current level attempt has been completed (the run report's "completed"); every level
     // start, a restart included, clears it.
     static bool Completed();
-    game::UIController* UIController() const;
+    // The level's display (the UIController on the scene object "UI"), or none when the scene has none.
+    ILevelDisplay* UIController() const;
     game::PlayerSpawner* PlayerSpawner() const { return spawner.get(); }
 
     void TakeMedal();
@@ -77,7 +78,7 @@ private:
     void ReachAbilityAchievements();
     void StopCamera();
 
-    eng::Handle<game::UIController> ui;
+    eng::Handle<ILevelDisplay> ui;
     std::unique_ptr<game::PlayerSpawner> spawner;
 };
 

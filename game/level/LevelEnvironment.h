@@ -2,8 +2,8 @@
 // The level's surroundings: its music, its ambience, the sky picture behind the camera and the camera's
 // scale.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/core/LevelSO.h"
 
 #include <memory>

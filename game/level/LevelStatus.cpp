@@ -3,9 +3,9 @@
 #include "game/actors/PlayerController.h"
 #include "game/audio/AudioController.h"
 #include "game/core/Game.h"
-#include "game/core/RunHooks.h"
 #include "game/level/LevelController.h"
 #include "game/level/PlayerSpawner.h"
+#include "game/run/RunHooks.h"
 
 #include <cmath>
 

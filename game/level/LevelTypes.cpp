@@ -1,6 +1,6 @@
 #include "game/level/LevelTypes.h"
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/level/BossLevelController.h"
 #include "game/level/CameraController.h"
 #include "game/level/CameraViewport.h"
@@ -11,7 +11,6 @@
 #include "game/level/LevelStatus.h"
 #include "game/level/MobileCharSelect.h"
 #include "game/level/Spawn.h"
-#include "game/level/UISelectChar.h"
 
 namespace game {
 void RegisterLevelTypes() {
@@ -23,7 +22,6 @@ void RegisterLevelTypes() {
     eng::TypeRegistry::RegisterComponent<LevelEnvironment>("LevelEnvironment");
     eng::TypeRegistry::RegisterComponent<ChangeMarker>("ChangeMarker");
     eng::TypeRegistry::RegisterComponent<Spawn>("Spawn");
-    eng::TypeRegistry::RegisterComponent<UISelectChar>("UISelectChar");
     eng::TypeRegistry::RegisterComponent<MobileCharSelect>("MobileCharSelect");
     AddLevelStatusFields();
 }

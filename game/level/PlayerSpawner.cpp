@@ -1,24 +1,23 @@
 #include "game/level/PlayerSpawner.h"
 
-#include "game/core/GameContext.h"
-
-#include "engine/assets/Template.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Template.h"
 #include "game/actors/Player.h"
 #include "game/actors/PlayerController.h"
 #include "game/audio/AudioController.h"
 #include "game/core/Game.h"
+#include "game/core/GameContext.h"
 #include "game/core/PlayerSO.h"
 #include "game/input/InputController.h"
 #include "game/level/CameraController.h"
 #include "game/level/ChangeMarker.h"
+#include "game/level/ILevelDisplay.h"
 #include "game/level/LevelController.h"
 #include "game/level/Spawn.h"
-#include "game/ui/UIController.h"
 
 #include <SDL_keycode.h>
 
@@ -97,7 +96,7 @@ void PlayerSpawner::Spawn(const std::string& characterTemplate) {
     }
     LevelController* lc = levelController.Get();
     PlayerController* controller = currentPlayerController.Get();
-    game::UIController* ui = lc ? lc->UIController() : nullptr;
+    ILevelDisplay* ui = lc ? lc->UIController() : nullptr;
     if (!ui || !controller || !controller->playerSO) return;
     ui->UpdateBarSize(*controller);
     if (IUIPlayer* display = ui->PlayerDisplay().Get())
@@ -139,7 +138,7 @@ bool PlayerSpawner::CreateChar(eng::Transform& spawn, const std::string& charact
     subscribed = controller;
     fadeOutId = controller->AddOnFadeOutEvent([this]() { OnFadeOutHandler(); });
     appearId = controller->OnAppearEvent.Add([this]() { OnAppearHandler(); });
-    if (game::UIController* ui = lc->UIController()) controller->SetUIPlayer(ui->PlayerDisplay());
+    if (ILevelDisplay* ui = lc->UIController()) controller->SetUIPlayer(ui->PlayerDisplay());
 
     created->SetName(CHARACTER_NAME);
     if (eng::GameObject* old = playerTransform.Get()) old->GetWorld().Destroy(old);
@@ -214,7 +213,7 @@ void PlayerSpawner::OnCharSelected() {
     choiceEnded = true;
     if (Game* game = Game::Instance()) game->Pause(false);
     if (LevelController* lc = levelController.Get())
-        if (UIController* ui = lc->UIController()) ui->ShowGameplayUI();
+        if (ILevelDisplay* ui = lc->UIController()) ui->ShowGameplayUI();
     if (ChangeMarker* marker = changeMarker.Get())
         marker->gameObject()->GetWorld().Destroy(marker->gameObject());
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Marks a spawn point's facing: a character created here with IsFlip set faces left.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace game {
 

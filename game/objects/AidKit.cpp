@@ -22,4 +22,8 @@ void AidKit::OnTriggerEnter2D(eng::Collider2D* other) {
     AudioController::PlaySound(SOUND, 1.0f, 1.0f);
 }
 
+void AidKit::LeaveForSecondPass() {
+    gameObject()->GetWorld().Destroy(gameObject());
+}
+
 } // namespace game

@@ -1,8 +1,8 @@
 #pragma once
 // The level's emblem at the end of the way: the character that takes it completes the level.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace game {
 

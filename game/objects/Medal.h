@@ -2,8 +2,8 @@
 // A medal: counted for the level by the first character to touch it, then gone. Marvik's clone may fetch
 // medals too, which earns an achievement the first time.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace eng {
 class GameObject;

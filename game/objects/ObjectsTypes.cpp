@@ -5,7 +5,7 @@
 #include "game/objects/Medal.h"
 #include "game/objects/Sign.h"
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace game {
 

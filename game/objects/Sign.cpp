@@ -4,11 +4,11 @@
 #include "game/objects/PickupTarget.h"
 #include "game/ui/SignUI.h"
 
-#include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"
 
 namespace game {

@@ -3,9 +3,9 @@
 // a ready-made picture instead). The panel is made once, when the sign starts, in the display's layer for
 // sign panels, and is shown and hidden as often as characters come and go.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <string>
 

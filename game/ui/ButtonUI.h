@@ -12,10 +12,10 @@
 // turns the engine's state looks off, so that only a real selection (not a pointer passing over) is shown.
 
 #include "engine/assets/EventBinding.h"
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventHandlers.h"
 

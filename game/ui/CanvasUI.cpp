@@ -1,14 +1,14 @@
 #include "game/ui/CanvasUI.h"
 
+#include "game/core/LoadingScreenUI.h"
 #include "game/core/Utils.h"
 #include "game/ui/FaderUI.h"
 #include "game/ui/FrameUI.h"
-#include "game/ui/LoadingScreenUI.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

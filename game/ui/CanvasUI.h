@@ -7,8 +7,8 @@
 // The fit is kept for the whole life of the scene, not only its first frame: a window can be resized or sent
 // to full screen at any time, and a canvas fitted for the old shape would spill off a new one.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace game {
 

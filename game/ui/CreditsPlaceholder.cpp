@@ -1,10 +1,10 @@
 #include "game/ui/CreditsPlaceholder.h"
 
 #include "game/core/Game.h"
-#include "game/ui/LoadingScreenUI.h"
+#include "game/core/LoadingScreenUI.h"
 
-#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 // Stands in for the credits roll until it exists: the "Credits" scene waits for any key, click or touch and
 // goes back to the main menu.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "game/ui/DialogController.h"
 
-#include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Template.h"
 #include "game/audio/AudioController.h"
 #include "game/core/GameContext.h"
 #include "game/input/InputController.h"

@@ -4,10 +4,10 @@
 // it started last, so a level restarted after a death does not repeat its opening dialog. Its clock is the
 // physics step per frame, so dialogs run while the game is paused.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/ui/DialogFrame.h"
 #include "game/ui/DialogSO.h"
 

@@ -2,9 +2,9 @@
 // One replica on screen: the speaker's portrait with its shadow, the speaker's name in the speaker's colour
 // and the line itself. The root of the templates "UI/Dialog Left" and "UI/Dialog Right".
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ui/Replica.h"

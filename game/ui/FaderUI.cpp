@@ -1,14 +1,13 @@
 #include "game/ui/FaderUI.h"
 
-#include "game/core/GameContext.h"
-
-#include "engine/assets/Template.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/GameContext.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,9 +3,9 @@
 // back ("out") after a delay. Fades count physics steps, once per frame, so they run on while the game is
 // paused. Each scene has at most one, made on first use under the scene's "Canvas".
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 
 #include <string>

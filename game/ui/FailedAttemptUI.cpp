@@ -1,12 +1,12 @@
 #include "game/ui/FailedAttemptUI.h"
 
 #include "game/core/Game.h"
+#include "game/core/LoadingScreenUI.h"
 #include "game/input/InputController.h"
 #include "game/level/LevelController.h"
 #include "game/ui/LevelScreensTypes.h"
-#include "game/ui/LoadingScreenUI.h"
 
-#include "engine/core/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 
 #include "game/ui/FrameUI.h"
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace game {
 

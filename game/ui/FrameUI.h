@@ -4,9 +4,9 @@
 // to act on. Screens derive from it and override Start and Update; they call FrameUI::Start first, and
 // FrameUI::Update when they want the frame's per-frame care too.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Selectable.h"
 
 namespace game {

@@ -2,9 +2,9 @@
 // The gameplay panel: the player display, the boss display, the medal counter and the level's title, which
 // shows for the first three seconds of play.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Text.h"
 #include "game/ui/UIBoss.h"
 #include "game/ui/UIMedals.h"

@@ -1,8 +1,8 @@
 #include "game/ui/HudTypes.h"
 
-#include "engine/assets/TypeRegistry.h"
-#include "game/core/RunHooks.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/input/InputController.h"
+#include "game/run/RunHooks.h"
 #include "game/ui/DialogController.h"
 #include "game/ui/DialogFrame.h"
 #include "game/ui/DialogSO.h"
@@ -15,6 +15,7 @@
 #include "game/ui/UIMedals.h"
 #include "game/ui/UIPlayer.h"
 #include "game/ui/UIPlayerMobile.h"
+#include "game/ui/UISelectChar.h"
 
 namespace game {
 
@@ -31,6 +32,7 @@ void RegisterHudTypes() {
     TypeRegistry::RegisterComponent<DialogController>("DialogController");
     TypeRegistry::RegisterComponent<DialogFrame>("DialogFrame");
     TypeRegistry::RegisterComponent<SignUI>("SignUI");
+    TypeRegistry::RegisterComponent<UISelectChar>("UISelectChar");
     TypeRegistry::RegisterRecord<DialogSO>("DialogSO");
 
     AddStatusField("listener", [] { return nlohmann::ordered_json(InputController::State().listener); });

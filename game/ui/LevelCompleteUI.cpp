@@ -1,16 +1,16 @@
 #include "game/ui/LevelCompleteUI.h"
 
 #include "game/core/Game.h"
+#include "game/core/LoadingScreenUI.h"
 #include "game/core/Utils.h"
 #include "game/input/InputController.h"
 #include "game/lang/Lang.h"
 #include "game/level/LevelController.h"
 #include "game/ui/FaderUI.h"
 #include "game/ui/LevelScreensTypes.h"
-#include "game/ui/LoadingScreenUI.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 

@@ -6,9 +6,9 @@
 #include "game/core/LevelStats.h"
 #include "game/ui/FrameUI.h"
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 

@@ -5,9 +5,9 @@
 #include "game/ui/PauseMenuUI.h"
 #include "game/ui/ShopPlaceholder.h"
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <algorithm>
 #include <utility>

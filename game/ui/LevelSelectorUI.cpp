@@ -1,13 +1,13 @@
 #include "game/ui/LevelSelectorUI.h"
 
 #include "game/core/Game.h"
+#include "game/core/LoadingScreenUI.h"
 #include "game/lang/Lang.h"
-#include "game/ui/LoadingScreenUI.h"
 
 #include "engine/assets/Resources.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 

@@ -2,9 +2,9 @@
 // The main menu's moving backdrop: a still sky, far hills and clouds, with two pictures that cycle through
 // their frames: drifting smoke, and a front strip of its own animation.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 
 #include <string>

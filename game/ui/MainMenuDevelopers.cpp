@@ -4,12 +4,12 @@
 #include "game/ui/CanvasUI.h"
 #include "game/ui/MainMenuUI.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Engine.h"
 #include "engine/ui/EventSystem.h"
 
 #include <utility>

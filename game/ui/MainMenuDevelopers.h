@@ -3,9 +3,9 @@
 // the game's own logo, each faded in from black, held, and faded out; any key hurries the logo up. When the
 // last one has gone the menu shows through the fading black.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 
 #include <vector>

@@ -1,6 +1,7 @@
 #include "game/ui/MainMenuTypes.h"
 
 #include "game/ui/CreditsPlaceholder.h"
+#include "game/ui/LanguageSelectUI.h"
 #include "game/ui/LevelSelectorUI.h"
 #include "game/ui/MainMenuBackground.h"
 #include "game/ui/MainMenuDevelopers.h"
@@ -9,10 +10,10 @@
 #include "game/ui/SlotSelectUI.h"
 #include "game/ui/SlotUI.h"
 
-#include "game/core/RunHooks.h"
+#include "game/run/RunHooks.h"
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ void RegisterMainMenuTypes() {
     eng::TypeRegistry::RegisterComponent<SettingsUI>("SettingsUI");
     eng::TypeRegistry::RegisterComponent<LevelSelectorUI>("LevelSelectorUI");
     eng::TypeRegistry::RegisterComponent<CreditsPlaceholder>("CreditsPlaceholder");
+    eng::TypeRegistry::RegisterComponent<LanguageSelectUI>(LanguageSelectUI::TYPE_NAME);
     // Which of the main menu's screens a run ended on ("Slots", "Language Select"...), null outside the menu.
     AddStatusField("menu", []() -> nlohmann::ordered_json {
         MainMenuUI* menu = MainMenuUI::instance();

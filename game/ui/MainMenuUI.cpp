@@ -2,15 +2,15 @@
 
 #include "game/core/Game.h"
 #include "game/core/GameContext.h"
+#include "game/core/LoadingScreenUI.h"
 #include "game/input/InputController.h"
 #include "game/lang/Lang.h"
-#include "game/ui/LoadingScreenUI.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 
 #include <array>

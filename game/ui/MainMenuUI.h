@@ -4,17 +4,17 @@
 // a time; "back" (or Escape) leads back to the main frame, or from the level selection to the slot list.
 
 #include "game/core/SaveData.h"
-#include "game/lang/LanguageSelectUI.h"
 #include "game/ui/FrameUI.h"
+#include "game/ui/LanguageSelectUI.h"
 #include "game/ui/LevelSelectorUI.h"
 #include "game/ui/MainMenuDevelopers.h"
 #include "game/ui/SettingsUI.h"
 #include "game/ui/SlotSelectUI.h"
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/EventSystem.h"
 
 namespace game {

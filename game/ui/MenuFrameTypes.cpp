@@ -1,12 +1,12 @@
 #include "game/ui/MenuFrameTypes.h"
 
+#include "game/core/LoadingScreenUI.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/CanvasUI.h"
 #include "game/ui/FaderUI.h"
 #include "game/ui/FrameUI.h"
-#include "game/ui/LoadingScreenUI.h"
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace game {
 

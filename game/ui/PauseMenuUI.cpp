@@ -1,14 +1,14 @@
 #include "game/ui/PauseMenuUI.h"
 
 #include "game/core/Game.h"
+#include "game/core/LoadingScreenUI.h"
 #include "game/input/InputController.h"
 #include "game/level/LevelController.h"
 #include "game/level/PlayerSpawner.h"
 #include "game/ui/LevelScreensTypes.h"
-#include "game/ui/LoadingScreenUI.h"
 #include "game/ui/UIController.h"
 
-#include "engine/core/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 
 namespace game {

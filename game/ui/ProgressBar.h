@@ -2,9 +2,9 @@
 // A bar in a frame: the frame's width is the bar's length, the fill inside it shows a fraction. The frame
 // keeps a 6-unit rim on each side, so an empty bar still reads as a bar.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 
 namespace game {

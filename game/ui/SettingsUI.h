@@ -4,9 +4,9 @@
 
 #include "game/ui/FrameUI.h"
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 
 namespace game {

@@ -3,9 +3,9 @@
 #include "game/core/Game.h"
 #include "game/lang/Lang.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 
 namespace game {

@@ -2,9 +2,9 @@
 // The shop scene until the upgrade shop is built: says so, and goes back to the main menu on any key, pad
 // button, click or touch. The first moment is ignored, so the press that opened the shop cannot close it.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Text.h"
 
 namespace game {

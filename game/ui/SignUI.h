@@ -3,10 +3,10 @@
 // text (or a picture in place of the text), following its sign across the screen, with a small bobbing
 // marker. The root of the template "UI/Sign", placed under the display's "Sign Container".
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 

@@ -6,9 +6,9 @@
 
 #include "game/ui/FrameUI.h"
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <cstdint>
 #include <vector>

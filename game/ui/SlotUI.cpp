@@ -2,8 +2,8 @@
 
 #include "game/core/Game.h"
 #include "game/core/GameContext.h"
+#include "game/core/LoadingScreenUI.h"
 #include "game/lang/Lang.h"
-#include "game/ui/LoadingScreenUI.h"
 #include "game/ui/MainMenuUI.h"
 
 #include "engine/core/GameObject.h"

@@ -5,9 +5,9 @@
 
 #include "game/core/PlayerData.h"
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Text.h"
 

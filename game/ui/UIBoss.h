@@ -2,11 +2,11 @@
 // The boss display: the boss's hit-point bar and its icon (icons indexed HerMajor 0, Brandolf 1, Zemfor 2).
 // Hidden unless a boss level shows it.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
-#include "game/ui/IUIBoss.h"
+#include "game/actors/IUIBoss.h"
 #include "game/ui/ProgressBar.h"
 
 #include <string>

@@ -7,10 +7,11 @@
 // buttons) once the player touches the screen, and back again on the next key. Actors are handed relays
 // (PlayerDisplay, BossDisplay) that report to both layouts, so a switch never loses a bar or an icon.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/level/ILevelDisplay.h"
 #include "game/ui/CanvasUI.h"
 #include "game/ui/DialogController.h"
 #include "game/ui/FailedAttemptUI.h"
@@ -30,9 +31,9 @@ class PlayerController;
 
 enum class EVisiblePanel { NONE, SELECT_CHAR, GAMEPLAY, DIALOG, PAUSE_MENU, LEVEL_COMPLETE };
 
-class UIController : public eng::Component {
+class UIController : public eng::Component, public ILevelDisplay {
 public:
-    static constexpr const char* OBJECT_NAME = "UI";
+    // OBJECT_NAME, the scene object "UI", comes with ILevelDisplay.
     static constexpr const char* CANVAS_NAME = "Canvas";
     static constexpr const char* FADER_NAME = "Fader";
     static constexpr const char* SIGN_CONTAINER_NAME = "Sign Container";
@@ -64,32 +65,30 @@ public:
     DialogController* DialogUI() const { return dialog.Get(); }
 
     // What the spawner hands the character as its display, and sizes for it.
-    eng::Handle<IUIPlayer> PlayerDisplay() { return eng::Handle<IUIPlayer>(&playerRelay, this); }
-    void UpdateBarSize(const PlayerController& playerController);
+    eng::Handle<IUIPlayer> PlayerDisplay() override { return eng::Handle<IUIPlayer>(&playerRelay, this); }
+    void UpdateBarSize(const PlayerController& playerController) override;
     void UpdateBarSizeFor(std::int32_t maxHP) { playerRelay.UpdateBarSizeFor(maxHP); }
     // What a boss level hands its boss; ShowBossDisplay puts the boss bar in place of the medal counter.
-    eng::Handle<IUIBoss> BossDisplay() { return eng::Handle<IUIBoss>(&bossRelay, this); }
-    void ShowBossDisplay(bool show);
+    eng::Handle<IUIBoss> BossDisplay() override { return eng::Handle<IUIBoss>(&bossRelay, this); }
+    void ShowBossDisplay(bool show) override;
 
     // The medal counter of both layouts: "<count>/<the level's medal total>".
-    void SetMedals(std::int32_t medals);
+    void SetMedals(std::int32_t medals) override;
     std::int32_t Medals() const { return medals; }
     const std::string& MedalsText() const { return medalsText; }
 
     void HideAll();
-    void ShowGameplayUI();
-    void ShowSelectChar();
+    void ShowGameplayUI() override;
+    void ShowSelectChar() override;
     void ShowDialogUI();
     void StartDialogOver();
     void FinalDialogOver();
-    void OnPause(bool value);
-    void OnPlayerDeath();
-    void OnLevelComplete(std::int32_t medalsCount, std::int32_t newMedals, float delay);
+    void OnPause(bool value) override;
+    void OnPlayerDeath() override;
+    void OnLevelComplete(std::int32_t medalsCount, std::int32_t newMedals, float delay) override;
     void ShowLevelResults();
 
-    // The level's opening dialog (a dialog descriptor's path, "" for none), then the character choice.
-    // False when there is nothing to show or the dialog was the last one shown: the caller opens the choice.
-    bool ShowStartDialog(const std::string& dialogPath);
+    bool ShowStartDialog(const std::string& dialogPath) override;
 
     EVisiblePanel VisiblePanel() const { return visible; }
     // The run report's name of the panel up: "gameplay", "select", "dialog", "pause", "complete", or none.

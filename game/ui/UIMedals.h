@@ -1,9 +1,9 @@
 #pragma once
 // The medal counter: medals taken in this attempt out of the level's total, "3/10".
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Text.h"
 
 #include <cstdint>

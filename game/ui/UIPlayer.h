@@ -2,11 +2,11 @@
 // The player display of the desktop layout: hit-point and cooldown bars, the character's icon and its
 // ability's icon. Icon lists are indexed by character: Marvik 0, Gorvan 1, Drubek 2.
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
-#include "game/ui/IUIPlayer.h"
+#include "game/actors/IUIPlayer.h"
 #include "game/ui/ProgressBar.h"
 
 #include <cstdint>

@@ -4,8 +4,8 @@
 // already shows the current bars and icons.
 
 #include "engine/core/Handle.h"
-#include "game/ui/IUIBoss.h"
-#include "game/ui/IUIPlayer.h"
+#include "game/actors/IUIBoss.h"
+#include "game/actors/IUIPlayer.h"
 #include "game/ui/UIBoss.h"
 #include "game/ui/UIPlayer.h"
 

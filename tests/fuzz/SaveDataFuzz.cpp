@@ -1,12 +1,12 @@
 // Feeds bytes as the stored value of save slot 0 through the slot reader, in a fresh engine with an in-memory
 // store. A value it reads must save and read back to the same text and is never set aside; a value it cannot
 // read must stay where it was and be kept under the slot's corrupt key as well.
-#include "game/core/GameTypes.h"
 #include "game/core/PlayerData.h"
+#include "game/types/GameTypes.h"
 
 #include "engine/assets/RecordJson.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
 #include "engine/store/Store.h"
 
 #include <cstdint>

@@ -1,10 +1,10 @@
 // Feeds bytes as an object template or scene node: checking and building it must never crash, whatever the
 // members, types and nesting.
 #include "engine/assets/Resources.h"
-#include "engine/assets/Template.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Template.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,9 +1,9 @@
 #pragma once
 // A fresh engine per test, with the built resource root, no data folder and a quiet log.
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/scene/Engine.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // what SDL has queued (virtual pads, injected key events) reaches the devices first, as the platform loop
 // does.
 
-#include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
+#include "engine/scene/Engine.h"
 
 #include <SDL.h>
 

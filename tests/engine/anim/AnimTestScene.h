@@ -6,12 +6,12 @@
 #include "engine/anim/AnimatedProperties.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
-#include "engine/assets/TypeRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/scene/Engine.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "AnimTestScene.h"
 #include "engine/assets/Resources.h"
-#include "engine/assets/Template.h"
+#include "engine/scene/Template.h"
 
 #include <gmock/gmock.h>
 

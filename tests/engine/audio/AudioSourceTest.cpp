@@ -3,10 +3,10 @@
 #include "engine/audio/AudioSource.h"
 #include "AudioRig.h"
 #include "engine/assets/Resources.h"
-#include "engine/assets/Template.h"
-#include "engine/core/Engine.h"
 #include "engine/core/World.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Template.h"
 
 #include <gtest/gtest.h>
 

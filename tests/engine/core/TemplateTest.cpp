@@ -2,12 +2,12 @@
 #include "support/TempDir.h"
 
 #include "engine/assets/Resources.h"
-#include "engine/assets/Template.h"
-#include "engine/assets/TypeRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Template.h"
 
 #include <gtest/gtest.h>
 

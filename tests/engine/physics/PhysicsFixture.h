@@ -2,7 +2,6 @@
 // A real engine with a physics system per test, helpers that build small scenes, and a component that writes
 // down every physics callback it receives.
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -15,6 +14,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Engine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The physics components by name, their fields set from a template.
 #include "PhysicsFixture.h"
 
-#include "engine/assets/Template.h"
-#include "engine/assets/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/scene/Template.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 
 #include "support/TempDir.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Engine.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "engine/anim/AnimatedProperties.h"
 #include "engine/assets/Resources.h"
-#include "engine/assets/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SortingLayers.h"
 

@@ -1,4 +1,4 @@
-#include "engine/ui/text/CachedText.h"
+#include "engine/text/CachedText.h"
 
 #include "engine/text/TestFonts.h"
 

@@ -1,9 +1,9 @@
-#include "engine/ui/text/FontCache.h"
+#include "engine/text/FontCache.h"
 
 #include "engine/core/Log.h"
 #include "engine/text/TestFonts.h"
-#include "engine/ui/text/TextSurface.h"
-#include "engine/ui/text/Utf8.h"
+#include "engine/text/TextSurface.h"
+#include "engine/text/Utf8.h"
 
 #include <gtest/gtest.h>
 

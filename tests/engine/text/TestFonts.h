@@ -1,7 +1,7 @@
 #pragma once
 // The fonts the build copies into the test assets, and small ways to look at the pictures drawn with them.
 
-#include "engine/ui/text/TextSurface.h"
+#include "engine/text/TextSurface.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "engine/ui/text/TextCase.h"
+#include "engine/text/TextCase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "engine/ui/text/TextLayout.h"
+#include "engine/text/TextLayout.h"
 
-#include "engine/ui/text/Utf8.h"
+#include "engine/text/Utf8.h"
 
 #include <gtest/gtest.h>
 

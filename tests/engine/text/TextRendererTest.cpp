@@ -1,8 +1,8 @@
-#include "engine/ui/text/TextRenderer.h"
+#include "engine/text/TextRenderer.h"
 
 #include "engine/core/Log.h"
 #include "engine/text/TestFonts.h"
-#include "engine/ui/text/Utf8.h"
+#include "engine/text/Utf8.h"
 
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>

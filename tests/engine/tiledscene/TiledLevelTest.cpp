@@ -1,18 +1,18 @@
 // Tiled maps built as levels: templates, overrides, references, events, solid layers, trigger areas, and the
 // same level after Tiled has re-saved the map.
 #include "engine/assets/EventBinding.h"
-#include "engine/assets/Template.h"
-#include "engine/assets/TypeRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/ChainCollider2D.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/TilemapRenderer.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Trigger.h"
 
 #include <gtest/gtest.h>

@@ -10,10 +10,10 @@
 #include "game/achievements/IPlayGamesPlatform.h"
 #include "game/core/Game.h"
 #include "game/core/GameContext.h"
-#include "game/core/GameTypes.h"
+#include "game/types/GameTypes.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/Store.h"
 

@@ -9,17 +9,15 @@
 #include "game/actors/PlayerController.h"
 #include "game/audio/AudioController.h"
 #include "game/core/GameContext.h"
-#include "game/core/GameTypes.h"
 #include "game/core/PlayerSO.h"
 #include "game/core/ResDB.h"
 #include "game/input/InputController.h"
 #include "game/input/InputControllerStep.h"
+#include "game/types/GameTypes.h"
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/assets/Resources.h"
-#include "engine/assets/Template.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -32,6 +30,8 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Template.h"
 #include "support/TempDir.h"
 
 #include <SDL.h>

@@ -5,9 +5,9 @@
 #include "game/actors/Destroyable.h"
 #include "game/actors/Enemy.h"
 #include "game/actors/IDamageListener.h"
+#include "game/actors/IUIPlayer.h"
+#include "game/actors/IWind.h"
 #include "game/core/DamagerEnemySO.h"
-#include "game/objects/IWind.h"
-#include "game/ui/IUIPlayer.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"

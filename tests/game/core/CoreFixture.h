@@ -6,12 +6,12 @@
 
 #include "game/core/Game.h"
 #include "game/core/GameContext.h"
-#include "game/core/GameTypes.h"
+#include "game/types/GameTypes.h"
 
 #include "engine/assets/Resources.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 
 #include <gtest/gtest.h>

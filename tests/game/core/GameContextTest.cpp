@@ -2,9 +2,9 @@
 // instead of reading a stale one.
 #include "CoreFixture.h"
 
-#include "game/core/RunHooks.h"
 #include "game/input/InputController.h"
 #include "game/level/LevelController.h"
+#include "game/run/RunHooks.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

@@ -7,8 +7,8 @@
 #include "game/cutscenes/CutsceneIntro.h"
 #include "game/input/InputController.h"
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/store/Store.h"
 
 namespace {

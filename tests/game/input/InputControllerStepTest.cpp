@@ -3,10 +3,10 @@
 // itself) must not wipe the edges the first one found.
 #include "InputRig.h"
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Time.h"
-#include "game/core/GameTypes.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/input/InputController.h"
+#include "game/types/GameTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,12 @@
 // per-frame step. Pads are SDL virtual pads with a name and, when asked, a maker's id, so that SDL takes
 // them for the pad they pretend to be.
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTestEvents.h"
+#include "engine/scene/Engine.h"
 #include "game/core/GameContext.h"
 #include "game/input/InputController.h"
 #include "game/input/InputControllerStep.h"

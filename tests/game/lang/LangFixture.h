@@ -5,12 +5,12 @@
 #include "support/TempDir.h"
 
 #include "game/core/GameContext.h"
-#include "game/core/GameTypes.h"
-#include "game/core/RunHooks.h"
 #include "game/lang/Lang.h"
+#include "game/run/RunHooks.h"
+#include "game/types/GameTypes.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
 #include "engine/store/Store.h"
 
 #include <gtest/gtest.h>

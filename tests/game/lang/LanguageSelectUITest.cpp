@@ -2,9 +2,9 @@
 // stores it and reloads the main menu; leaving keeps the last one shown for this run only.
 #include "LangFixture.h"
 
-#include "game/lang/LanguageSelectUI.h"
+#include "game/core/LoadingScreenUI.h"
 #include "game/ui/FrameUI.h"
-#include "game/ui/LoadingScreenUI.h"
+#include "game/ui/LanguageSelectUI.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

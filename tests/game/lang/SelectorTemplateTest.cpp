@@ -4,13 +4,13 @@
 #include "LangFixture.h"
 
 #include "game/core/GameContext.h"
-#include "game/lang/LanguageSelectUI.h"
 #include "game/ui/ButtonUI.h"
+#include "game/ui/LanguageSelectUI.h"
 
 #include "engine/assets/Resources.h"
-#include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"

@@ -8,8 +8,8 @@
 #include "game/level/IEnemyOwner.h"
 #include "game/ui/UIController.h"
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 
 #include <memory>

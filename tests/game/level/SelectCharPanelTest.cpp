@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/level/UISelectChar.h"
 #include "game/ui/UIController.h"
+#include "game/ui/UISelectChar.h"
 #include "tests/engine/input/InputTestEvents.h"
 
 namespace {

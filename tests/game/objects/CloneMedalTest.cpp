@@ -5,8 +5,8 @@
 #include "game/level/LevelFlowFixture.h"
 #include "game/objects/Medal.h"
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/physics/BoxCollider2D.h"
 
 namespace {

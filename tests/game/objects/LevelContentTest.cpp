@@ -3,18 +3,18 @@
 // nextLevel) has its map, exactly its descriptor's medals, a title in each language and, once the level
 // selection has pictures, its own picture.
 #include "game/core/GameContext.h"
-#include "game/core/GameTypes.h"
 #include "game/core/LevelSO.h"
+#include "game/types/GameTypes.h"
 
 #include "engine/anim/AnimTypes.h"
 #include "engine/assets/Resources.h"
-#include "engine/assets/Template.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TiledLevel.h"
 #include "engine/scene/Trigger.h"
-#include "engine/tiled/TiledLevel.h"
 #include "engine/ui/UiTypes.h"
 
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
 // The loading screen: made hidden under the scene's canvas, shown above the fade, animated while shown, and
 // gone with its scene.
-#include "game/ui/LoadingScreenUI.h"
+#include "game/core/LoadingScreenUI.h"
 #include "game/ui/MenuRig.h"
 
 #include "engine/core/Time.h"

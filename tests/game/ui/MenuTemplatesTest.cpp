@@ -3,8 +3,8 @@
 #include "game/input/UIMobileButtonInput.h"
 #include "game/ui/MenuRig.h"
 
-#include "engine/assets/Template.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Template.h"
 
 #include <functional>
 

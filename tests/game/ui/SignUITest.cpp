@@ -4,10 +4,10 @@
 
 #include "game/ui/HudRig.h"
 
-#include "engine/assets/Template.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ui/SignUI.h"

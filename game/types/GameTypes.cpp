@@ -1,0 +1,51 @@
+#include "game/types/GameTypes.h"
+
+#include "engine/anim/AnimTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/scene/Trigger.h"
+#include "engine/ui/UiTypes.h"
+
+#include "game/achievements/AchievementsTypes.h"
+#include "game/actors/ActorsTypes.h"
+#include "game/audio/AudioTypes.h"
+#include "game/core/CoreTypes.h"
+#include "game/input/InputTypes.h"
+#include "game/lang/LangTypes.h"
+#include "game/level/LevelTypes.h"
+#include "game/objects/ObjectsTypes.h"
+#include "game/ui/HudTypes.h"
+#include "game/ui/LevelScreensTypes.h"
+#include "game/ui/MainMenuTypes.h"
+#include "game/ui/MenuFrameTypes.h"
+
+namespace game {
+void RegisterGameTypes() {
+    RegisterCoreTypes();
+    RegisterInputTypes();
+    RegisterLangTypes();
+    RegisterAudioTypes();
+    RegisterLevelTypes();
+    RegisterActorsTypes();
+    RegisterObjectsTypes();
+    RegisterAchievementsTypes();
+    RegisterMenuFrameTypes();
+    RegisterHudTypes();
+    RegisterLevelScreensTypes();
+    RegisterMainMenuTypes();
+}
+
+void RegisterAllTypes() {
+    static const bool registered = [] {
+        eng::RegisterPhysicsTypes();
+        eng::RegisterAnimTypes();
+        eng::RegisterRenderTypes();
+        eng::RegisterUiTypes();
+        eng::RegisterSceneTypes();
+        RegisterGameTypes();
+        return true;
+    }();
+    (void)registered;
+}
+
+} // namespace game
