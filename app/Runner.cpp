@@ -11,8 +11,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
-#include "game/core/GameContext.h"
 #include "game/run/RunHooks.h"
+#include "game/types/GameContext.h"
 #include "game/types/GameTypes.h"
 
 #include <SDL.h>

@@ -18,8 +18,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/Game.h"
-#include "game/core/GameContext.h"
 #include "game/run/RunHooks.h"
+#include "game/types/GameContext.h"
 #include "game/types/GameTypes.h"
 
 #include <SDL.h>
@@ -128,7 +128,7 @@ public:
         : engine(Config(data.path)), inputStep(input), audio(Loopback()), physics(engine),
           render(Screen(draw)) {
         game::Attach(context, engine.world());
-        context.launch.level = level;
+        context.run.launch.level = level;
         input.SetScreenSize(1280, 720);
         engine.AddSystem(&inputStep);
         engine.AddSystem(&audio);

@@ -1,9 +1,9 @@
 #include "game/achievements/AchievementController.h"
 
+#include "game/achievements/AchievementState.h"
 #include "game/achievements/Achievements.h"
 #include "game/achievements/GPAchievementController.h"
 #include "game/achievements/SteamAchievementController.h"
-#include "game/core/GameContext.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -43,17 +43,17 @@ AchievementController::AchievementController(EPlatform ePlatform,
 }
 
 AchievementController* AchievementController::Instance() {
-    return BoundContext().achievements.controller.get();
+    return BoundAchievementState().controller.get();
 }
 
 void AchievementController::Init(EPlatform ePlatform, std::shared_ptr<IPlayGamesPlatform> playGames) {
-    auto& instance = BoundContext().achievements.controller;
+    auto& instance = BoundAchievementState().controller;
     instance = std::make_unique<AchievementController>(ePlatform, std::move(playGames));
     instance->LoadDescriptors();
 }
 
 void AchievementController::Init(std::unique_ptr<IAchievementController> backend) {
-    auto& instance = BoundContext().achievements.controller;
+    auto& instance = BoundAchievementState().controller;
     instance = std::make_unique<AchievementController>(std::move(backend));
     instance->LoadDescriptors();
 }

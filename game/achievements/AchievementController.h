@@ -22,7 +22,7 @@ public:
     static void Init(EPlatform ePlatform, std::shared_ptr<IPlayGamesPlatform> playGames = {});
     // The same with a backend of the caller's own (a platform this build does not know, a test's recorder).
     static void Init(std::unique_ptr<IAchievementController> backend);
-    // The run's instance (held by the bound GameContext), none before Init.
+    // The run's instance (held by the run's AchievementState), none before Init.
     static AchievementController* Instance();
 
     static void UnlockAchievement(const std::string& SKU);

@@ -1,9 +1,10 @@
 #pragma once
 // What the achievements hold during a run: the reached list read from the store, the platform's backend
-// and the play statistics of the monitor. It lives in the run's GameContext.
+// and the play statistics of the monitor.
 
 #include "game/achievements/AchievementController.h"
 #include "game/achievements/AchievementsSave.h"
+#include "game/run/RunServices.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -34,5 +35,13 @@ struct AchievementState {
     std::unique_ptr<AchievementController> controller;
     MonitorCounters monitor;
 };
+
+// This run's AchievementState: from the world of `component`, or for the static facades from the bound run.
+inline AchievementState& AchievementStateOf(const eng::Component& component) {
+    return RequireState<AchievementState>(component, "AchievementState");
+}
+inline AchievementState& BoundAchievementState() {
+    return RequireBoundState<AchievementState>("AchievementState");
+}
 
 } // namespace game

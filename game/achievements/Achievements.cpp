@@ -1,15 +1,15 @@
 #include "game/achievements/Achievements.h"
 
 #include "game/achievements/AchievementController.h"
+#include "game/achievements/AchievementState.h"
 #include "game/core/Game.h"
-#include "game/core/GameContext.h"
 
 #include "engine/core/Log.h"
 
 namespace game {
 
 AchievementsSave& Achievements::achSave() {
-    std::optional<AchievementsSave>& save = BoundContext().achievements.save;
+    std::optional<AchievementsSave>& save = BoundAchievementState().save;
     if (!save) {
         save.emplace();
         save->Load();

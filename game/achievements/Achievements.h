@@ -14,7 +14,7 @@ public:
     // With this many keys reached (every key but "PLATINA"), "PLATINA" follows.
     static constexpr std::size_t KEYS_FOR_PLATINA = 29;
 
-    // The reached list, read from the store on first use and held by the bound GameContext.
+    // The reached list, read from the store on first use and held by the run's AchievementState.
     static AchievementsSave& achSave();
     // True when the key was newly reached. Nothing happens before the game has player data.
     static bool Reach(const std::string& achievement);

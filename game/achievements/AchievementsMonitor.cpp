@@ -1,7 +1,7 @@
 #include "game/achievements/AchievementsMonitor.h"
 
+#include "game/achievements/AchievementState.h"
 #include "game/achievements/Achievements.h"
-#include "game/core/GameContext.h"
 
 #include "engine/core/Time.h"
 
@@ -10,7 +10,7 @@
 namespace game {
 
 MonitorCounters& AchievementsMonitor::Counters() {
-    return BoundContext().achievements.monitor;
+    return BoundAchievementState().monitor;
 }
 
 void AchievementsMonitor::ReachOnce(const char* key) {

@@ -18,7 +18,7 @@ public:
     static constexpr float LONG_SLEEP = 10;
     static constexpr float FLIP_DEGREES = 900;
 
-    // The run's statistics, from the bound GameContext.
+    // The run's statistics, from the bound run's AchievementState.
     static MonitorCounters& Counters();
 
     static void Reset();

@@ -1,6 +1,6 @@
 #include "game/audio/AudioController.h"
 
-#include "game/core/GameContext.h"
+#include "game/audio/AudioState.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSystem.h"
@@ -62,7 +62,7 @@ AudioController* AudioController::instance() {
 }
 
 AudioState& AudioController::State() {
-    return BoundContext().audio;
+    return BoundAudioState();
 }
 
 AudioController* AudioController::Create() {
@@ -127,12 +127,12 @@ std::string AudioController::CurrentMusicName() {
 }
 
 void AudioController::Awake() {
-    Context(*this).audio.controller = this;
+    AudioStateOf(*this).controller = this;
     isSound = true;
 }
 
 void AudioController::Start() {
-    Context(*this).audio.controller = this;
+    AudioStateOf(*this).controller = this;
     if (eng::Engine* engine = eng::Engine::Current()) engine->scenes().MarkPersistent(gameObject());
     // A controller placed by data rather than made by Create still gets its channels.
     if (!Initialised()) Init();
@@ -163,7 +163,7 @@ void AudioController::Init() {
 }
 
 void AudioController::LoadSettings() {
-    AudioState& settings = Context(*this).audio;
+    AudioState& settings = AudioStateOf(*this);
     float& musicVolume = settings.musicVolume;
     float& soundVolume = settings.soundVolume;
     eng::Engine* engine = eng::Engine::Current();
@@ -183,8 +183,8 @@ void AudioController::SaveSettings() {
     eng::Engine* engine = eng::Engine::Current();
     if (!engine) return;
     engine->store().SetInt(KEY_AUDIO_CONFIG, 1);
-    engine->store().SetFloat(KEY_MUSIC_VOLUME, Context(*this).audio.musicVolume);
-    engine->store().SetFloat(KEY_SOUND_VOLUME, Context(*this).audio.soundVolume);
+    engine->store().SetFloat(KEY_MUSIC_VOLUME, AudioStateOf(*this).musicVolume);
+    engine->store().SetFloat(KEY_SOUND_VOLUME, AudioStateOf(*this).soundVolume);
 }
 
 eng::AudioSource* AudioController::_PlaySound(const std::string& soundName, float volume, float pitch) {
@@ -199,7 +199,7 @@ eng::AudioSource* AudioController::_PlaySound(const std::string& soundName, floa
     auto* source = holder->AddComponent<eng::AudioSource>();
     source->SetPlayOnAwake(false);
     source->SetChannel(SOUND_CHANNEL);
-    source->SetVolume(Context(*this).audio.soundVolume * volume);
+    source->SetVolume(AudioStateOf(*this).soundVolume * volume);
     source->SetClip(clip);
     source->SetPitch(pitch);
     source->Play();
@@ -228,7 +228,7 @@ void AudioController::_LoopMusic(const std::string& trackName, float volume) {
     if (!channel || !StartTrack(*channel, clip)) return;
     currentMusicVolume = volume;
     // Set before it starts, so the track never opens at the previous track's level.
-    channel->SetVolume(Context(*this).audio.musicVolume * currentMusicVolume * tempMusicVolume);
+    channel->SetVolume(AudioStateOf(*this).musicVolume * currentMusicVolume * tempMusicVolume);
     channel->Play();
     UpdateMusicVolume();
 }
@@ -246,7 +246,7 @@ void AudioController::_LoopAmbient(const std::string& trackName, float volume) {
         return;
     }
     currentAmbientVolume = volume;
-    channel->SetVolume(Context(*this).audio.soundVolume * currentAmbientVolume);
+    channel->SetVolume(AudioStateOf(*this).soundVolume * currentAmbientVolume);
     channel->Play();
     UpdateMusicVolume();
 }
@@ -273,7 +273,7 @@ void AudioController::_MuffleMusic(float currentVolume, float dealy, float speed
 }
 
 void AudioController::UpdateMusicVolume() {
-    const AudioState& settings = Context(*this).audio;
+    const AudioState& settings = AudioStateOf(*this);
     if (eng::AudioSource* channel = musicSource.Get())
         channel->SetVolume(settings.musicVolume * currentMusicVolume * tempMusicVolume);
     if (eng::AudioSource* channel = ambientSource.Get())

@@ -45,9 +45,9 @@ public:
 
     static void Describe(eng::TypeBuilder<AudioController>& t);
 
-    // The run's controller, none before one wakes (held by the bound GameContext).
+    // The run's controller, none before one wakes (held by the run's AudioState).
     static AudioController* instance();
-    // The player's two settings and the controller, from the bound GameContext.
+    // The player's two settings and the controller, the bound run's AudioState.
     static AudioState& State();
 
     // Makes the controller on an object of its own that survives scene loads, once; later calls return the

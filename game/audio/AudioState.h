@@ -1,8 +1,9 @@
 #pragma once
 // What the sound facade (AudioController's static operations) reaches during a run: the player's two
-// volume settings and the one controller. It lives in the run's GameContext.
+// volume settings and the one controller.
 
 #include "engine/core/Handle.h"
+#include "game/run/RunServices.h"
 
 namespace game {
 
@@ -16,5 +17,13 @@ struct AudioState {
     // Sound asked for before the controller exists is reported once a run, not once per sound.
     bool warnedMissing = false;
 };
+
+// This run's AudioState: from the world of `component`, or for the static facades from the bound run.
+inline AudioState& AudioStateOf(const eng::Component& component) {
+    return RequireState<AudioState>(component, "AudioState");
+}
+inline AudioState& BoundAudioState() {
+    return RequireBoundState<AudioState>("AudioState");
+}
 
 } // namespace game

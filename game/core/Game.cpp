@@ -2,10 +2,11 @@
 
 #include "game/achievements/AchievementController.h"
 #include "game/audio/AudioController.h"
-#include "game/core/GameContext.h"
+#include "game/core/CoreState.h"
 #include "game/core/LevelLoader.h"
 #include "game/core/LoadingScreenUI.h"
 #include "game/core/ResDB.h"
+#include "game/cutscenes/CutsceneState.h"
 #include "game/input/InputController.h"
 #include "game/lang/Lang.h"
 
@@ -20,7 +21,7 @@
 namespace game {
 
 Game* Game::Instance() {
-    return BoundContext().game.Get();
+    return BoundCoreState().game.Get();
 }
 
 std::shared_ptr<LevelSO> Game::FirstLevel() {
@@ -35,7 +36,7 @@ void Game::Start() {
         eng::Engine::Current()->world().Destroy(gameObject());
         return;
     }
-    Context(*this).game = this;
+    CoreStateOf(*this).game = this;
     eng::Engine::Current()->scenes().MarkPersistent(gameObject());
     InputController::Init();
     Lang::Init();
@@ -61,7 +62,7 @@ void Game::OnSceneLoaded(const std::string&) {
 }
 
 void Game::StartLevel(std::shared_ptr<LevelSO> levelSO) {
-    Context(*this).introShowed = false;
+    CutsceneStateOf(*this).introShowed = false;
     currentLevelSO = std::move(levelSO);
     if (currentLevelSO) {
         levelStats.emplace(currentLevelSO);

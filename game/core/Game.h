@@ -28,7 +28,7 @@ public:
     static constexpr const char* SCENE_CREDITS = "Credits";
     static constexpr const char* OUTRO_LEVEL = "SO/Levels/level-outro";
 
-    // The persistent instance (held by the bound GameContext); none until the first Game has started up.
+    // The persistent instance (held by the run's CoreState); none until the first Game has started up.
     static Game* Instance();
     // The chain's first level, or none when there is no game object.
     static std::shared_ptr<LevelSO> FirstLevel();

@@ -7,7 +7,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
-#include "game/core/GameContext.h"
+#include "game/core/CoreState.h"
 
 #include <cmath>
 
@@ -22,7 +22,7 @@ void LoadingScreenUI::Describe(eng::TypeBuilder<LoadingScreenUI>& t) {
 }
 
 LoadingScreenUI* LoadingScreenUI::instance() {
-    return BoundContext().ui.loadingScreen.Get();
+    return BoundCoreState().loadingScreen.Get();
 }
 
 LoadingScreenUI* LoadingScreenUI::Create() {
@@ -41,7 +41,7 @@ LoadingScreenUI* LoadingScreenUI::Create() {
     if (!object) return nullptr; // Instantiate has logged the template's error
     LoadingScreenUI* screen = object->GetComponent<LoadingScreenUI>();
     if (!screen) screen = object->AddComponent<LoadingScreenUI>();
-    BoundContext().ui.loadingScreen = screen;
+    BoundCoreState().loadingScreen = screen;
     screen->_Hide();
     return screen;
 }
@@ -84,7 +84,7 @@ void LoadingScreenUI::Update() {
 }
 
 void LoadingScreenUI::OnDestroy() {
-    eng::Handle<LoadingScreenUI>& screen = Context(*this).ui.loadingScreen;
+    eng::Handle<LoadingScreenUI>& screen = CoreStateOf(*this).loadingScreen;
     if (screen == this) screen.Reset();
 }
 

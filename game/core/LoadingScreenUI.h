@@ -20,7 +20,7 @@ public:
     static constexpr const char* CANVAS_NAME = "Canvas";
     static constexpr const char* RUNNER_CHILD = "Medal";
 
-    // The scene's loading screen (held by the bound GameContext), none until Create made one.
+    // The scene's loading screen (held by the run's CoreState), none until Create made one.
     static LoadingScreenUI* instance();
 
     // The moving element: an image and the sprites it runs through, `framesPerSecond` of them a second.

@@ -1,6 +1,6 @@
 #include "game/core/ResDB.h"
 
-#include "game/core/GameContext.h"
+#include "game/core/CoreState.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -11,7 +11,7 @@
 namespace game {
 
 std::map<std::string, std::shared_ptr<const eng::Template>>& ResDB::Effects() {
-    return BoundContext().effects;
+    return BoundCoreState().effects;
 }
 
 void ResDB::Init() {

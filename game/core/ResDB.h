@@ -32,7 +32,7 @@ public:
                                   eng::GameObject* parent = nullptr);
 
 private:
-    // The run's registry, held by the bound GameContext.
+    // The run's registry, held by the run's CoreState.
     static std::map<std::string, std::shared_ptr<const eng::Template>>& Effects();
 };
 

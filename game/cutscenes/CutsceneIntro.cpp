@@ -1,15 +1,15 @@
 #include "game/cutscenes/CutsceneIntro.h"
 
-#include "game/core/GameContext.h"
+#include "game/cutscenes/CutsceneState.h"
 
 namespace game {
 
 bool CutsceneIntro::Showed() {
-    return BoundContext().introShowed;
+    return BoundCutsceneState().introShowed;
 }
 
 void CutsceneIntro::SetShowed(bool value) {
-    BoundContext().introShowed = value;
+    BoundCutsceneState().introShowed = value;
 }
 
 } // namespace game

@@ -1,6 +1,6 @@
 #include "game/input/InputController.h"
 
-#include "game/core/GameContext.h"
+#include "game/input/InputState.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -84,7 +84,7 @@ std::vector<std::pair<std::string, SDL_GameControllerType>> EnginePads() {
 } // namespace
 
 InputState& InputController::State() {
-    return BoundContext().input;
+    return BoundInputState();
 }
 
 void InputController::Init() {

@@ -4,7 +4,7 @@
 // the on-screen buttons, and the name of the listener that may act on input now. It gates nothing itself:
 // each consumer compares `listener` with its own name before it acts.
 //
-// Its state lives in the run's GameContext (State()), so it lasts for the whole run and a fresh context
+// Its state is the run's InputState (State()), so it lasts for the whole run and a fresh context
 // starts before the first Init. Init is cheap and safe to call again; Update must run
 // once a frame before anyone reads the buttons (InputControllerStep does that), or the D-pad and the arrow
 // keys never read as "up", "down", "left", "right".
@@ -55,7 +55,7 @@ public:
     static constexpr int CODED_PADS = 3;
     static constexpr int CODED_BUTTONS = 15;
 
-    // The run's input state (listener, mappings, touch flags, D-pad edges), from the bound GameContext.
+    // The run's input state (listener, mappings, touch flags, D-pad edges), from the bound run.
     static InputState& State();
 
     // Builds the sets and joystickCodes, detects the pads and picks the set in use. Only the first call does

@@ -1,10 +1,11 @@
 #pragma once
 // What the input facade (InputController) knows during a run: who may act on input, the three mappings, the
-// pads seen, the device in use, the touch flags and this frame's D-pad edges. It lives in the run's
-// GameContext, so a test that makes a fresh context starts from the state before the first Init.
+// pads seen, the device in use, the touch flags and this frame's D-pad edges. The game's assembly owns one
+// per run (GameContext), so a test that makes a fresh one starts from the state before the first Init.
 
 #include "game/input/HeldDirection.h"
 #include "game/input/InputSet.h"
+#include "game/run/RunServices.h"
 
 #include <SDL.h>
 
@@ -44,5 +45,13 @@ struct InputState {
     // The engine's pads (name and SDL's kind) as DetectInputDevice last saw them.
     std::vector<std::pair<std::string, SDL_GameControllerType>> detectedPads;
 };
+
+// This run's InputState: from the world of `component`, or for the static facades from the bound run.
+inline InputState& InputStateOf(const eng::Component& component) {
+    return RequireState<InputState>(component, "InputState");
+}
+inline InputState& BoundInputState() {
+    return RequireBoundState<InputState>("InputState");
+}
 
 } // namespace game

@@ -1,7 +1,7 @@
 #include "game/lang/Lang.h"
 
-#include "game/core/GameContext.h"
 #include "game/lang/DeviceLanguage.h"
+#include "game/lang/LangState.h"
 #include "game/run/RunHooks.h"
 
 #include "engine/assets/Resources.h"
@@ -45,7 +45,7 @@ std::optional<LangTable> LoadTable(const std::string& lang,
 } // namespace
 
 LangState& Lang::State() {
-    return BoundContext().lang;
+    return BoundLangState();
 }
 
 void Lang::Init() {

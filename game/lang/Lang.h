@@ -7,7 +7,7 @@
 // broken is reported once when it is loaded; lookups then show keys, and the game goes on. Only a lookup
 // before any table was ever asked for is an error ("Lang: no key - " + key): someone asked too early.
 //
-// Its state lives in the run's GameContext (State()) and lasts for the whole run.
+// Its state is the run's LangState (State()) and lasts for the whole run.
 
 #include "game/lang/LangState.h"
 
@@ -34,7 +34,7 @@ public:
     static constexpr const char* TAG_TRANSLATE = "Translate";
     static constexpr const char* TAG_UNTAGGED = "Untagged";
 
-    // The run's language and table, from the bound GameContext ("" and none until Init).
+    // The run's language and table, from the bound run ("" and none until Init).
     static LangState& State();
     // The languages offered, in the order the selector shows them.
     static inline const std::vector<std::string> langArr = {ENGLISH, RUSSIAN, UKRAINIAN};

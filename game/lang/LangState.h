@@ -1,8 +1,9 @@
 #pragma once
-// What the language facade (Lang) holds during a run: the language spoken and its table. It lives in the
-// run's GameContext, so a fresh context is the state before Init.
+// What the language facade (Lang) holds during a run: the language spoken and its table. One per run, so a
+// fresh one is the state before Init.
 
 #include "game/lang/LangTable.h"
+#include "game/run/RunServices.h"
 
 #include <optional>
 #include <string>
@@ -17,5 +18,13 @@ struct LangState {
     // Rises whenever a table is loaded, so texts on screen can tell that theirs may be stale.
     int version = 0;
 };
+
+// This run's LangState: from the world of `component`, or for the static facades from the bound run.
+inline LangState& LangStateOf(const eng::Component& component) {
+    return RequireState<LangState>(component, "LangState");
+}
+inline LangState& BoundLangState() {
+    return RequireBoundState<LangState>("LangState");
+}
 
 } // namespace game

@@ -1,6 +1,6 @@
 #include "game/level/CameraController.h"
 
-#include "game/core/GameContext.h"
+#include "game/level/LevelState.h"
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -11,7 +11,7 @@
 namespace game {
 
 CameraController* CameraController::instanse() {
-    return BoundContext().level.camera.Get();
+    return BoundLevelState().camera.Get();
 }
 
 void CameraController::Describe(eng::TypeBuilder<CameraController>& t) {
@@ -27,18 +27,18 @@ float CameraController::Snap(float v) {
 
 void CameraController::Awake() {
     // Registered as early as possible as well, so a level created in the same frame finds the camera.
-    Context(*this).level.camera = this;
+    LevelStateOf(*this).camera = this;
 }
 
 void CameraController::Start() {
-    Context(*this).level.camera = this;
+    LevelStateOf(*this).camera = this;
     eng::Transform* child = transform().Find(SKY_NAME);
     sky = child ? child->gameObject() : nullptr;
     if (target) SetTarget(Target());
 }
 
 void CameraController::OnDestroy() {
-    LevelState& level = Context(*this).level;
+    LevelState& level = LevelStateOf(*this);
     if (level.camera == this) level.camera.Reset();
 }
 

@@ -24,7 +24,7 @@ public:
     eng::Vec3 offset;
     eng::Handle<eng::GameObject> sky;
 
-    // The camera of the level up now (held by the bound GameContext), none outside a level.
+    // The camera of the level up now (held by the run's LevelState), none outside a level.
     static CameraController* instanse();
 
     static void Describe(eng::TypeBuilder<CameraController>& t);

@@ -10,13 +10,13 @@
 #include "game/actors/PlayerController.h"
 #include "game/audio/AudioController.h"
 #include "game/core/Game.h"
-#include "game/core/GameContext.h"
 #include "game/core/LoadingScreenUI.h"
 #include "game/input/InputController.h"
 #include "game/level/CameraController.h"
 #include "game/level/IFirstPassOnly.h"
 #include "game/level/ILevelDisplay.h"
 #include "game/level/LevelEnvironment.h"
+#include "game/level/LevelState.h"
 #include "game/level/PlayerSpawner.h"
 
 namespace game {
@@ -33,11 +33,11 @@ ILevelDisplay* LevelController::UIController() const {
 }
 
 LevelController* LevelController::Instance() {
-    return BoundContext().level.controller.Get();
+    return BoundLevelState().controller.Get();
 }
 
 bool LevelController::Completed() {
-    return BoundContext().level.completed;
+    return BoundLevelState().completed;
 }
 
 void LevelController::Start() {
@@ -49,12 +49,12 @@ void LevelController::Update() {
 
 void LevelController::OnDestroy() {
     spawner.reset();
-    LevelState& level = Context(*this).level;
+    LevelState& level = LevelStateOf(*this);
     if (level.controller == this) level.controller.Reset();
 }
 
 void LevelController::StartLevel() {
-    LevelState& level = Context(*this).level;
+    LevelState& level = LevelStateOf(*this);
     level.controller = this;
     // "completed" belongs to this attempt: the level before it was completed, this one is not yet.
     level.completed = false;
@@ -139,7 +139,7 @@ void LevelController::LevelCompleate() {
     if (levelSO && levelSO->name == GORVANNI_LEVEL && !Achievements::IsReached("GORVANNI"))
         Achievements::Reach("GORVANNI");
     isAlreadyComplete = true;
-    Context(*this).level.completed = true;
+    LevelStateOf(*this).completed = true;
 }
 
 std::int32_t LevelController::WriteCompletion() {

@@ -46,7 +46,7 @@ public:
             .Op("SetPause", &LevelController::SetPause);
     }
 
-    // The level up now (held by the bound GameContext), none outside a level.
+    // The level up now (held by the run's LevelState), none outside a level.
     static LevelController* Instance();
     // True once the current level attempt has been completed (the run report's "completed"); every level
     // start, a restart included, clears it.

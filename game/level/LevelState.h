@@ -1,9 +1,9 @@
 #pragma once
 // The level's part of the run: the level controller and camera of the level up now, whether the current
-// attempt was completed, and the character last played (the next level offers it first). It lives in the
-// run's GameContext.
+// attempt was completed, and the character last played (the next level offers it first).
 
 #include "engine/core/Handle.h"
+#include "game/run/RunServices.h"
 
 #include <optional>
 #include <string>
@@ -20,5 +20,13 @@ struct LevelState {
     bool completed = false;
     std::optional<std::string> lastChar;
 };
+
+// This run's LevelState: from the world of `component`, or for the static facades from the bound run.
+inline LevelState& LevelStateOf(const eng::Component& component) {
+    return RequireState<LevelState>(component, "LevelState");
+}
+inline LevelState& BoundLevelState() {
+    return RequireBoundState<LevelState>("LevelState");
+}
 
 } // namespace game

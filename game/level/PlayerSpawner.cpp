@@ -10,13 +10,13 @@
 #include "game/actors/PlayerController.h"
 #include "game/audio/AudioController.h"
 #include "game/core/Game.h"
-#include "game/core/GameContext.h"
 #include "game/core/PlayerSO.h"
 #include "game/input/InputController.h"
 #include "game/level/CameraController.h"
 #include "game/level/ChangeMarker.h"
 #include "game/level/ILevelDisplay.h"
 #include "game/level/LevelController.h"
+#include "game/level/LevelState.h"
 #include "game/level/Spawn.h"
 
 #include <SDL_keycode.h>
@@ -26,7 +26,7 @@
 namespace game {
 
 PlayerSpawner::PlayerSpawner(LevelController& controller)
-    : levelController(&controller), lastChar(Context(controller).level.lastChar) {
+    : levelController(&controller), lastChar(LevelStateOf(controller).lastChar) {
     dirNext = true;
     isSelectChar = true;
     eng::GameObject* marker = eng::Instantiate(MARKER_TEMPLATE);

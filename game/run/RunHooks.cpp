@@ -1,6 +1,6 @@
 #include "game/run/RunHooks.h"
 
-#include "game/core/GameContext.h"
+#include "game/run/RunState.h"
 
 #include <utility>
 #include <vector>
@@ -22,7 +22,7 @@ std::vector<StatusField>& Fields() {
 } // namespace
 
 LaunchRequest& Launch() {
-    return BoundContext().launch;
+    return BoundRunState().launch;
 }
 
 void AddStatusField(const std::string& name, StatusReader reader) {

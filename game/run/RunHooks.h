@@ -19,7 +19,7 @@ struct LaunchRequest {
     std::string language;            // "--lang": the language for this run only, never stored
 };
 
-// The run's launch request (the bound GameContext's `launch`); empty fields mean the game starts as a player
+// The run's launch request (the bound run's RunState); empty fields mean the game starts as a player
 // would start it.
 LaunchRequest& Launch();
 
@@ -28,7 +28,7 @@ using StatusReader = std::function<nlohmann::ordered_json()>;
 
 // Subsystems add their fields once, when their types are registered; a field added twice keeps its first
 // place and takes the newer reader. The list is a table of readers fixed at registration, like the type
-// registry, not run state: each reader reads the run's GameContext when the status is written.
+// registry, not run state: each reader reads the bound run's state when the status is written.
 void AddStatusField(const std::string& name, StatusReader reader);
 // Appends every field, in the order they were added, to `out`.
 void WriteStatus(nlohmann::ordered_json& out);

@@ -7,9 +7,9 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Template.h"
 #include "game/audio/AudioController.h"
-#include "game/core/GameContext.h"
 #include "game/input/InputController.h"
 #include "game/ui/UIController.h"
+#include "game/ui/UIState.h"
 
 namespace game {
 
@@ -20,7 +20,7 @@ void DialogController::Describe(eng::TypeBuilder<DialogController>& t) {
 
 bool DialogController::ShowDialog(std::shared_ptr<DialogSO> newDialog, std::function<void()> onFinish) {
     // The dialog started last is kept by the run (the context's ui.lastShowedDialog), across scenes.
-    std::shared_ptr<DialogSO>& lastShowedDialog = Context(*this).ui.lastShowedDialog;
+    std::shared_ptr<DialogSO>& lastShowedDialog = UIStateOf(*this).lastShowedDialog;
     if (newDialog == lastShowedDialog) return false;
     // A dialog started over another one starts at its own first replica, not one later.
     ClearCurrentFrame();

@@ -7,7 +7,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/GameContext.h"
+#include "game/ui/UIState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,7 +43,7 @@ void FaderUI::Describe(eng::TypeBuilder<FaderUI>& t) {
 }
 
 FaderUI* FaderUI::instance() {
-    return BoundContext().ui.fader.Get();
+    return BoundUIState().fader.Get();
 }
 
 FaderUI* FaderUI::GetInstance() {
@@ -66,13 +66,13 @@ FaderUI* FaderUI::GetInstance() {
         fader = object->GetComponent<FaderUI>();
     }
     object->SetName(OBJECT_NAME);
-    BoundContext().ui.fader = fader;
+    BoundUIState().fader = fader;
     return fader;
 }
 
 void FaderUI::Awake() {
     // A fader placed in the scene's own data is that scene's fader; the canvas must not make a second one.
-    eng::Handle<FaderUI>& fader = Context(*this).ui.fader;
+    eng::Handle<FaderUI>& fader = UIStateOf(*this).fader;
     if (!fader) fader = this;
 }
 
@@ -83,7 +83,7 @@ void FaderUI::Start() {
 }
 
 void FaderUI::OnDestroy() {
-    eng::Handle<FaderUI>& fader = Context(*this).ui.fader;
+    eng::Handle<FaderUI>& fader = UIStateOf(*this).fader;
     if (fader == this) fader.Reset();
 }
 

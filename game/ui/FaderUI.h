@@ -22,7 +22,7 @@ public:
     static constexpr const char* ACTION_OUT = "out";
     static constexpr const char* ACTION_IDLE = "";
 
-    // The fader of the current scene (held by the bound GameContext); none once that scene has gone, until
+    // The fader of the current scene (held by the run's UIState); none once that scene has gone, until
     // one wakes or GetInstance makes one.
     static FaderUI* instance();
 

@@ -1,8 +1,8 @@
 #include "game/ui/MainMenuDevelopers.h"
 
-#include "game/core/GameContext.h"
 #include "game/ui/CanvasUI.h"
 #include "game/ui/MainMenuUI.h"
+#include "game/ui/UIState.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -31,7 +31,7 @@ bool MainMenuDevelopers::AnyPress() {
 
 void MainMenuDevelopers::Start() {
     // Once a run (the context's ui.developersShowed).
-    bool& showed = Context(*this).ui.developersShowed;
+    bool& showed = UIStateOf(*this).developersShowed;
     if (showed) {
         Remove();
         return;

@@ -1,10 +1,10 @@
 #include "game/ui/MainMenuUI.h"
 
 #include "game/core/Game.h"
-#include "game/core/GameContext.h"
 #include "game/core/LoadingScreenUI.h"
 #include "game/input/InputController.h"
 #include "game/lang/Lang.h"
+#include "game/ui/UIState.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -18,11 +18,11 @@
 namespace game {
 
 MainMenuUI* MainMenuUI::instance() {
-    return BoundContext().ui.mainMenu.Get();
+    return BoundUIState().mainMenu.Get();
 }
 
 void MainMenuUI::Start() {
-    Context(*this).ui.mainMenu = this;
+    UIStateOf(*this).mainMenu = this;
     ShowFrame(main.Get());
     basePos = transform().LocalPosition();
     // The first start: the player picks a language before anything else.
@@ -30,7 +30,7 @@ void MainMenuUI::Start() {
 }
 
 void MainMenuUI::OnDestroy() {
-    eng::Handle<MainMenuUI>& menu = Context(*this).ui.mainMenu;
+    eng::Handle<MainMenuUI>& menu = UIStateOf(*this).mainMenu;
     if (menu == this) menu.Reset();
 }
 

@@ -25,7 +25,7 @@ public:
     // Pads plugged in while the menu is up are looked for this often.
     static constexpr float DETECT_INTERVAL = 1;
 
-    // The main menu up now (held by the bound GameContext), none outside the menu scene.
+    // The main menu up now (held by the run's UIState), none outside the menu scene.
     static MainMenuUI* instance();
 
     eng::Handle<MainMenuDevelopers> developers;

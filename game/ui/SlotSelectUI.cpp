@@ -1,9 +1,9 @@
 #include "game/ui/SlotSelectUI.h"
 
-#include "game/core/GameContext.h"
 #include "game/core/PlayerData.h"
 #include "game/input/InputController.h"
 #include "game/ui/MainMenuUI.h"
+#include "game/ui/UIState.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ void SlotSelectUI::Init() {
 }
 
 void SlotSelectUI::OnDeleteSelected() {
-    PlayerData::Delete(Context(*this).ui.selectedSlot);
+    PlayerData::Delete(UIStateOf(*this).selectedSlot);
     if (MainMenuUI* menu = MainMenuUI::instance()) menu->ShowSlotList();
 }
 

@@ -1,10 +1,10 @@
 #include "game/ui/SlotUI.h"
 
 #include "game/core/Game.h"
-#include "game/core/GameContext.h"
 #include "game/core/LoadingScreenUI.h"
 #include "game/lang/Lang.h"
 #include "game/ui/MainMenuUI.h"
+#include "game/ui/UIState.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -87,7 +87,7 @@ void SlotUI::OnClick() {
 void SlotUI::OnDelete() {
     // A pointer can reach this button without ever selecting the entry; the dialog must still act on the
     // slot whose button was pressed, not on whichever entry was selected last.
-    Context(*this).ui.selectedSlot = slot;
+    UIStateOf(*this).selectedSlot = slot;
     if (MainMenuUI* menu = MainMenuUI::instance()) menu->ShowDeleteDialog();
 }
 
@@ -104,7 +104,7 @@ void SlotUI::HideRemoveButton() {
 void SlotUI::OnSelect() {
     // The slot of the entry that last took the selection outlives the scene, so the list reopened later
     // still knows it.
-    Context(*this).ui.selectedSlot = slot;
+    UIStateOf(*this).selectedSlot = slot;
 }
 
 void SlotUI::OnDeselect() {}

@@ -8,22 +8,22 @@
 #include "engine/scene/Template.h"
 #include "game/audio/AudioController.h"
 #include "game/core/Game.h"
-#include "game/core/GameContext.h"
 #include "game/input/InputController.h"
 #include "game/level/LevelController.h"
 #include "game/ui/FaderUI.h"
 #include "game/ui/UIMedals.h"
+#include "game/ui/UIState.h"
 
 #include <cmath>
 
 namespace game {
 
 UIController* UIController::instance() {
-    return BoundContext().ui.controller.Get();
+    return BoundUIState().controller.Get();
 }
 
 bool UIController::IsMobileLayout() {
-    return BoundContext().ui.mobileLayout;
+    return BoundUIState().mobileLayout;
 }
 
 namespace {
@@ -81,7 +81,7 @@ void UIController::Describe(eng::TypeBuilder<UIController>& t) {
 
 void UIController::Awake() {
     // Known from creation, so a level made in the same frame as the scene finds its display.
-    UIState& state = Context(*this).ui;
+    UIState& state = UIStateOf(*this);
     state.controller = this;
     desktopGameplay = gameplay;
     for (game::GameplayUI* panel : {desktopGameplay.Get(), mobilegameplay.Get()}) {
@@ -99,12 +99,12 @@ void UIController::Awake() {
 }
 
 void UIController::Start() {
-    Context(*this).ui.controller = this;
+    UIStateOf(*this).controller = this;
     if (PauseMenuUI* menu = pauseMenu.Get()) menu->SetActive(false);
 }
 
 void UIController::OnDestroy() {
-    UIState& state = Context(*this).ui;
+    UIState& state = UIStateOf(*this);
     if (state.controller == this) state.controller.Reset();
 }
 
@@ -282,7 +282,7 @@ std::optional<std::string> UIController::ScreenName() const {
 }
 
 void UIController::UseMobileLayout(bool mobile) {
-    UIState& state = Context(*this).ui;
+    UIState& state = UIStateOf(*this);
     state.mobileLayout = mobile;
     state.layoutChosen = true;
     game::GameplayUI* from = gameplay.Get();

@@ -42,7 +42,7 @@ public:
     static constexpr float RESTART_TIMEOUT = 3;
     static constexpr float FADE_DELAY = 2;
 
-    // The display up now (held by the bound GameContext), none outside a level.
+    // The display up now (held by the run's UIState), none outside a level.
     static UIController* instance();
 
     eng::Handle<game::CanvasUI> canvas;

@@ -1,9 +1,9 @@
 // Feeds bytes to the language table reader as a table's text. It must never throw or crash; a table it
 // accepts must hold exactly the text members of the document, and lookups through Lang must answer them (the
 // key itself for an empty text).
-#include "game/core/GameContext.h"
 #include "game/lang/Lang.h"
 #include "game/lang/LangTable.h"
+#include "game/types/GameContext.h"
 
 #include "engine/core/Log.h"
 

@@ -9,7 +9,7 @@
 #include "game/achievements/Achievements.h"
 #include "game/achievements/IPlayGamesPlatform.h"
 #include "game/core/Game.h"
-#include "game/core/GameContext.h"
+#include "game/types/GameContext.h"
 #include "game/types/GameTypes.h"
 
 #include "engine/core/Log.h"

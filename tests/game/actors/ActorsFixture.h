@@ -8,11 +8,11 @@
 
 #include "game/actors/PlayerController.h"
 #include "game/audio/AudioController.h"
-#include "game/core/GameContext.h"
 #include "game/core/PlayerSO.h"
 #include "game/core/ResDB.h"
 #include "game/input/InputController.h"
 #include "game/input/InputControllerStep.h"
+#include "game/types/GameContext.h"
 #include "game/types/GameTypes.h"
 
 #include "engine/anim/AnimationSystem.h"

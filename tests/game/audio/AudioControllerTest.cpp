@@ -2,7 +2,7 @@
 // volumes the mix really gets, tracks that must not restart, the muffle frame by frame, the sweep of
 // finished sounds, the stored settings and every message it writes.
 #include "game/audio/AudioController.h"
-#include "game/core/GameContext.h"
+#include "game/types/GameContext.h"
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/ClipFixtureDir.h"

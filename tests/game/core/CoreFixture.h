@@ -5,7 +5,7 @@
 #include "support/TempDir.h"
 
 #include "game/core/Game.h"
-#include "game/core/GameContext.h"
+#include "game/types/GameContext.h"
 #include "game/types/GameTypes.h"
 
 #include "engine/assets/Resources.h"

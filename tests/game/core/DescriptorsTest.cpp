@@ -3,10 +3,10 @@
 
 #include "game/core/CharacterSO.h"
 #include "game/core/Data.h"
-#include "game/core/GameContext.h"
 #include "game/core/PlayerSO.h"
 #include "game/core/ProductSO.h"
 #include "game/core/ResDB.h"
+#include "game/types/GameContext.h"
 
 #include "engine/core/Transform.h"
 

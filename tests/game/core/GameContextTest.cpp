@@ -47,11 +47,11 @@ TEST_F(GameContextTest, ASecondRunSeesNothingOfTheFirst) {
         ASSERT_TRUE(next.scenes().LoadNow("Start"));
         next.RunFrame();
         ASSERT_NE(Game::Instance(), nullptr);
-        EXPECT_EQ(&game::Context(*Game::Instance()), &second) << "the new game lives in the new run";
+        EXPECT_EQ(&game::CoreStateOf(*Game::Instance()), &second.core) << "the new game lives in the new run";
     }
     // The first run's state stayed its own.
     EXPECT_EQ(context.input.listener, "menu");
-    EXPECT_EQ(context.launch.language, "Russian");
+    EXPECT_EQ(context.run.launch.language, "Russian");
     EXPECT_EQ(second.input.listener, "player");
 }
 
@@ -63,7 +63,7 @@ TEST_F(GameContextTest, ReachingForAMissingRunStateStopsWithTheCulprit) {
             eng::Log::SetEchoToStderr(true);
             eng::Engine bare(Config());
             Bare* component = bare.world().CreateObject("Sign Post")->AddComponent<Bare>();
-            game::Context(*component);
+            game::InputStateOf(*component);
         },
         "\"Sign Post\".*Attach");
     // A run state that has gone is no longer bound: no facade reads what it left behind.

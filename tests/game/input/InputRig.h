@@ -10,9 +10,9 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTestEvents.h"
 #include "engine/scene/Engine.h"
-#include "game/core/GameContext.h"
 #include "game/input/InputController.h"
 #include "game/input/InputControllerStep.h"
+#include "game/types/GameContext.h"
 #include "support/InputFrameStep.h"
 #include "support/TempDir.h"
 

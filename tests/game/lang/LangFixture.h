@@ -4,9 +4,9 @@
 
 #include "support/TempDir.h"
 
-#include "game/core/GameContext.h"
 #include "game/lang/Lang.h"
 #include "game/run/RunHooks.h"
+#include "game/types/GameContext.h"
 #include "game/types/GameTypes.h"
 
 #include "engine/core/Log.h"

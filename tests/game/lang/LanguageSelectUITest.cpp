@@ -137,7 +137,7 @@ TEST_F(LanguageSelectUITest, AcceptingStoresTheLanguageAndReloadsTheMainMenu) {
     Build();
     Open();
     eng::GameObject* loading = engine->world().CreateObject("Loading Screen");
-    context->ui.loadingScreen = loading->AddComponent<game::LoadingScreenUI>();
+    context->core.loadingScreen = loading->AddComponent<game::LoadingScreenUI>();
     loading->SetActive(false);
     selector->OnPrevLang(); // Ukrainian
     selector->OnAccept();

@@ -3,7 +3,7 @@
 // language row, and flip and accept through its own controls.
 #include "LangFixture.h"
 
-#include "game/core/GameContext.h"
+#include "game/types/GameContext.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/LanguageSelectUI.h"
 

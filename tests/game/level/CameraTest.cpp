@@ -2,9 +2,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "game/core/GameContext.h"
 #include "game/level/CameraController.h"
 #include "game/level/CameraViewport.h"
+#include "game/types/GameContext.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>

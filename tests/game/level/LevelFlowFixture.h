@@ -6,11 +6,11 @@
 
 #include "game/achievements/Achievements.h"
 #include "game/core/Game.h"
-#include "game/core/GameContext.h"
 #include "game/input/InputController.h"
 #include "game/level/LevelController.h"
 #include "game/level/PlayerSpawner.h"
 #include "game/run/RunHooks.h"
+#include "game/types/GameContext.h"
 #include "game/types/GameTypes.h"
 #include "support/InputFrameStep.h"
 #include "support/TempDir.h"

@@ -2,8 +2,8 @@
 // error and names only templates that exist; every level of the chain (from the first forest level along
 // nextLevel) has its map, exactly its descriptor's medals, a title in each language and, once the level
 // selection has pictures, its own picture.
-#include "game/core/GameContext.h"
 #include "game/core/LevelSO.h"
+#include "game/types/GameContext.h"
 #include "game/types/GameTypes.h"
 
 #include "engine/anim/AnimTypes.h"

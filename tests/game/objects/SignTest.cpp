@@ -4,8 +4,8 @@
 #include "ObjectsFixture.h"
 #include "support/TempDir.h"
 
-#include "game/core/GameContext.h"
 #include "game/objects/Sign.h"
+#include "game/types/GameContext.h"
 #include "game/ui/SignUI.h"
 
 #include "engine/physics/PhysicsTypes.h"

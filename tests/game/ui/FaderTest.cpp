@@ -1,6 +1,6 @@
 // The screen fade frame by frame: its delay, its one unit of phase, where each direction ends, and the one
 // fader per scene that the canvas and the screens share.
-#include "game/core/GameContext.h"
+#include "game/types/GameContext.h"
 #include "game/ui/FaderUI.h"
 #include "game/ui/MenuRig.h"
 

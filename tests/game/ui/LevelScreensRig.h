@@ -11,10 +11,10 @@
 #include "support/TempDir.h"
 
 #include "game/core/Game.h"
-#include "game/core/GameContext.h"
 #include "game/input/InputController.h"
 #include "game/level/LevelController.h"
 #include "game/level/PlayerSpawner.h"
+#include "game/types/GameContext.h"
 #include "game/types/GameTypes.h"
 #include "game/ui/FailedAttemptUI.h"
 #include "game/ui/LevelCompleteUI.h"

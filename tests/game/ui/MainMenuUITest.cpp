@@ -53,7 +53,7 @@ TEST_F(MainMenuTest, KeysMoveTheSelectionDownTheMainMenuAndSubmitIt) {
 }
 
 TEST_F(MainMenuTest, AFreshStoreOpensTheLanguageSelectorFirstAndBackCannotSkipIt) {
-    context->launch.language.clear();
+    context->run.launch.language.clear();
     root.Write("locales/Russian.json", R"({"language-current": "Русский"})");
     root.Write("locales/Ukrainian.json", R"({"language-current": "Українська"})");
     ASSERT_NO_FATAL_FAILURE(OpenMenu());

@@ -54,7 +54,7 @@ protected:
         eng::RegisterUiTypes();
         eng::RegisterAudioTypes();
         game::RegisterGameTypes();
-        context->launch.language = "English"; // a language asked for this run: no selector on the way
+        context->run.launch.language = "English"; // a language asked for this run: no selector on the way
         context->ui.developersShowed = true;
 
         root.Write("locales/English.json", TABLE);
