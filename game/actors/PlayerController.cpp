@@ -1,12 +1,13 @@
 #include "game/actors/PlayerController.h"
 
+#include "game/actors/ActorState.h"
+
 #include "game/actors/ActorTime.h"
 #include "game/audio/AudioController.h"
 #include "game/core/Data.h"
 #include "game/core/Game.h"
 #include "game/core/ResDB.h"
 #include "game/input/InputController.h"
-#include "game/level/LevelController.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
@@ -37,9 +38,9 @@ bool GameIsPaused() {
 }
 
 // Completed, or the character has died: no more jumps.
-bool LevelHasEnded() {
-    LevelController* level = LevelController::Instance();
-    return level && level->isAlreadyComplete;
+bool LevelHasEnded(const eng::Component& asking) {
+    const ILevelProgress* level = ActorStateOf(asking).level.Get();
+    return level && level->HasEnded();
 }
 
 } // namespace
@@ -118,7 +119,7 @@ void PlayerController::Update() {
 }
 
 bool PlayerController::MayReadJump() const {
-    return ListenerIsPlayer() && !GameIsPaused() && !LevelHasEnded();
+    return ListenerIsPlayer() && !GameIsPaused() && !LevelHasEnded(*this);
 }
 
 void PlayerController::ReadJumpInput() {

@@ -7,6 +7,7 @@
 #include "engine/scene/Engine.h"
 #include "game/achievements/Achievements.h"
 #include "game/achievements/AchievementsMonitor.h"
+#include "game/actors/ActorState.h"
 #include "game/actors/PlayerController.h"
 #include "game/audio/AudioController.h"
 #include "game/core/Game.h"
@@ -51,11 +52,14 @@ void LevelController::OnDestroy() {
     spawner.reset();
     LevelState& level = LevelStateOf(*this);
     if (level.controller == this) level.controller.Reset();
+    ActorState& actors = ActorStateOf(*this);
+    if (actors.level.Get() == this) actors.level.Reset();
 }
 
 void LevelController::StartLevel() {
     LevelState& level = LevelStateOf(*this);
     level.controller = this;
+    ActorStateOf(*this).level = eng::Handle<ILevelProgress>(this, this);
     // "completed" belongs to this attempt: the level before it was completed, this one is not yet.
     level.completed = false;
 

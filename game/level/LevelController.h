@@ -3,6 +3,8 @@
 // choice, second-pass clean-up, tile overlap), counts medals, handles the pause key, and ends the attempt
 // once, either by the character's death (restart) or by completion (the record is written).
 
+#include "game/actors/ILevelProgress.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
@@ -19,7 +21,7 @@ class PlayerSpawner;
 
 using CompDel = eng::MulticastDel<>;
 
-class LevelController : public eng::Component {
+class LevelController : public eng::Component, public ILevelProgress {
 public:
     static constexpr const char* TAG_MESSAGE = "message";
     static constexpr const char* SOUND_FAIL = "fail";
@@ -33,6 +35,8 @@ public:
     bool isAlreadyComplete = false;
 
     LevelController();
+
+    bool HasEnded() const override { return isAlreadyComplete; }
     ~LevelController() override;
 
     static void Describe(eng::TypeBuilder<LevelController>& t);

@@ -16,6 +16,7 @@ template <class Context, class Each> void ForEachPart(Context& context, Each&& e
     each(context.lang);
     each(context.core);
     each(context.achievements);
+    each(context.actors);
     each(context.level);
     each(context.ui);
 }

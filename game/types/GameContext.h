@@ -6,6 +6,7 @@
 // fresh one, so no test has to put anything back by hand afterwards.
 
 #include "game/achievements/AchievementState.h"
+#include "game/actors/ActorState.h"
 #include "game/audio/AudioState.h"
 #include "game/core/CoreState.h"
 #include "game/cutscenes/CutsceneState.h"
@@ -37,6 +38,7 @@ struct GameContext {
     LangState lang;
     CoreState core;
     AchievementState achievements;
+    ActorState actors;
     LevelState level;
     UIState ui;
 

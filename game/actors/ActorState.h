@@ -1,0 +1,24 @@
+#pragma once
+// The actors' part of the run: the level attempt up now, as far as the actors need to know it.
+
+#include "game/actors/ILevelProgress.h"
+#include "game/run/RunServices.h"
+
+#include "engine/core/Handle.h"
+
+namespace game {
+
+struct ActorState {
+    // The level up now; none outside a level (and then nothing has ended).
+    eng::Handle<ILevelProgress> level;
+};
+
+// This run's ActorState: from the world of `component`, or for the static facades from the bound run.
+inline ActorState& ActorStateOf(const eng::Component& component) {
+    return RequireState<ActorState>(component, "ActorState");
+}
+inline ActorState& BoundActorState() {
+    return RequireBoundState<ActorState>("ActorState");
+}
+
+} // namespace game
