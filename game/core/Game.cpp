@@ -1,6 +1,5 @@
 #include "game/core/Game.h"
 
-#include "game/achievements/AchievementController.h"
 #include "game/audio/AudioController.h"
 #include "game/core/CoreState.h"
 #include "game/core/LevelLoader.h"
@@ -48,7 +47,7 @@ void Game::Start() {
         if (Game* game = self.Get()) game->OnSceneLoaded(scene);
     });
     playerData = game::PlayerData();
-    AchievementController::Init(ePlatform);
+    if (const auto& startBackends = CoreStateOf(*this).startBackends) startBackends(ePlatform);
 }
 
 void Game::Update() {

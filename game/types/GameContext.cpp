@@ -1,5 +1,6 @@
 #include "game/types/GameContext.h"
 
+#include "game/achievements/AchievementController.h"
 #include "game/run/RunServices.h"
 
 #include "engine/core/World.h"
@@ -24,6 +25,7 @@ template <class Context, class Each> void ForEachPart(Context& context, Each&& e
 } // namespace
 
 GameContext::GameContext() {
+    core.startBackends = [](EPlatform platform) { AchievementController::Init(platform); };
     ForEachPart(*this, [this](auto& part) { parts.Provide(&part); });
 }
 
