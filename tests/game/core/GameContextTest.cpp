@@ -55,6 +55,32 @@ TEST_F(GameContextTest, ASecondRunSeesNothingOfTheFirst) {
     EXPECT_EQ(second.input.listener, "player");
 }
 
+TEST_F(GameContextTest, AComponentReadsItsOwnWorldsRunWhateverIsBound) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Game* first = Boot();
+    ASSERT_NE(first, nullptr);
+    game::GameContext second;
+    eng::Engine next(Config());
+    game::Attach(second, next.world()); // the static facades now read the second run
+    Bare* there = next.world().CreateObject("There")->AddComponent<Bare>();
+
+    EXPECT_EQ(&game::CoreStateOf(*first), &context.core) << "the first world keeps the first run";
+    EXPECT_EQ(&game::InputStateOf(*there), &second.input);
+    EXPECT_EQ(&game::BoundInputState(), &second.input);
+    EXPECT_EQ(Game::Instance(), nullptr) << "the bound run has no game yet";
+
+    // Withdrawn from its world, the run is gone for its components and the facades alike.
+    game::Detach(second, next.world());
+    EXPECT_EQ(next.world().GetServices().Find<game::InputState>(), nullptr);
+    EXPECT_DEATH(
+        {
+            eng::Log::SetEchoToStderr(true);
+            game::BoundInputState();
+        },
+        "static facade");
+    game::Bind(context); // the first run again, for the first world's teardown
+}
+
 TEST_F(GameContextTest, ReachingForAMissingRunStateStopsWithTheCulprit) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     // A world its assembly gave no run state: the error names the object.
