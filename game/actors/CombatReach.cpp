@@ -1,0 +1,61 @@
+#include "game/actors/CombatReach.h"
+
+#include "game/core/Game.h"
+#include "game/core/LevelLoader.h"
+#include "game/core/LevelSO.h"
+#include "game/core/ThemeSO.h"
+#include "game/input/InputController.h"
+#include "game/level/LevelController.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace game {
+
+namespace {
+
+std::string Describe(const eng::Component& component) {
+    return component.TypeName() + ": " + CombatReach::MapName() + ", object \"" +
+           component.gameObject()->Name() + "\"";
+}
+
+} // namespace
+
+std::shared_ptr<const eng::Template> CombatReach::LoadTemplate(const std::string& path) {
+    eng::Engine* engine = eng::Engine::Current();
+    if (!engine || path.empty()) return nullptr;
+    return eng::Template::Load(engine->resources(), path);
+}
+
+bool CombatReach::IsSnowLevel() {
+    LevelController* level = LevelController::Instance();
+    return level && level->levelSO && level->levelSO->theme && level->levelSO->theme->isSnow;
+}
+
+bool CombatReach::IsGamePaused() {
+    Game* game = Game::Instance();
+    return game && game->IsPause();
+}
+
+bool CombatReach::ListenerIsPlayer() {
+    return InputController::listener == InputController::LISTENER_PLAYER;
+}
+
+std::string CombatReach::MapName() {
+    LevelController* level = LevelController::Instance();
+    if (!level || !level->levelSO) return "the scene";
+    return std::string(LevelLoader::LEVELS_FOLDER) + level->levelSO->name + ".tmj";
+}
+
+void CombatReach::SwitchOff(eng::Component& component, const std::string& why) {
+    eng::Log::Error(Describe(component) + ": " + why + "; the object is switched off");
+    component.gameObject()->SetActive(false);
+}
+
+void CombatReach::Warn(const eng::Component& component, const std::string& what) {
+    eng::Log::Warning(Describe(component) + ": " + what);
+}
+
+} // namespace game
