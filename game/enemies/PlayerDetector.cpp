@@ -43,7 +43,11 @@ void PlayerDetector::Report() {
 }
 
 void PlayerDetector::CheckList() {
-    std::erase_if(damageListeners, [](const eng::Handle<IPlayerListener>& h) { return h.IsEmpty(); });
+    // A character destroyed this frame still exists until the frame ends; it is gone for the detector now.
+    std::erase_if(damageListeners, [](const eng::Handle<IPlayerListener>& h) {
+        IPlayerListener* character = h.Get();
+        return !character || character->Transform().gameObject()->IsMarkedForDestroy();
+    });
 }
 
 IPlayerListener* PlayerDetector::GetPriorityPlayer() const {

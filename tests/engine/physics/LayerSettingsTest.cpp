@@ -39,6 +39,8 @@ TEST_F(PhysicsTest, LayerRulesOfTheGame) {
         {"Effect", "Ground", false},        {"Effect", "Player", false},  {"Player", "Enemy", true},
         {"Enemy", "Enemy", true},           {"Player", "Ground", true},   {"Player", "Player", false},
         {"Ignore Raycast", "Ground", true}, {"UI", "Default", false},
+        {"EnemyProjectile", "Enemy", false}, {"EnemyProjectile", "Player", true},
+        {"EnemyProjectile", "Ground", true}, {"EnemyProjectile", "EnemyProjectile", false},
     };
     for (const Case& c : cases) {
         int a = Layers::NameToLayer(c.a), b = Layers::NameToLayer(c.b);
