@@ -6,8 +6,12 @@
 #include "game/actors/BaseBullet.h"
 #include "game/actors/Bullet.h"
 #include "game/actors/ShootController.h"
+#include "game/core/LevelSO.h"
+#include "game/core/ThemeSO.h"
+#include "game/level/LevelController.h"
 
 #include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <cmath>
 
@@ -155,6 +159,37 @@ TEST_F(ShootingTest, NoBulletPassesAOneTileWallAtAnySpeed) {
         EXPECT_TRUE(Bullets().empty()) << "stopped by the wall";
         EXPECT_LE(furthest, 5.0f + 0.2f);
         world().Destroy(gun->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(ShootingTest, BulletsAreRedInASnowLevelAndUntintedElsewhere) {
+    auto* level = world().CreateObject("Level")->AddComponent<game::LevelController>();
+    Frames(1);
+    ShootController* gun = Gun({0, 60}, "Enemy", 0);
+    Frames(1);
+    struct Case {
+        const char* name;
+        bool hasTheme, snow;
+        eng::Color color;
+    };
+    const Case cases[] = {
+        {"snow", true, true, {1, 0, 0, 1}},
+        {"forest", true, false, eng::Color::White()},
+        {"no theme", false, false, eng::Color::White()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        level->levelSO = std::make_shared<game::LevelSO>();
+        if (c.hasTheme) {
+            level->levelSO->theme = std::make_shared<game::ThemeSO>();
+            level->levelSO->theme->isSnow = c.snow;
+        }
+        BaseBullet* bullet = gun->Shoot({1, 0});
+        ASSERT_NE(bullet, nullptr);
+        auto* sprite = bullet->gameObject()->GetComponent<eng::SpriteRenderer>();
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->GetColor(), c.color);
         Frames(1);
     }
 }
