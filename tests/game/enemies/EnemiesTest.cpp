@@ -5,6 +5,7 @@
 #include "game/actors/TestDoubles.h"
 
 #include "game/actors/BaseBullet.h"
+#include "game/actors/BaseShootController.h"
 #include "game/actors/IPlayerListener.h"
 #include "game/actors/Player.h"
 #include "game/actors/ShootController.h"
@@ -20,6 +21,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <functional>
 #include <string>
@@ -188,6 +190,46 @@ TEST_F(EnemiesTest, AHitTurnsTheEnemyTowardsItsSource) {
         enemy->OnDamage(1, {c.sourceX, 10}, nullptr);
         EXPECT_EQ(enemy->FacingRight(), c.facingRight) << "source at " << c.sourceX;
         world().Destroy(enemy->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(EnemiesTest, AHitEnemyFlashesForAFewFramesThenTakesItsOwnColourBack) {
+    game::BaseEnemy* enemy = Enemy({0, 15}, 100);
+    auto* sprite = enemy->gameObject()->AddComponent<eng::SpriteRenderer>();
+    const eng::Color own{0.2f, 0.4f, 1, 1};
+    sprite->SetColor(own);
+    Frames(1);
+    enemy->OnDamage(1, {5, 15}, nullptr);
+    EXPECT_NE(sprite->GetColor(), own);
+    Frames(3);
+    enemy->OnDamage(1, {5, 15}, nullptr); // a second hit during the flash
+    Frames(3);
+    EXPECT_NE(sprite->GetColor(), own) << "the second hit starts the flash again";
+    Frames(Seconds(0.2f));
+    EXPECT_EQ(sprite->GetColor(), own) << "and the flash ends on the enemy's own colour";
+}
+
+TEST_F(EnemiesTest, TheShootersOfTheEnemyTemplatesFireFromTheirMuzzles) {
+    struct Case {
+        const char* path;
+        const char* muzzle; // path below the template's root
+    };
+    const Case cases[] = {{"Enemies/DynamicTurret", "Gun/Muzzle"},
+                          {"Enemies/StaticTurret", "Muzzle"},
+                          {"Enemies/DropBay", "Hatch"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const int before = Errors();
+        eng::GameObject* o = eng::Instantiate(c.path, eng::Vec3{0, 70, 0});
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(Errors(), before);
+        eng::Transform* muzzle = o->transform().Find(c.muzzle);
+        ASSERT_NE(muzzle, nullptr);
+        auto* shooter = o->GetComponent<game::BaseShootController>();
+        ASSERT_NE(shooter, nullptr);
+        EXPECT_EQ(shooter->shootPoint.Get(), muzzle->gameObject());
+        world().Destroy(o);
         Frames(1);
     }
 }
