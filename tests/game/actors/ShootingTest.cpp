@@ -5,9 +5,12 @@
 
 #include "game/actors/BaseBullet.h"
 #include "game/actors/Bullet.h"
+#include "game/actors/PlayerShootController.h"
 #include "game/actors/ShootController.h"
+#include "game/core/Game.h"
 #include "game/core/LevelSO.h"
 #include "game/core/ThemeSO.h"
+#include "game/input/InputController.h"
 #include "game/level/LevelController.h"
 
 #include "engine/core/Transform.h"
@@ -192,6 +195,42 @@ TEST_F(ShootingTest, BulletsAreRedInASnowLevelAndUntintedElsewhere) {
         EXPECT_EQ(sprite->GetColor(), c.color);
         Frames(1);
     }
+}
+
+TEST_F(ShootingTest, TheHerosGunFiresOnlyWhileTheInputIsHisAndTheGameRuns) {
+    using game::InputController;
+    game::Game* flow = world().CreateObject("Game flow")->AddComponent<game::Game>();
+    eng::GameObject* o = world().CreateObject("Hero gun");
+    o->SetLayer(eng::Layers::NameToLayer("Player"));
+    o->transform().SetPosition(eng::Vec2{0, 80});
+    o->AddComponent<game::PlayerShootController>()->reloadTime = 0.1f;
+    Frames(1);
+    struct Case {
+        const char* name;
+        const char* listener;
+        bool paused;
+        bool fires;
+    };
+    const Case cases[] = {
+        {"the player's input, running", InputController::LISTENER_PLAYER, false, true},
+        {"a dialog has the input", "dialog", false, false},
+        {"paused", InputController::LISTENER_PLAYER, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputController::listener = c.listener;
+        flow->Pause(c.paused);
+        InputController::IS_FIRE = true;
+        Frames(Seconds(0.5f));
+        InputController::IS_FIRE = false;
+        const std::vector<BaseBullet*> flying = Bullets();
+        EXPECT_EQ(!flying.empty(), c.fires);
+        for (BaseBullet* b : flying)
+            EXPECT_GT(b->direction.x, 0) << "no character: it fires to the right";
+        flow->Pause(false);
+        Frames(Seconds(6));
+    }
+    InputController::listener = InputController::LISTENER_PLAYER;
 }
 
 } // namespace
