@@ -322,6 +322,23 @@ TEST_F(EnemiesTest, AnExplosionHurtsOnlyInItsFirstTenthOfASecond) {
     }
 }
 
+TEST_F(EnemiesTest, AFireballBurstsWhereItMeetsTheWallNotAtTheWallsOrigin) {
+    // The ground's chain has its body at the origin, far from where the fireball meets it.
+    eng::GameObject* wall = world().CreateObject("Wall");
+    wall->SetLayer(eng::Layers::NameToLayer("Ground"));
+    wall->AddComponent<eng::ChainCollider2D>()->SetPoints({{20, 60}, {21, 60}, {21, 70}, {20, 70}, {20, 60}});
+    eng::GameObject* ball = eng::Instantiate("Bullets/Fireball", eng::Vec3{14, 65, 0});
+    ASSERT_NE(ball, nullptr);
+    ball->GetComponent<game::BaseBullet>()->SetDirection({1, 0});
+    Frames(Seconds(1));
+    ASSERT_EQ(Named("Fireball"), 0) << "it met the wall";
+    std::vector<game::Explosion*> blasts = world().FindObjectsOfType<game::Explosion>();
+    ASSERT_EQ(blasts.size(), 1u);
+    const eng::Vec3 at = blasts[0]->transform().Position();
+    EXPECT_NEAR(at.x, 20, 0.4f);
+    EXPECT_NEAR(at.y, 65, 0.01f);
+}
+
 TEST_F(EnemiesTest, AnArmedMineGoesOffAfterItsFuseEvenWhenTheCharacterHasLeft) {
     eng::GameObject* mine = eng::Instantiate("Enemies/Mine", eng::Vec3{0, 50, 0});
     ASSERT_NE(mine, nullptr);
