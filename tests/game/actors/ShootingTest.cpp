@@ -233,4 +233,42 @@ TEST_F(ShootingTest, TheHerosGunFiresOnlyWhileTheInputIsHisAndTheGameRuns) {
     InputController::listener = InputController::LISTENER_PLAYER;
 }
 
+TEST_F(ShootingTest, MissingTemplatesAndAGoneShooterAreWarningsNotCrashes) {
+    eng::LogCapture log;
+    struct Case {
+        const char* name;
+        const char* bulletPref;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"no such bullet", "Bullets/Nowhere", "no projectile template \"Bullets/Nowhere\""},
+        {"a template that is no bullet", "Effects/MuzzleFlash",
+         "\"Effects/MuzzleFlash\" has no bullet component"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShootController* gun = Gun({0, 90}, "Enemy", 0);
+        gun->bulletPref = c.bulletPref;
+        Frames(1);
+        EXPECT_EQ(gun->Shoot({1, 0}), nullptr);
+        Frames(1);
+        EXPECT_TRUE(Bullets().empty());
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, c.warning));
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "object \"Gun\""));
+        world().Destroy(gun->gameObject());
+        Frames(1);
+    }
+    // A bullet whose impact effect is missing, fired by a shooter destroyed before it lands, still hits.
+    ShootController* gun = Gun({0, 90}, "Enemy", 0);
+    Frames(1);
+    BaseBullet* bullet = gun->Shoot({1, 0});
+    ASSERT_NE(bullet, nullptr);
+    static_cast<game::Bullet*>(bullet)->effectPref = "Effects/Nowhere";
+    world().Destroy(gun->gameObject());
+    TargetSpy* target = Target({4, 90}, "Player");
+    Frames(Seconds(1));
+    EXPECT_EQ(target->damages.size(), 1u);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "no impact effect \"Effects/Nowhere\""));
+}
+
 } // namespace
