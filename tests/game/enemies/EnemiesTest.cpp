@@ -19,6 +19,7 @@
 #include "game/enemies/RocketBomb.h"
 #include "game/enemies/StaticTurret.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -271,6 +272,49 @@ TEST_F(EnemiesTest, TheDynamicTurretTurnsTheNumericWayAtItsSpeed) {
     }
     EXPECT_TRUE(passedUp);
     EXPECT_NEAR(last, 0.6f, 0.6f) << "aimed at the hero, nearly flat";
+}
+
+TEST_F(EnemiesTest, ACharacterLeavingMidShowHasTheBarrelHideOnlyOnceItIsIdleAndUpright) {
+    eng::GameObject* o = eng::Instantiate("Enemies/DynamicTurret", eng::Vec3{0, 100, 0});
+    ASSERT_NE(o, nullptr);
+    auto* turret = o->GetComponent<game::DynamicTurret>();
+    eng::Animator* barrel = o->transform().Find("Gun")->gameObject()->GetComponent<eng::Animator>();
+    ASSERT_NE(barrel, nullptr);
+    // The test tells the turret who comes and goes, not its own detector.
+    o->transform().Find("Detector")->gameObject()->SetActive(false);
+    CharacterSpy* hero = Character("Hero", {-30, 100.5f});
+    Frames(1);
+    turret->OnDetect(nullptr, &hero->transform());
+    Frames(2);
+    ASSERT_EQ(barrel->CurrentState(), "Show");
+    turret->OnDetectExit(nullptr);
+    std::vector<std::string> states{"Show"};
+    for (int i = 0; i < Seconds(4); ++i) {
+        Frames(1);
+        if (barrel->CurrentState() != states.back()) {
+            states.push_back(barrel->CurrentState());
+            if (states.back() == "Hide") {
+                EXPECT_NEAR(turret->GunAngle(), 90, 0.1f);
+            }
+        }
+    }
+    EXPECT_EQ(states, (std::vector<std::string>{"Show", "Idle", "Hide", "Hidden"}));
+
+    // Aimed flat at a character on its left, the barrel turns back up before it hides.
+    turret->OnDetect(nullptr, &hero->transform());
+    Frames(Seconds(3));
+    ASSERT_EQ(barrel->CurrentState(), "Idle");
+    EXPECT_NEAR(turret->GunAngle(), 180, 0.1f);
+    turret->OnDetectExit(nullptr);
+    bool hid = false;
+    for (int i = 0; i < Seconds(3) && !hid; ++i) {
+        Frames(1);
+        hid = barrel->IsName("Hide");
+        if (hid) {
+            EXPECT_NEAR(turret->GunAngle(), 90, 0.1f);
+        }
+    }
+    EXPECT_TRUE(hid);
 }
 
 TEST_F(EnemiesTest, AMirroredStaticTurretFiresBackAtTheSameSpeed) {
