@@ -5,14 +5,24 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
+
 namespace game {
 
 AchievementsSave& Achievements::achSave() {
     if (!_achSave) {
         _achSave.emplace();
         _achSave->Load();
+        _achSave->keysBeforeRun = _achSave->reachedAchievements.size();
     }
     return *_achSave;
+}
+
+std::vector<std::string> Achievements::ReachedInRun() {
+    if (!_achSave) return {};
+    const auto& keys = _achSave->reachedAchievements;
+    const std::size_t from = std::min(_achSave->keysBeforeRun, keys.size());
+    return {keys.begin() + static_cast<std::ptrdiff_t>(from), keys.end()};
 }
 
 void Achievements::Unload() {

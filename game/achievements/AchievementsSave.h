@@ -16,6 +16,9 @@ struct AchievementsSave {
     static constexpr const char* STORE_KEY = "achievements";
 
     std::vector<std::string> reachedAchievements;
+    // How many of them were already stored when the list was first read in this run (not stored itself):
+    // the keys after them were reached in this run.
+    std::size_t keysBeforeRun = 0;
 
     // Writes the list under "achievements" and flushes the store to disk at once.
     void Save() const;

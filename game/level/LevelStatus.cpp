@@ -72,6 +72,12 @@ Json Position() {
     return Json::array({Rounded(p.x), Rounded(p.y)});
 }
 
+// The playing character's hit points; null outside a level and during the character choice.
+Json HP() {
+    PlayerController* character = CurrentCharacter();
+    return character && character->Player() ? Json(character->Player()->HP()) : Json();
+}
+
 Json Music() {
     std::string track = AudioController::CurrentMusicName();
     return track.empty() ? Json() : Json(track);
@@ -88,6 +94,7 @@ void AddLevelStatusFields() {
     AddStatusField("time", Time);
     AddStatusField("character", Character);
     AddStatusField("pos", Position);
+    AddStatusField("hp", HP);
     AddStatusField("music", Music);
 }
 

@@ -10,6 +10,7 @@
 #include "game/actors/ActorsTypes.h"
 #include "game/audio/AudioTypes.h"
 #include "game/core/CoreTypes.h"
+#include "game/enemies/EnemiesTypes.h"
 #include "game/input/InputTypes.h"
 #include "game/lang/LangTypes.h"
 #include "game/level/LevelTypes.h"
@@ -27,6 +28,7 @@ void RegisterGameTypes() {
     RegisterAudioTypes();
     RegisterLevelTypes();
     RegisterActorsTypes();
+    RegisterEnemiesTypes();
     RegisterObjectsTypes();
     RegisterAchievementsTypes();
     RegisterMenuFrameTypes();
