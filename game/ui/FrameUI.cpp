@@ -3,6 +3,7 @@
 #include "game/ui/ButtonUI.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 
@@ -25,11 +26,25 @@ void FrameUI::Update() {
     if (events && !events->CurrentSelectedGameObject()) SelectSomething();
 }
 
+void FrameUI::OnDisable() {
+    // A hidden frame holds no selection: the next showing takes one afresh, and is heard.
+    eng::EventSystem* events = eng::EventSystem::Current();
+    eng::GameObject* selected = events ? events->CurrentSelectedGameObject() : nullptr;
+    if (selected && (selected == gameObject() || selected->transform().IsChildOf(&transform())))
+        events->ClearSelection();
+}
+
 void FrameUI::SelectSomething() {
     eng::EventSystem* events = eng::EventSystem::Current();
-    if (events) events->ClearSelection();
     // A remembered control that was hidden or destroyed since would leave the selection on nothing visible.
     eng::Selectable* element = Shown(currentlySelected.Get()) ? currentlySelected.Get() : defaultSelect.Get();
+    // Already the selection (the frame was shown, and now starts; Escape pressed on it): taking it again
+    // would deselect and reselect it, and every reselection is heard.
+    if (element && events && events->CurrentSelectedGameObject() == element->gameObject()) {
+        currentlySelected = element;
+        return;
+    }
+    if (events) events->ClearSelection();
     SelectElement(element);
     if (!element) return;
     if (ButtonUI* button = element->gameObject()->GetComponent<ButtonUI>()) button->OnSelect();

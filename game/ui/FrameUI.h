@@ -36,6 +36,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void OnDisable() override;
 };
 
 } // namespace game

@@ -52,11 +52,9 @@ void LinkRing(const std::vector<eng::Button*>& buttons, bool vertical) {
             here->selectOnDown = next;
             here->selectOnUp = previous;
         } else {
+            // Only sideways: "up" is also the jump key, pressed again and again as a level ends.
             here->selectOnRight = next;
             here->selectOnLeft = previous;
-            // A pad's stick or the arrows pushed up or down on a row of two still reach the other one.
-            here->selectOnDown = next;
-            here->selectOnUp = previous;
         }
     }
 }

@@ -102,10 +102,10 @@ TEST_F(LevelScreensTest, EachChoiceBlacksOutAndMovesOnASecondLater) {
         const char* scene;
         const char* nextLevel; // the level being played afterwards; empty outside a level
     };
-    for (const Case& c : {Case{"level-a", game::LevelCompleteUI::NEXT_BUTTON, "Game", "level-b"},
+    for (const Case& c : {Case{"level-a", level_screens_rig::NEXT_BUTTON, "Game", "level-b"},
                           // the chain's last level in a new game: the second pass starts from the first level
-                          Case{"level-b", game::LevelCompleteUI::NEXT_BUTTON, "Game", "level-a"},
-                          Case{"level-a", game::LevelCompleteUI::SHOP_BUTTON, "Shop", ""}}) {
+                          Case{"level-b", level_screens_rig::NEXT_BUTTON, "Game", "level-a"},
+                          Case{"level-a", level_screens_rig::SHOP_BUTTON, "Shop", ""}}) {
         SCOPED_TRACE(std::string(c.level) + " " + c.button);
         Boot();
         game::Game::Instance()->StartNewGame(0);
@@ -118,9 +118,9 @@ TEST_F(LevelScreensTest, EachChoiceBlacksOutAndMovesOnASecondLater) {
         eng::Handle<game::LevelController> completed = Level();
         Click(Results(), c.button);
         // A second choice while the screen goes black changes nothing.
-        Click(Results(), std::string(c.button) == game::LevelCompleteUI::NEXT_BUTTON
-                             ? game::LevelCompleteUI::SHOP_BUTTON
-                             : game::LevelCompleteUI::NEXT_BUTTON);
+        Click(Results(), std::string(c.button) == level_screens_rig::NEXT_BUTTON
+                             ? level_screens_rig::SHOP_BUTTON
+                             : level_screens_rig::NEXT_BUTTON);
         Frames(50);
         EXPECT_TRUE(completed) << "the scene stays while the screen darkens";
         EXPECT_GT(game::FaderUI::instance->Alpha(), 0.8f);
@@ -137,6 +137,33 @@ TEST_F(LevelScreensTest, EachChoiceBlacksOutAndMovesOnASecondLater) {
     }
 }
 
+// The two buttons stand in a row: only left and right move between them. "up" is the jump key too, and a
+// player who keeps pressing it as the results come up must not hop between the buttons, a blip each time.
+TEST_F(LevelScreensTest, OnTheResultsOnlyLeftAndRightMoveTheSelection) {
+    Boot();
+    ASSERT_NO_FATAL_FAILURE(PlayFirstLevel());
+    Frames(61); // past the first second, whose selections are silent
+    Level()->TakeGerb();
+    Frames(3);
+    ASSERT_EQ(Selected(), "Next");
+    EXPECT_EQ(TakeSound(level_screens_rig::SELECT_SOUND), 1) << "the screen's own selection, once";
+    struct Case {
+        const char* name;
+        SDL_Keycode key;
+        const char* selected;
+        int heard;
+    };
+    for (const Case& c : {Case{"up", SDLK_UP, "Next", 0}, Case{"down", SDLK_DOWN, "Next", 0},
+                          Case{"right", SDLK_RIGHT, "Shop", 1}, Case{"up on the other", SDLK_UP, "Shop", 0},
+                          Case{"left", SDLK_LEFT, "Next", 1}}) {
+        SCOPED_TRACE(c.name);
+        Tap(c.key);
+        Frames(2);
+        EXPECT_EQ(Selected(), c.selected);
+        EXPECT_EQ(TakeSound(level_screens_rig::SELECT_SOUND), c.heard);
+    }
+}
+
 TEST_F(LevelScreensTest, TheFailedPanelOffersAnotherTryCountedAsADeath) {
     Boot();
     ASSERT_NO_FATAL_FAILURE(PlayFirstLevel());
@@ -145,7 +172,7 @@ TEST_F(LevelScreensTest, TheFailedPanelOffersAnotherTryCountedAsADeath) {
     Frames(1);
     EXPECT_TRUE(Failed()->gameObject()->ActiveSelf());
     EXPECT_EQ(Selected(), "Retry");
-    Click(Failed(), game::FailedAttemptUI::RETRY_BUTTON);
+    Click(Failed(), level_screens_rig::RETRY_BUTTON);
     Frames(3);
     EXPECT_EQ(game::Game::Instance()->LevelStats()->deaths, 1);
     Frames(200);
