@@ -1,4 +1,5 @@
-// The shipped in-level display as the player sees it: which of its layers covers which.
+// The shipped in-level display as the player sees it: which of its layers covers which, and what its screens
+// do before anything shows them (a scene whose level is missing keeps only the display's own start).
 #include "game/ui/MenuRig.h"
 #include "game/ui/SignUI.h"
 #include "game/ui/UIController.h"
@@ -16,6 +17,9 @@
 namespace {
 
 using menu_rig::MenuRigTest;
+using menu_rig::Played;
+
+const std::string TECH1 = "Audio/Sounds/tech1";
 
 class LevelDisplayLayersTest : public MenuRigTest {
 protected:
@@ -34,6 +38,10 @@ protected:
     game::UIController* MakeDisplay() {
         eng::GameObject* display = eng::Instantiate("UI/Game UI");
         return display ? display->GetComponent<game::UIController>() : nullptr;
+    }
+    static int SelectionsHeard(const std::vector<Played>& sounds) {
+        return static_cast<int>(
+            std::count_if(sounds.begin(), sounds.end(), [](const Played& p) { return p.name == TECH1; }));
     }
 };
 
@@ -78,6 +86,38 @@ TEST_F(LevelDisplayLayersTest, SignPanelsAndMarkersLieUnderEveryPanelAndTheLevel
         SCOPED_TRACE(o->Name());
         ASSERT_LT(at(o), static_cast<int>(order.size())) << "drawn at all";
         EXPECT_GT(at(o), lastSign) << "drawn over the signs";
+    }
+}
+
+// A display with no level to hide its screens: the completion screen and the failed-attempt panel are hidden
+// from the start and select nothing, so none of their buttons is heard; shown, each selects its first button,
+// heard once.
+TEST_F(LevelDisplayLayersTest, TheResultsAndTheFailedPanelStayHiddenAndSilentUntilShown) {
+    PastQuietStart();
+    TakeSounds();
+    game::UIController* ui = MakeDisplay();
+    ASSERT_NE(ui, nullptr);
+    Frames(3);
+    EXPECT_FALSE(ui->levelComplete->gameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(ui->failedAttempt->gameObject()->ActiveInHierarchy());
+    EXPECT_EQ(SelectionsHeard(TakeSounds()), 0) << "no screen selected a button";
+    eng::EventSystem* selection = eng::EventSystem::Current();
+    ASSERT_NE(selection, nullptr);
+    EXPECT_EQ(selection->CurrentSelectedGameObject(), nullptr);
+
+    struct Case {
+        game::FrameUI* screen;
+        const char* first;
+    };
+    for (const Case& c : {Case{ui->levelComplete.Get(), "Next"}, Case{ui->failedAttempt.Get(), "Retry"}}) {
+        SCOPED_TRACE(c.first);
+        ui->HideAll();
+        c.screen->SetActive(true);
+        Frames(3);
+        EXPECT_TRUE(c.screen->gameObject()->ActiveInHierarchy());
+        ASSERT_NE(selection->CurrentSelectedGameObject(), nullptr);
+        EXPECT_EQ(selection->CurrentSelectedGameObject()->Name(), c.first);
+        EXPECT_EQ(SelectionsHeard(TakeSounds()), 1);
     }
 }
 
