@@ -1,6 +1,7 @@
 #include "LevelScreensRig.h"
 
 #include "game/core/Utils.h"
+#include "game/run/RunHooks.h"
 #include "game/ui/FaderUI.h"
 
 #include "engine/ui/RectTransform.h"
@@ -162,6 +163,26 @@ TEST_F(LevelScreensTest, OnTheResultsOnlyLeftAndRightMoveTheSelection) {
         EXPECT_EQ(Selected(), c.selected);
         EXPECT_EQ(TakeSound(level_screens_rig::SELECT_SOUND), c.heard);
     }
+}
+
+// The run report's "completed" tells of the level being played: the next level of the chain starts not
+// completed, and completing it says so again.
+TEST_F(LevelScreensTest, TheNextLevelStartsNotCompleted) {
+    Boot();
+    ASSERT_NO_FATAL_FAILURE(PlayFirstLevel());
+    EXPECT_EQ(game::StatusValue("completed"), false);
+    Level()->TakeGerb();
+    EXPECT_EQ(game::StatusValue("completed"), true);
+    Click(Results(), level_screens_rig::NEXT_BUTTON);
+    for (int frame = 0; frame < 120 && !(Level() && Level()->levelSO->name == "level-b"); ++frame)
+        Frames(1);
+    ASSERT_NE(Level(), nullptr);
+    ASSERT_EQ(Level()->levelSO->name, "level-b");
+    EXPECT_EQ(game::StatusValue("completed"), false);
+    Frames(2);
+    Level()->PlayerSpawner()->OnCharSelected();
+    Level()->TakeGerb();
+    EXPECT_EQ(game::StatusValue("completed"), true);
 }
 
 TEST_F(LevelScreensTest, TheFailedPanelOffersAnotherTryCountedAsADeath) {
