@@ -183,9 +183,9 @@ void World::DestroyBatch(std::vector<Handle<Object>>& batch) {
     // Then take them out of every list and free them.
     needsCompact = true;
     Compact();
-    Unindex(doomedComponents);
     for (GameObject* o : doomedObjects)
         o->freeing = true;
+    Unindex(doomedComponents);
     for (Component* c : doomedComponents) {
         GameObject* o = c->owner;
         if (o->freeing) continue; // freed with its object below
@@ -238,10 +238,12 @@ void World::Index(Component* component) {
 }
 
 void World::Unindex(const std::vector<Component*>& freed) {
-    if (freed.empty()) return;
     const std::unordered_set<const Component*> gone(freed.begin(), freed.end());
     for (auto& [type, bucket] : byType)
-        std::erase_if(bucket.members, [&gone](const auto& member) { return gone.contains(member.first); });
+        std::erase_if(bucket.members, [&gone](const auto& member) {
+            // A component added while its object was going is freed with it, though no list named it.
+            return gone.contains(member.first) || member.first->gameObject()->freeing;
+        });
 }
 
 void World::RunPendingStarts() {
