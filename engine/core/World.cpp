@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace eng {
 
@@ -34,6 +35,7 @@ Component* World::Register(GameObject* owner, std::unique_ptr<Component> compone
     c->creationIndex = nextComponentIndex++;
     c->typeInfo = TypeRegistry::FindByType(typeid(*c));
     owner->components.push_back(std::move(component));
+    Index(c);
     // Keep `ordered` sorted by execution order; new components go last within their order.
     auto pos =
         std::upper_bound(ordered.begin(), ordered.end(), c, [](const Component* a, const Component* b) {
@@ -183,6 +185,7 @@ void World::DestroyBatch(std::vector<Handle<Object>>& batch) {
     Compact();
     for (GameObject* o : doomedObjects)
         o->freeing = true;
+    Unindex(doomedComponents);
     for (Component* c : doomedComponents) {
         GameObject* o = c->owner;
         if (o->freeing) continue; // freed with its object below
@@ -205,6 +208,42 @@ void World::Compact() {
     std::erase_if(pendingStarts, gone);
     std::erase_if(constructed, gone);
     needsCompact = false;
+}
+
+namespace {
+// Where a walk over the objects, then over each object's components, meets a component.
+bool ScannedBefore(const Component* a, const Component* b) {
+    const std::uint64_t objectA = a->gameObject()->Id();
+    const std::uint64_t objectB = b->gameObject()->Id();
+    return objectA != objectB ? objectA < objectB : a->CreationIndex() < b->CreationIndex();
+}
+} // namespace
+
+void World::Fill(TypeBucket& bucket) const {
+    for (auto& o : objects)
+        for (auto& c : o->components)
+            if (void* asT = bucket.as(c.get())) bucket.members.emplace_back(c.get(), asT);
+}
+
+void World::Index(Component* component) {
+    for (auto& [type, bucket] : byType) {
+        void* asT = bucket.as(component);
+        if (!asT) continue;
+        auto& members = bucket.members;
+        auto at = std::upper_bound(
+            members.begin(), members.end(), component,
+            [](const Component* c, const auto& member) { return ScannedBefore(c, member.first); });
+        members.emplace(at, component, asT);
+    }
+}
+
+void World::Unindex(const std::vector<Component*>& freed) {
+    const std::unordered_set<const Component*> gone(freed.begin(), freed.end());
+    for (auto& [type, bucket] : byType)
+        std::erase_if(bucket.members, [&gone](const auto& member) {
+            // A component added while its object was going is freed with it, though no list named it.
+            return gone.contains(member.first) || member.first->gameObject()->freeing;
+        });
 }
 
 void World::RunPendingStarts() {

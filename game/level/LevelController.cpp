@@ -126,7 +126,6 @@ void LevelController::LevelCompleate() {
     if (levelSO && levelSO->name == GORVANNI_LEVEL && !Achievements::IsReached("GORVANNI"))
         Achievements::Reach("GORVANNI");
     isAlreadyComplete = true;
-    completedInRun = true;
 }
 
 std::int32_t LevelController::WriteCompletion() {

@@ -47,10 +47,6 @@ public:
     }
 
     static LevelController* Instance() { return instance.Get(); }
-    // True once any level has been completed in this run of the program (the run report's "completed").
-    static bool CompletedInRun() { return completedInRun; }
-    // Forgets it, as at the start of a run (tests run many in one program).
-    static void ResetCompletedInRun() { completedInRun = false; }
     // The level's display (the UIController on the scene object "UI"), or none when the scene has none.
     ILevelDisplay* UIController() const;
     game::PlayerSpawner* PlayerSpawner() const { return spawner.get(); }
@@ -79,7 +75,6 @@ private:
     void StopCamera();
 
     static inline eng::Handle<LevelController> instance;
-    static inline bool completedInRun = false;
     eng::Handle<ILevelDisplay> ui;
     std::unique_ptr<game::PlayerSpawner> spawner;
 };

@@ -78,6 +78,12 @@ Json HP() {
     return character && character->Player() ? Json(character->Player()->HP()) : Json();
 }
 
+// Of the level being played: the next level of a chain starts not completed.
+Json Completed() {
+    const LevelController* level = LevelController::Instance();
+    return Json(level && level->isAlreadyComplete);
+}
+
 Json Music() {
     std::string track = AudioController::CurrentMusicName();
     return track.empty() ? Json() : Json(track);
@@ -87,7 +93,7 @@ Json Music() {
 
 void AddLevelStatusFields() {
     AddStatusField("level", LevelName);
-    AddStatusField("completed", []() { return Json(LevelController::CompletedInRun()); });
+    AddStatusField("completed", Completed);
     AddStatusField("dead", Dead);
     AddStatusField("medals", Medals);
     AddStatusField("deaths", Deaths);

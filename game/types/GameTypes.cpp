@@ -16,7 +16,6 @@
 #include "game/level/LevelTypes.h"
 #include "game/objects/ObjectsTypes.h"
 #include "game/ui/HudTypes.h"
-#include "game/ui/LevelScreensTypes.h"
 #include "game/ui/MainMenuTypes.h"
 #include "game/ui/MenuFrameTypes.h"
 
@@ -33,7 +32,6 @@ void RegisterGameTypes() {
     RegisterAchievementsTypes();
     RegisterMenuFrameTypes();
     RegisterHudTypes();
-    RegisterLevelScreensTypes();
     RegisterMainMenuTypes();
 }
 

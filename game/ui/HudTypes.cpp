@@ -6,9 +6,13 @@
 #include "game/ui/DialogController.h"
 #include "game/ui/DialogFrame.h"
 #include "game/ui/DialogSO.h"
+#include "game/ui/FailedAttemptUI.h"
 #include "game/ui/GameplayUI.h"
+#include "game/ui/LevelCompleteUI.h"
 #include "game/ui/MobileGameplayUI.h"
+#include "game/ui/PauseMenuUI.h"
 #include "game/ui/ProgressBar.h"
+#include "game/ui/ShopPlaceholder.h"
 #include "game/ui/SignUI.h"
 #include "game/ui/UIBoss.h"
 #include "game/ui/UIController.h"
@@ -34,6 +38,11 @@ void RegisterHudTypes() {
     TypeRegistry::RegisterComponent<SignUI>("SignUI");
     TypeRegistry::RegisterComponent<UISelectChar>("UISelectChar");
     TypeRegistry::RegisterRecord<DialogSO>("DialogSO");
+    // The level's screens, and the shop's stand-in they lead to.
+    TypeRegistry::RegisterComponent<PauseMenuUI>(PauseMenuUI::TYPE_NAME);
+    TypeRegistry::RegisterComponent<LevelCompleteUI>(LevelCompleteUI::TYPE_NAME);
+    TypeRegistry::RegisterComponent<FailedAttemptUI>(FailedAttemptUI::TYPE_NAME);
+    TypeRegistry::RegisterComponent<ShopPlaceholder>(ShopPlaceholder::TYPE_NAME);
 
     AddStatusField("listener", [] { return nlohmann::ordered_json(InputController::listener); });
     AddStatusField("screen", []() -> nlohmann::ordered_json {

@@ -108,9 +108,9 @@ void UIController::CreateDialogController() {
     eng::GameObject* made = eng::Instantiate(DialogController::TEMPLATE, std::nullopt, parent);
     if (!made) return;
     made->transform().SetParent(&parent->transform(), false);
-    // Under the sign panels and the fader, so a fade covers a dialog too.
-    if (eng::Transform* signs = parent->transform().Find(SIGN_CONTAINER_NAME))
-        made->transform().SetSiblingIndex(signs->SiblingIndex());
+    // Over the sign panels, under the fader: a dialog hides the signs, and a fade covers a dialog too.
+    if (eng::Transform* fader = parent->transform().Find(FADER_NAME))
+        made->transform().SetSiblingIndex(fader->SiblingIndex());
     dialog = made->GetComponent<DialogController>();
     if (!dialog)
         eng::Log::Error(std::string("UIController: ") + DialogController::TEMPLATE +

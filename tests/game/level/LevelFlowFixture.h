@@ -39,7 +39,6 @@ protected:
         game::Achievements::Unload();
         game::PlayerSpawner::lastChar.reset();
         game::Launch() = game::LaunchRequest{};
-        game::LevelController::ResetCompletedInRun();
         for (const char* name : {"Marvik", "Gorvan", "Drubek"}) {
             root.Write(std::string("SO/Players/") + name + ".json", "{\"hp\": 30}");
             root.Write(
