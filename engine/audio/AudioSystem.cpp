@@ -13,7 +13,6 @@
 namespace eng {
 namespace {
 
-AudioSystem* current = nullptr;
 // Generations are unique across every system of the run, so a handle kept past its system's end can never
 // name a voice of the next one.
 uint32_t lastGeneration = 0;
@@ -65,26 +64,24 @@ AudioSystem::AudioSystem(const AudioSettings& settings)
     : maxVoices(std::clamp(settings.maxVoices, 1, 256)), resourceRoot(settings.resourceRoot) {
     RegisterAudioTypes();
     OpenOutput(settings);
-    current = this;
+}
+
+AudioSystem::AudioSystem(Engine& owner, const AudioSettings& settings) : AudioSystem(settings) {
+    engine = &owner;
+    provision.Provide(owner.services(), this);
 }
 
 AudioSystem::~AudioSystem() {
     // An engine that outlives its sound must not call into it afterwards.
-    if (Engine* engine = Engine::Current()) engine->RemoveSystem(this);
+    if (engine) engine->RemoveSystem(this);
     StopRecording();
     StopAll();
     mixer.reset();
-    if (current == this) current = nullptr;
-}
-
-AudioSystem* AudioSystem::Current() {
-    return current;
 }
 
 std::filesystem::path AudioSystem::ResourceRoot() const {
     if (!resourceRoot.empty()) return resourceRoot;
-    const Resources* resources = Resources::Current();
-    return resources ? resources->Root() : std::filesystem::path();
+    return engine ? engine->resources().Root() : std::filesystem::path();
 }
 
 std::shared_ptr<const AudioClip> AudioSystem::LoadClip(const std::string& path) const {
@@ -92,11 +89,11 @@ std::shared_ptr<const AudioClip> AudioSystem::LoadClip(const std::string& path) 
 }
 
 void AudioSystem::BeginFrame() {
-    SetFrame(Time::frameCount());
+    if (engine) SetFrame(engine->clock().frameCount);
 }
 
 void AudioSystem::EndFrame() {
-    Update(Time::Bound()->unscaledDeltaTime);
+    Update(engine ? engine->clock().unscaledDeltaTime : Clock::FRAME_SECONDS);
 }
 
 void AudioSystem::OpenOutput(const AudioSettings& settings) {

@@ -9,6 +9,7 @@
 // `static constexpr int EXECUTION_ORDER` to be called before (negative) or after (positive) the rest.
 
 #include "engine/core/Object.h"
+#include "engine/core/Services.h"
 
 #include <cstdint>
 #include <string>
@@ -17,7 +18,6 @@ namespace eng {
 
 class GameObject;
 class Transform;
-class Services;
 class Collider2D;
 struct Collision2D;
 struct TypeInfo;
@@ -31,6 +31,10 @@ public:
     Transform& transform() const;
     // What the world this component lives in provides: systems, the clock, the game's run state.
     Services& services() const;
+    // A system or object of the world's services, or null (none provided, or the component is on no object).
+    template <class T> T* FindService() const {
+        return owner ? ServicesOf(*owner).template Find<T>() : nullptr;
+    }
 
     bool Enabled() const { return enabled; }
     void SetEnabled(bool value);
@@ -63,6 +67,7 @@ protected:
     virtual void LateUpdate() {}
 
 private:
+    static Services& ServicesOf(const GameObject& object);
     GameObject* owner = nullptr;
     const TypeInfo* typeInfo = nullptr;
     bool enabled = true;

@@ -17,6 +17,7 @@ World::~World() {
 }
 
 GameObject* World::CreateObject(std::string name, GameObject* parent) {
+    HOGFRONT_ASSERT(!parent || &parent->GetWorld() == this, "an object made below a parent of another world");
     objects.push_back(std::make_unique<GameObject>(*this, std::move(name), nextObjectId++));
     GameObject* o = objects.back().get();
     o->sceneId = activeScene;
@@ -34,6 +35,7 @@ Component* World::Register(GameObject* owner, std::unique_ptr<Component> compone
     c->creationIndex = nextComponentIndex++;
     c->typeInfo = TypeRegistry::FindByType(typeid(*c));
     owner->components.push_back(std::move(component));
+    byType[typeid(*c)].push_back(c);
     // Keep `ordered` sorted by execution order; new components go last within their order.
     auto pos =
         std::upper_bound(ordered.begin(), ordered.end(), c, [](const Component* a, const Component* b) {
@@ -45,6 +47,11 @@ Component* World::Register(GameObject* owner, std::unique_ptr<Component> compone
     else if (owner->ActiveInHierarchy() && !owner->IsMarkedForDestroy())
         Activate(c);
     return c;
+}
+
+bool World::ObjectOrder(const Component* a, const Component* b) {
+    const std::uint64_t objectA = a->gameObject()->Id(), objectB = b->gameObject()->Id();
+    return objectA != objectB ? objectA < objectB : a->CreationIndex() < b->CreationIndex();
 }
 
 void World::BeginConstruction() {
@@ -126,6 +133,7 @@ void World::OnParentChanged(GameObject* object) {
 
 void World::Destroy(GameObject* object) {
     if (!object || object->IsMarkedForDestroy()) return;
+    HOGFRONT_ASSERT(&object->GetWorld() == this, "an object destroyed through another world");
     std::vector<GameObject*> tree;
     CollectTree(object, tree);
     for (GameObject* o : tree) {
@@ -138,6 +146,8 @@ void World::Destroy(GameObject* object) {
 
 void World::Destroy(Component* component) {
     if (!component || component->IsMarkedForDestroy()) return;
+    HOGFRONT_ASSERT(&component->gameObject()->GetWorld() == this,
+                    "a component destroyed through another world");
     component->markedForDestroy = true;
     destroyQueue.emplace_back(component);
 }
@@ -183,6 +193,8 @@ void World::DestroyBatch(std::vector<Handle<Object>>& batch) {
     Compact();
     for (GameObject* o : doomedObjects)
         o->freeing = true;
+    for (Component* c : doomedComponents)
+        std::erase(byType[typeid(*c)], c);
     for (Component* c : doomedComponents) {
         GameObject* o = c->owner;
         if (o->freeing) continue; // freed with its object below

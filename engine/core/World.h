@@ -6,9 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -93,7 +96,14 @@ private:
         return !o->IsMarkedForDestroy() && (includeInactive || o->ActiveInHierarchy());
     }
 
+    // Live components by their own (most derived) type, each list in creation order. A search for T casts
+    // only the first of each list: every member of a list is a T if that one is.
+    using TypeIndex = std::unordered_map<std::type_index, std::vector<Component*>>;
+    template <class T> void ForEachOfType(bool includeInactive, auto&& visit) const;
+    static bool ObjectOrder(const Component* a, const Component* b);
+
     std::vector<std::unique_ptr<GameObject>> objects;
+    TypeIndex byType;
     std::vector<Component*> ordered; // every live component, by execution order then creation
     std::vector<Component*> pendingStarts;
     std::vector<Component*> constructed; // components added while a construction is open
@@ -108,19 +118,32 @@ private:
     bool needsCompact = false;
 };
 
+template <class T> void World::ForEachOfType(bool includeInactive, auto&& visit) const {
+    for (const auto& [type, list] : byType) {
+        if (list.empty() || !dynamic_cast<T*>(list.front())) continue;
+        for (Component* c : list)
+            if (Searchable(c->gameObject(), includeInactive)) visit(c);
+    }
+}
+
+// The answers come in the order a scan of the objects would give: by object, then by the object's own order
+// of components.
 template <class T> T* World::FindObjectOfType(bool includeInactive) const {
-    for (auto& o : objects)
-        if (Searchable(o.get(), includeInactive))
-            if (T* t = o->GetComponent<T>()) return t;
-    return nullptr;
+    Component* first = nullptr;
+    ForEachOfType<T>(includeInactive, [&](Component* c) {
+        if (!first || ObjectOrder(c, first)) first = c;
+    });
+    return first ? dynamic_cast<T*>(first) : nullptr;
 }
 
 template <class T> std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+    std::vector<Component*> found;
+    ForEachOfType<T>(includeInactive, [&](Component* c) { found.push_back(c); });
+    std::sort(found.begin(), found.end(), ObjectOrder);
     std::vector<T*> out;
-    for (auto& o : objects)
-        if (Searchable(o.get(), includeInactive))
-            for (T* t : o->GetComponents<T>())
-                out.push_back(t);
+    out.reserve(found.size());
+    for (Component* c : found)
+        out.push_back(dynamic_cast<T*>(c));
     return out;
 }
 

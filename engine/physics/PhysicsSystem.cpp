@@ -21,8 +21,6 @@
 namespace eng {
 namespace {
 
-PhysicsSystem* current = nullptr;
-
 bool Finite(Vec2 v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
 }
@@ -158,8 +156,9 @@ struct PhysicsSystem::Native {
 
 PhysicsSystem::PhysicsSystem(Engine& e) : engine(&e), world(&e.world()), native(std::make_unique<Native>()) {
     RegisterPhysicsTypes();
-    if (current) Log::Warning("PhysicsSystem: a second physics system takes over from the first");
-    current = this;
+    if (world->GetServices().Find<PhysicsSystem>())
+        Log::Warning("PhysicsSystem: a second physics system takes over from the first");
+    world->GetServices().Provide(this);
     native->filter.matrix = &matrix;
     native->world.SetAllowSleeping(false);
     native->world.SetContactFilter(&native->filter);
@@ -171,12 +170,11 @@ PhysicsSystem::PhysicsSystem(Engine& e) : engine(&e), world(&e.world()), native(
 }
 
 PhysicsSystem::~PhysicsSystem() {
-    // The engine may have ended first, taking its world along; while it lives it is the current one.
-    if (Engine::Current() == engine) {
-        engine->RemoveSystem(this);
-        world->onLayerChanged.Remove(layerHook);
-        world->onParentChanged.Remove(parentHook);
-    }
+    // A system dies before its engine (the host owns both in that order).
+    engine->RemoveSystem(this);
+    world->onLayerChanged.Remove(layerHook);
+    world->onParentChanged.Remove(parentHook);
+    world->GetServices().Withdraw(this);
     for (Collider2D* c : colliders) {
         c->fixtures.clear();
         c->ownBody = nullptr;
@@ -190,11 +188,6 @@ PhysicsSystem::~PhysicsSystem() {
     colliders.clear();
     bodies.clear();
     native.reset();
-    if (current == this) current = nullptr;
-}
-
-PhysicsSystem* PhysicsSystem::Current() {
-    return current;
 }
 
 Vec2 PhysicsSystem::Gravity() const {

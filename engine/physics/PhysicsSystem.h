@@ -1,7 +1,7 @@
 #pragma once
 // The 2D physics of an engine: a Box2D world, the bodies and colliders of the scene objects, the layer
-// collision rules, and the trigger and collision callbacks. One lives per engine, reachable through
-// Current(); the application creates it after the engine and adds it as a system.
+// collision rules, and the trigger and collision callbacks. One lives per engine, provided to its world's
+// services; the host creates it after the engine, adds it as a system and destroys it before the engine.
 //
 // Each fixed step: transforms that code moved are pushed into their bodies (a teleport), Box2D steps 1/60 s,
 // the bodies' places are written back to their objects, and the callbacks of the step are delivered: every
@@ -57,8 +57,6 @@ public:
     ~PhysicsSystem() override;
     PhysicsSystem(const PhysicsSystem&) = delete;
     PhysicsSystem& operator=(const PhysicsSystem&) = delete;
-
-    static PhysicsSystem* Current();
 
     void FixedStep() override;
 

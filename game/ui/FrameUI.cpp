@@ -20,13 +20,13 @@ void FrameUI::Start() {
 
 void FrameUI::Update() {
     // Escape is where a player lands after a pointer left the selection somewhere odd: bring it back.
-    if (eng::Input::GetKeyDown(SDLK_ESCAPE)) SelectSomething();
-    eng::EventSystem* events = eng::EventSystem::Current();
+    if (eng::Input::GetKeyDown(services(), SDLK_ESCAPE)) SelectSomething();
+    eng::EventSystem* events = FindService<eng::EventSystem>();
     if (events && !events->CurrentSelectedGameObject()) SelectSomething();
 }
 
 void FrameUI::SelectSomething() {
-    eng::EventSystem* events = eng::EventSystem::Current();
+    eng::EventSystem* events = FindService<eng::EventSystem>();
     if (events) events->ClearSelection();
     // A remembered control that was hidden or destroyed since would leave the selection on nothing visible.
     eng::Selectable* element = Shown(currentlySelected.Get()) ? currentlySelected.Get() : defaultSelect.Get();
@@ -38,7 +38,7 @@ void FrameUI::SelectSomething() {
 void FrameUI::SelectElement(eng::Selectable* element) {
     currentlySelected = element;
     if (!element) return;
-    if (eng::EventSystem* events = eng::EventSystem::Current())
+    if (eng::EventSystem* events = FindService<eng::EventSystem>())
         events->SetSelectedGameObject(element->gameObject());
 }
 

@@ -1,6 +1,7 @@
 #include "game/ui/PauseMenuUI.h"
 
 #include "game/core/Game.h"
+#include "game/core/RunServices.h"
 #include "game/input/InputController.h"
 #include "game/level/LevelController.h"
 #include "game/level/PlayerSpawner.h"
@@ -98,7 +99,7 @@ void PauseMenuUI::OnMainMenu() {
 
 void PauseMenuUI::OnQuit() {
     LoadingScreenUI::Show();
-    if (eng::Engine* engine = eng::Engine::Current()) engine->Quit();
+    if (eng::Engine* engine = FindService<eng::Engine>()) engine->Quit();
 }
 
 void PauseMenuUI::LeaveLevel() {
@@ -108,7 +109,7 @@ void PauseMenuUI::LeaveLevel() {
 }
 
 void PauseMenuUI::LoadScene(const char* scene) {
-    if (eng::Engine* engine = eng::Engine::Current()) engine->scenes().LoadScene(scene);
+    if (eng::Engine* engine = RunServices().Find<eng::Engine>()) engine->scenes().LoadScene(scene);
 }
 
 } // namespace game

@@ -65,8 +65,9 @@ protected:
         WriteContent();
     }
     void TearDown() override {
-        engine.reset();
+        step.reset();
         input.reset();
+        engine.reset();
         game::InputController::Reset();
         game::PlayerSpawner::lastChar.reset();
         eng::Log::SetEchoToStderr(true);
@@ -76,14 +77,15 @@ protected:
     // display, otherwise the game object loads it after the scene's own objects, as in the game.
     game::Game* Boot(Order order = Order::MENU_FIRST) {
         WriteGameScene(order);
-        // The old run goes first: an engine unbinds the clock and the input as it leaves.
-        engine.reset();
+        // The old run goes first, its systems before its engine.
+        step.reset();
         input.reset();
+        engine.reset();
         game::InputController::Reset();
-        input = std::make_unique<eng::InputSystem>();
         eng::EngineConfig config;
         config.assetsRoot = root.Path();
         engine = std::make_unique<eng::Engine>(config);
+        input = std::make_unique<eng::InputSystem>(*engine);
         step = std::make_unique<InputFrameStep>(*input, true);
         engine->AddSystem(step.get());
         EXPECT_TRUE(engine->scenes().LoadNow("Start"));
@@ -146,13 +148,14 @@ protected:
         EXPECT_TRUE(button->Press()) << path;
     }
     std::string Selected() {
-        eng::EventSystem* events = eng::EventSystem::Current();
+        eng::EventSystem* events = services().Find<eng::EventSystem>();
         eng::GameObject* selected = events ? events->CurrentSelectedGameObject() : nullptr;
         return selected ? selected->Name() : std::string();
     }
 
     TempDir root;
     std::unique_ptr<eng::InputSystem> input;
+    eng::Services& services() { return engine->services(); }
     std::unique_ptr<eng::Engine> engine;
 
 private:
