@@ -10,15 +10,6 @@ Transform& Component::transform() const {
     return owner->transform();
 }
 
-Services& Component::ServicesOf(const GameObject& object) {
-    return object.GetWorld().GetServices();
-}
-
-Services& Component::services() const {
-    HOGFRONT_ASSERT(owner, "a component asked for its world before it was added to an object");
-    return owner->GetWorld().GetServices();
-}
-
 void Component::SetEnabled(bool value) {
     if (value == enabled) return;
     enabled = value;

@@ -30,10 +30,14 @@ public:
     GameObject* gameObject() const { return owner; }
     Transform& transform() const;
     // What the world this component lives in provides: systems, the clock, the game's run state.
-    Services& services() const;
+    // Components ask on every frame, so the world's registry is kept at hand rather than looked up.
+    Services& services() const {
+        HOGFRONT_ASSERT(worldServices, "a component asked for its world before it was added to an object");
+        return *worldServices;
+    }
     // A system or object of the world's services, or null (none provided, or the component is on no object).
     template <class T> T* FindService() const {
-        return owner ? ServicesOf(*owner).template Find<T>() : nullptr;
+        return worldServices ? worldServices->template Find<T>() : nullptr;
     }
 
     bool Enabled() const { return enabled; }
@@ -67,8 +71,8 @@ protected:
     virtual void LateUpdate() {}
 
 private:
-    static Services& ServicesOf(const GameObject& object);
     GameObject* owner = nullptr;
+    Services* worldServices = nullptr; // the owner's world's: an object never changes worlds
     const TypeInfo* typeInfo = nullptr;
     bool enabled = true;
     bool awoken = false;

@@ -26,15 +26,8 @@ int Clock::BeginFrame() {
     return steps;
 }
 
-const Clock& Time::Of(const Services& services) {
-    static const Clock START; // never written: what a world without a clock reads
-    const Clock* clock = services.Find<Clock>();
-    return clock ? *clock : START;
-}
+const Clock Time::START{};
 
-float Time::deltaTime(const Services& services) {
-    return static_cast<float>(Of(services).deltaTime);
-}
 float Time::unscaledDeltaTime(const Services& services) {
     return static_cast<float>(Of(services).unscaledDeltaTime);
 }

@@ -3,6 +3,8 @@
 // is 1/60 s, and a frame holds one physics step at time scale 1 and none at 0. Unscaled and "real" time come
 // from the same clock, so headless runs are exact and recorded input plays back the same.
 
+#include "engine/core/Services.h"
+
 #include <cstdint>
 
 namespace eng {
@@ -23,14 +25,12 @@ struct Clock {
     int BeginFrame();
 };
 
-class Services;
-
 // The clock of the world a component lives in, in the vocabulary game code uses:
 //   elapsed += eng::Time::deltaTime(services());
 // A world without a clock (a bare test world) reads as the start of time, and ignores a new time scale.
 class Time {
 public:
-    static float deltaTime(const Services& services);
+    static float deltaTime(const Services& services) { return static_cast<float>(Of(services).deltaTime); }
     static float unscaledDeltaTime(const Services& services);
     static float fixedDeltaTime() { return static_cast<float>(Clock::FRAME_SECONDS); }
     static float timeScale(const Services& services);
@@ -42,7 +42,13 @@ public:
     static std::int64_t frameCount(const Services& services);
 
     // The world's clock, or a clock standing at the start when it has none.
-    static const Clock& Of(const Services& services);
+    static const Clock& Of(const Services& services) {
+        const Clock* clock = services.Find<Clock>();
+        return clock ? *clock : START;
+    }
+
+private:
+    static const Clock START; // never written: what a world without a clock reads
 };
 
 } // namespace eng

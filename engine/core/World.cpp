@@ -31,11 +31,12 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
 Component* World::Register(GameObject* owner, std::unique_ptr<Component> component, int executionOrder) {
     Component* c = component.get();
     c->owner = owner;
+    c->worldServices = &services;
     c->executionOrder = executionOrder;
     c->creationIndex = nextComponentIndex++;
     c->typeInfo = TypeRegistry::FindByType(typeid(*c));
     owner->components.push_back(std::move(component));
-    byType[typeid(*c)].push_back(c);
+    byType[&typeid(*c)].push_back(c);
     // Keep `ordered` sorted by execution order; new components go last within their order.
     auto pos =
         std::upper_bound(ordered.begin(), ordered.end(), c, [](const Component* a, const Component* b) {
@@ -193,8 +194,13 @@ void World::DestroyBatch(std::vector<Handle<Object>>& batch) {
     Compact();
     for (GameObject* o : doomedObjects)
         o->freeing = true;
+    // One pass over each type's list, not one search of it per component: a batch may hold thousands. Every
+    // doomed component is marked, as Compact relies on.
+    std::vector<const std::type_info*> types;
     for (Component* c : doomedComponents)
-        std::erase(byType[typeid(*c)], c);
+        if (std::find(types.begin(), types.end(), &typeid(*c)) == types.end()) types.push_back(&typeid(*c));
+    for (const std::type_info* type : types)
+        std::erase_if(byType[type], [](Component* c) { return c->IsMarkedForDestroy(); });
     for (Component* c : doomedComponents) {
         GameObject* o = c->owner;
         if (o->freeing) continue; // freed with its object below

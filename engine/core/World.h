@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -98,7 +98,9 @@ private:
 
     // Live components by their own (most derived) type, each list in creation order. A search for T casts
     // only the first of each list: every member of a list is a T if that one is.
-    using TypeIndex = std::unordered_map<std::type_index, std::vector<Component*>>;
+    // Keyed by the address of the type's description, which is cheap to hash; a type described twice (never
+    // in a program linked as ours is) would only get two lists, both searched.
+    using TypeIndex = std::unordered_map<const std::type_info*, std::vector<Component*>>;
     template <class T> void ForEachOfType(bool includeInactive, auto&& visit) const;
     static bool ObjectOrder(const Component* a, const Component* b);
 
