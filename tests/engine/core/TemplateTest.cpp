@@ -270,7 +270,7 @@ namespace {
 struct AsyncAsker : eng::Component {
     std::shared_ptr<eng::AsyncLoad> load;
     void Update() override {
-        if (!load) load = eng::Engine::Current()->scenes().LoadSceneAsync("Two");
+        if (!load) load = services().Get<eng::Engine>().scenes().LoadSceneAsync("Two");
     }
 };
 
