@@ -38,8 +38,8 @@ struct Walker : eng::Component {
         if (!checksGround) return;
         eng::Vec2 p = transform().Position().XY();
         unsigned ground = eng::Layers::Mask("Ground", "Movable");
-        grounded = eng::Physics2D::Linecast({p.x + 0.24f, p.y}, {p.x, p.y - 0.1f}, ground) ||
-                   eng::Physics2D::Linecast({p.x - 0.24f, p.y}, {p.x, p.y - 0.1f}, ground);
+        grounded = eng::Physics2D::Linecast(services(), {p.x + 0.24f, p.y}, {p.x, p.y - 0.1f}, ground) ||
+                   eng::Physics2D::Linecast(services(), {p.x - 0.24f, p.y}, {p.x, p.y - 0.1f}, ground);
     }
     void OnCollisionStay2D(const eng::Collision2D&) override { ++contacts; }
 };

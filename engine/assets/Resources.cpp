@@ -8,7 +8,6 @@
 
 namespace eng {
 namespace {
-Resources* current = nullptr;
 
 std::string ReadText(const std::filesystem::path& file, bool& ok) {
     std::ifstream in(file, std::ios::binary);
@@ -26,13 +25,10 @@ int LineOf(const std::string& text, size_t offset) {
 
 } // namespace
 
-Resources::Resources(std::filesystem::path r) : root(std::move(r)) {
-    current = this;
-}
+Resources::Resources(std::filesystem::path r) : root(std::move(r)) {}
 
 Resources::~Resources() {
     ReleaseDescriptors();
-    if (current == this) current = nullptr;
 }
 
 void Resources::ReleaseDescriptors() {
@@ -40,10 +36,6 @@ void Resources::ReleaseDescriptors() {
     descriptorResets.clear();
     for (auto& [target, reset] : resets)
         reset(target.get());
-}
-
-Resources* Resources::Current() {
-    return current;
 }
 
 std::map<std::type_index, std::function<std::shared_ptr<void>(Resources&, const std::string&)>>&
@@ -127,6 +119,7 @@ Resources::LoadDescriptor(const std::string& path, std::type_index type,
     descriptorResets.emplace_back(typed, std::move(reset));
     FieldContext ctx;
     ctx.file = path + ".json";
+    ctx.resources = this;
     auto errors = ApplyFields(*info, target, *json, ctx, true, {"type"});
     if (json->contains("type") && (*json)["type"] != info->name)
         errors.push_back(ctx.file + ": is a " + (*json)["type"].dump() + ", asked for as a " + info->name);

@@ -27,7 +27,6 @@ class Resources {
 public:
     explicit Resources(std::filesystem::path root);
     ~Resources();
-    static Resources* Current();
 
     const std::filesystem::path& Root() const { return root; }
     // The file of a resource path with one of the extensions (".json"), or nothing.
@@ -110,13 +109,13 @@ template <class T> std::shared_ptr<T> Resources::Get(const std::string& path) {
 
 // A descriptor field names another asset by its resource path.
 template <class T> struct FieldTraits<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
-    static FieldError Read(std::shared_ptr<T>& out, const Json& v, FieldContext&) {
+    static FieldError Read(std::shared_ptr<T>& out, const Json& v, FieldContext& ctx) {
         if (v.is_null() || (v.is_string() && v.get<std::string>().empty())) {
             out.reset();
             return {};
         }
         if (!v.is_string()) return TypeMismatch("a resource path", v);
-        Resources* r = Resources::Current();
+        Resources* r = ctx.resources;
         out = r ? r->Load<std::remove_const_t<T>>(v.get<std::string>()) : nullptr;
         if (!out) return "no asset at \"" + v.get<std::string>() + "\"";
         return {};

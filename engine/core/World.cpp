@@ -18,6 +18,7 @@ World::~World() {
 }
 
 GameObject* World::CreateObject(std::string name, GameObject* parent) {
+    HOGFRONT_ASSERT(!parent || &parent->GetWorld() == this, "an object made below a parent of another world");
     objects.push_back(std::make_unique<GameObject>(*this, std::move(name), nextObjectId++));
     GameObject* o = objects.back().get();
     o->sceneId = activeScene;
@@ -31,6 +32,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
 Component* World::Register(GameObject* owner, std::unique_ptr<Component> component, int executionOrder) {
     Component* c = component.get();
     c->owner = owner;
+    c->worldServices = &services;
     c->executionOrder = executionOrder;
     c->creationIndex = nextComponentIndex++;
     c->typeInfo = TypeRegistry::FindByType(typeid(*c));
@@ -128,6 +130,7 @@ void World::OnParentChanged(GameObject* object) {
 
 void World::Destroy(GameObject* object) {
     if (!object || object->IsMarkedForDestroy()) return;
+    HOGFRONT_ASSERT(&object->GetWorld() == this, "an object destroyed through another world");
     std::vector<GameObject*> tree;
     CollectTree(object, tree);
     for (GameObject* o : tree) {
@@ -140,6 +143,8 @@ void World::Destroy(GameObject* object) {
 
 void World::Destroy(Component* component) {
     if (!component || component->IsMarkedForDestroy()) return;
+    HOGFRONT_ASSERT(&component->gameObject()->GetWorld() == this,
+                    "a component destroyed through another world");
     component->markedForDestroy = true;
     destroyQueue.emplace_back(component);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -139,11 +139,10 @@ void SpriteSheet::RegisterLoader() {
     (void)registered;
 }
 
-SpriteRef SpriteSheet::Find(std::string_view spriteName) {
+SpriteRef SpriteSheet::Find(Resources* resources, std::string_view spriteName) {
     if (spriteName.empty()) return {};
     RegisterLoader();
     SpriteName name = SpriteAtlas::SplitName(spriteName);
-    Resources* resources = Resources::Current();
     std::shared_ptr<SpriteSheet> sheet = resources ? resources->Get<SpriteSheet>(name.sheet) : nullptr;
     if (!sheet) {
         if (FirstReport(spriteName))

@@ -12,10 +12,8 @@ namespace eng {
 namespace {
 Engine* current = nullptr;
 } // namespace
-
 Engine::Engine(EngineConfig c) : config(std::move(c)) {
     current = this;
-    Time::Bind(&clockState);
     Random::SeedAll(config.seed);
     resourcesPtr = std::make_unique<Resources>(config.assetsRoot);
     worldPtr = std::make_unique<World>();
@@ -37,12 +35,15 @@ Engine::~Engine() {
     if (!config.dataDir.empty()) storePtr->Flush();
     storePtr.reset();
     resourcesPtr.reset();
-    Time::Bind(nullptr);
     if (current == this) current = nullptr;
 }
 
 Engine* Engine::Current() {
     return current;
+}
+
+Services& Engine::services() {
+    return worldPtr->GetServices();
 }
 
 void Engine::AddSystem(ISystem* system) {

@@ -35,7 +35,7 @@ void SceneManager::LoadScene(const std::string& name) {
 std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(const std::string& name) {
     auto async = std::make_shared<AsyncLoad>();
     async->scene = Resolve(name);
-    pending = Pending{async->scene, async, Time::frameCount()};
+    pending = Pending{async->scene, async, Time::frameCount(world.GetServices())};
     return async;
 }
 
@@ -54,7 +54,9 @@ void SceneManager::MarkPersistent(GameObject* object) {
 void SceneManager::ProcessPendingLoad() {
     if (!pending) return;
     // A background load finishes on the frame after it was asked for.
-    if (pending->async && pending->frameAsked >= 0 && pending->frameAsked == Time::frameCount()) return;
+    if (pending->async && pending->frameAsked >= 0 &&
+        pending->frameAsked == Time::frameCount(world.GetServices()))
+        return;
     Pending p = *pending;
     pending.reset();
     LoadNow(p.scene);

@@ -116,6 +116,7 @@ public:
     LevelBuilder(World& w, Resources& r, const TiledMap& m, std::string f)
         : world(w), resources(r), map(m), coords(m.Coordinates()) {
         ctx.file = std::move(f);
+        ctx.resources = &r;
     }
 
     GameObject* Build(const std::string& name, GameObject* parent);
@@ -273,7 +274,7 @@ void LevelBuilder::BuildObject(const TiledObject& object, const TiledLayer& laye
             errors.push_back(Where(object) + ": no template \"" + object.type + "\"; the object is left out");
             return;
         }
-        o = t->Instantiate(world, std::nullopt, root);
+        o = t->Instantiate(world, resources, std::nullopt, root);
         if (!o) {
             errors.push_back(Where(object) + ": template \"" + object.type + "\" could not be built");
             return;

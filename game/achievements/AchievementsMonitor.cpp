@@ -19,10 +19,6 @@ void AchievementsMonitor::Reset() {
     fiftyBulletCounter = 0;
 }
 
-void AchievementsMonitor::Update() {
-    Update(eng::Time::deltaTime());
-}
-
 void AchievementsMonitor::Update(float deltaTime) {
     if (isDrubekSleeping) UpdateSleep(deltaTime);
     ExpireShots(deltaTime);

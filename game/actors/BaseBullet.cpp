@@ -27,10 +27,11 @@ void BaseBullet::OnTriggerEnter2D(eng::Collider2D* other) {
 }
 
 void BaseBullet::Update() {
-    const float dt = eng::Time::deltaTime();
+    const float dt = eng::Time::deltaTime(services());
     const eng::Vec2 from = transform().Position().XY();
     const eng::Vec2 to = from + direction * (speed * dt);
-    if (eng::RaycastHit2D hit = ProjectileSweep::Cast(from, to, gameObject()->Layer(), ignoreLayer)) {
+    if (eng::RaycastHit2D hit =
+            ProjectileSweep::Cast(services(), from, to, gameObject()->Layer(), ignoreLayer)) {
         transform().SetPosition(hit.point);
         OnHit(hit.collider);
         if (destroyed) return;

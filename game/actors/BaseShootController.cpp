@@ -10,7 +10,7 @@ namespace game {
 
 void BaseShootController::Reload() {
     if (isReady) return;
-    timeToShoot -= eng::Time::deltaTime();
+    timeToShoot -= eng::Time::deltaTime(services());
     if (ActorTime::IsOver(timeToShoot)) isReady = true;
 }
 

@@ -6,13 +6,18 @@
 #include "engine/core/Math.h"
 #include "engine/physics/RaycastHit2D.h"
 
+namespace eng {
+class Services;
+}
+
 namespace game {
 
 struct ProjectileSweep {
     // The layers a body on `layer` meets, without `ignoreLayer` (-1: none).
-    static unsigned MaskFor(int layer, int ignoreLayer);
+    static unsigned MaskFor(const eng::Services& services, int layer, int ignoreLayer);
     // The first solid collider between the two points, or an empty hit.
-    static eng::RaycastHit2D Cast(eng::Vec2 from, eng::Vec2 to, int layer, int ignoreLayer);
+    static eng::RaycastHit2D Cast(const eng::Services& services, eng::Vec2 from, eng::Vec2 to, int layer,
+                                  int ignoreLayer);
 };
 
 } // namespace game

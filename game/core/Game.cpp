@@ -28,18 +28,18 @@ void Game::Start() {
     // First of all the scene's loading screen, so that a later scene carrying a game object has one too.
     LoadingScreenUI::Create();
     if (Instance()) {
-        eng::Engine::Current()->world().Destroy(gameObject());
+        FindService<eng::Engine>()->world().Destroy(gameObject());
         return;
     }
     instance = this;
-    eng::Engine::Current()->scenes().MarkPersistent(gameObject());
+    FindService<eng::Engine>()->scenes().MarkPersistent(gameObject());
     InputController::Init();
     Lang::Init();
     ResDB::Init();
-    audioController = AudioController::Create();
+    audioController = AudioController::Create(FindService<eng::Engine>());
     isPause = false;
     eng::Handle<Game> self(this);
-    eng::Engine::Current()->scenes().sceneLoaded.Add([self](const std::string& scene) {
+    FindService<eng::Engine>()->scenes().sceneLoaded.Add([self](const std::string& scene) {
         if (Game* game = self.Get()) game->OnSceneLoaded(scene);
     });
     playerData = game::PlayerData();
@@ -52,7 +52,7 @@ void Game::Update() {
 }
 
 void Game::OnSceneLoaded(const std::string&) {
-    if (eng::Engine::Current()->scenes().ActiveSceneName() != SCENE_GAME || !currentLevelSO) return;
+    if (FindService<eng::Engine>()->scenes().ActiveSceneName() != SCENE_GAME || !currentLevelSO) return;
     LevelLoader::Load(currentLevelSO->name);
 }
 
@@ -98,7 +98,7 @@ void Game::FinishStage() {
     Resume();
     LoadingScreenUI::Show();
     if (stage == 2) {
-        StartLevel(eng::Engine::Current()->resources().Load<LevelSO>(OUTRO_LEVEL));
+        StartLevel(FindService<eng::Engine>()->resources().Load<LevelSO>(OUTRO_LEVEL));
         return;
     }
     LoadScene(SCENE_MAIN_MENU);
@@ -119,15 +119,15 @@ void Game::ContinueGame(std::int32_t slot) {
 void Game::Pause(bool pause) {
     if (pause == isPause) return;
     isPause = pause;
-    eng::Time::SetTimeScale(pause ? 0.0f : 1.0f);
+    eng::Time::SetTimeScale(services(), pause ? 0.0f : 1.0f);
 }
 
 void Game::PauseOn() {
-    eng::Time::SetTimeScale(0);
+    eng::Time::SetTimeScale(services(), 0);
 }
 
 void Game::PauseOff() {
-    eng::Time::SetTimeScale(1);
+    eng::Time::SetTimeScale(services(), 1);
 }
 
 void Game::LevelComplete() {
@@ -138,11 +138,11 @@ void Game::LevelComplete() {
 void Game::Resume() {
     if (!isPause) return;
     isPause = false;
-    eng::Time::SetTimeScale(1);
+    eng::Time::SetTimeScale(services(), 1);
 }
 
 void Game::LoadScene(const char* scene) {
-    eng::Engine::Current()->scenes().LoadSceneAsync(scene);
+    FindService<eng::Engine>()->scenes().LoadSceneAsync(scene);
 }
 
 void Game::Describe(eng::TypeBuilder<Game>& t) {

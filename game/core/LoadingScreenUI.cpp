@@ -7,6 +7,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
+#include "game/run/RunServices.h"
 
 #include <cmath>
 
@@ -23,7 +24,7 @@ void LoadingScreenUI::Describe(eng::TypeBuilder<LoadingScreenUI>& t) {
 LoadingScreenUI* LoadingScreenUI::Create() {
     // One per scene: the game object and the canvas both ask for it. The last scene's went with that scene.
     if (LoadingScreenUI* existing = instance.Get()) return existing;
-    eng::Engine* engine = eng::Engine::Current();
+    eng::Engine* engine = RunServices().Find<eng::Engine>();
     if (!engine) return nullptr;
     eng::GameObject* canvas = engine->world().Find(CANVAS_NAME);
     if (!canvas) {
@@ -32,7 +33,7 @@ LoadingScreenUI* LoadingScreenUI::Create() {
                        ", so it has no loading screen");
         return nullptr;
     }
-    eng::GameObject* object = eng::Instantiate(TEMPLATE, std::nullopt, canvas);
+    eng::GameObject* object = eng::Instantiate(RunServices(), TEMPLATE, std::nullopt, canvas);
     if (!object) return nullptr; // Instantiate has logged the template's error
     LoadingScreenUI* screen = object->GetComponent<LoadingScreenUI>();
     if (!screen) screen = object->AddComponent<LoadingScreenUI>();
@@ -74,7 +75,7 @@ void LoadingScreenUI::OnEnable() {
 
 void LoadingScreenUI::Update() {
     // Unscaled: a loading screen shown from the pause menu must move too.
-    shownFor += eng::Time::unscaledDeltaTime();
+    shownFor += eng::Time::unscaledDeltaTime(services());
     ShowFrame();
 }
 

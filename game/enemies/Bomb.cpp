@@ -25,7 +25,7 @@ void Bomb::Update() {
 
 bool Bomb::Age() {
     if (banged) return false;
-    lifeTime += eng::Time::deltaTime();
+    lifeTime += eng::Time::deltaTime(services());
     if (lifeTime >= std::min(maxLifeTime, LIFETIME_CAP)) Bang(transform().Position().XY());
     return !banged;
 }

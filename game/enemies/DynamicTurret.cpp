@@ -83,7 +83,7 @@ bool DynamicTurret::Aim() {
 
 void DynamicTurret::RotateToAngle(float angle) {
     const float current = GunAngle();
-    const float step = aimSpeed * eng::Time::deltaTime();
+    const float step = aimSpeed * eng::Time::deltaTime(services());
     const float next = angle > current ? std::min(angle, current + step) : std::max(angle, current - step);
     gun->transform().SetLocalRotation(next - UPRIGHT);
 }

@@ -15,7 +15,7 @@ void Explosion::Start() {
 }
 
 void Explosion::LateUpdate() {
-    const float dt = eng::Time::deltaTime();
+    const float dt = eng::Time::deltaTime(services());
     if (t > 0) t -= dt;
     eng::Collider2D* c = coll.Get();
     if (c && c->Enabled() && t <= 0) c->SetEnabled(false);

@@ -30,7 +30,7 @@ void Mine::Activate() {
 
 void Mine::Update() {
     if (time <= 0) return;
-    time -= eng::Time::deltaTime();
+    time -= eng::Time::deltaTime(services());
     if (!ActorTime::IsOver(time)) return;
     time = 0;
     Explode();

@@ -26,13 +26,13 @@ void RocketBomb::Start() {
 
 void RocketBomb::Update() {
     if (!Age()) return;
-    const float dt = eng::Time::deltaTime();
+    const float dt = eng::Time::deltaTime(services());
     const float angle = transform().Rotation() + eng::Random::Range(-1.0f, 1.0f) * rotateP * dt;
     transform().SetRotation(angle);
     const float down = (angle - 90) * eng::DEG2RAD;
     const eng::Vec2 from = transform().Position().XY();
     const eng::Vec2 to = from + eng::Vec2{std::cos(down), std::sin(down)} * (accelP * dt);
-    if (eng::RaycastHit2D hit = ProjectileSweep::Cast(from, to, gameObject()->Layer(), -1)) {
+    if (eng::RaycastHit2D hit = ProjectileSweep::Cast(services(), from, to, gameObject()->Layer(), -1)) {
         Bang(hit.point);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/TilemapRenderer.h"
 #include "engine/scene/Engine.h"
@@ -97,7 +98,7 @@ void LevelController::UpdateLevel() {
     if (InputController::GetButtonUp(InputController::BUTTON_PAUSE) && !choosing && !isAlreadyComplete &&
         game)
         SetPause(!game->IsPause());
-    AchievementsMonitor::Update();
+    AchievementsMonitor::Update(eng::Time::deltaTime(services()));
 }
 
 void LevelController::TakeMedal() {

@@ -17,6 +17,7 @@
 #include "game/level/ILevelDisplay.h"
 #include "game/level/LevelController.h"
 #include "game/level/Spawn.h"
+#include "game/run/RunServices.h"
 
 #include <SDL_keycode.h>
 
@@ -27,7 +28,7 @@ namespace game {
 PlayerSpawner::PlayerSpawner(LevelController& controller) : levelController(&controller) {
     dirNext = true;
     isSelectChar = true;
-    eng::GameObject* marker = eng::Instantiate(MARKER_TEMPLATE);
+    eng::GameObject* marker = eng::Instantiate(RunServices(), MARKER_TEMPLATE);
     changeMarker = marker ? marker->GetComponent<ChangeMarker>() : nullptr;
 
     eng::Transform* spawn = controller.transform().Find(SPAWN_NAME);
@@ -107,7 +108,8 @@ bool PlayerSpawner::CreateChar(eng::Transform& spawn, const std::string& charact
     bool isFlip = false;
     if (auto* mark = spawn.gameObject()->GetComponent<game::Spawn>()) isFlip = mark->IsFlip;
 
-    eng::GameObject* created = eng::Instantiate(characterTemplate, spawn.Position(), lc->gameObject());
+    eng::GameObject* created =
+        eng::Instantiate(RunServices(), characterTemplate, spawn.Position(), lc->gameObject());
     if (!created) {
         eng::Log::Error("PlayerSpawner: the character " + characterTemplate +
                         " could not be created; skipped");
@@ -160,8 +162,10 @@ void PlayerSpawner::Unsubscribe() {
 void PlayerSpawner::Update() {
     if (!isSelectChar || InputController::listener != InputController::LISTENER_PLAYER) return;
     bool moved = std::abs(InputController::GetAxis(AXIS_HORIZONTAL)) > AXIS_THRESHOLD ||
-                 eng::Input::GetKeyDown(SDLK_LEFT) || eng::Input::GetKeyDown(SDLK_RIGHT) ||
-                 eng::Input::GetKeyDown(SDLK_a) || eng::Input::GetKeyDown(SDLK_d) ||
+                 eng::Input::GetKeyDown(RunServices(), SDLK_LEFT) ||
+                 eng::Input::GetKeyDown(RunServices(), SDLK_RIGHT) ||
+                 eng::Input::GetKeyDown(RunServices(), SDLK_a) ||
+                 eng::Input::GetKeyDown(RunServices(), SDLK_d) ||
                  InputController::GetButtonDown(InputController::BUTTON_JUMP);
     if (moved) {
         OnCharSelected();

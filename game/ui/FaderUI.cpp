@@ -7,6 +7,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"
+#include "game/run/RunServices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,12 +44,12 @@ void FaderUI::Describe(eng::TypeBuilder<FaderUI>& t) {
 
 FaderUI* FaderUI::GetInstance() {
     if (FaderUI* existing = instance.Get()) return existing;
-    eng::Engine* engine = eng::Engine::Current();
+    eng::Engine* engine = RunServices().Find<eng::Engine>();
     if (!engine) return nullptr;
     eng::World& world = engine->world();
     eng::GameObject* canvas = world.Find(CANVAS_NAME);
     if (!canvas) eng::Log::Warning("FaderUI: the scene has no \"Canvas\"; the fader is made but not drawn");
-    eng::GameObject* object = eng::Instantiate(TEMPLATE, std::nullopt, canvas);
+    eng::GameObject* object = eng::Instantiate(RunServices(), TEMPLATE, std::nullopt, canvas);
     FaderUI* fader = object ? object->GetComponent<FaderUI>() : nullptr;
     if (object && !fader) {
         eng::Log::Error(std::string("FaderUI: the template ") + TEMPLATE +

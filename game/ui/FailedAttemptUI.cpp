@@ -56,7 +56,7 @@ void FailedAttemptUI::OnMainMenu() {
     LoadingScreenUI::Show();
     if (Game* game = Game::Instance()) game->Pause(false);
     InputController::listener = InputController::LISTENER_PLAYER;
-    if (eng::Engine* engine = eng::Engine::Current()) engine->scenes().LoadScene(Game::SCENE_MAIN_MENU);
+    if (eng::Engine* engine = FindService<eng::Engine>()) engine->scenes().LoadScene(Game::SCENE_MAIN_MENU);
 }
 
 } // namespace game

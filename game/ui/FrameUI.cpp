@@ -27,21 +27,21 @@ void FrameUI::Start() {
 
 void FrameUI::Update() {
     // Escape is where a player lands after a pointer left the selection somewhere odd: bring it back.
-    if (eng::Input::GetKeyDown(SDLK_ESCAPE)) SelectSomething();
-    eng::EventSystem* events = eng::EventSystem::Current();
+    if (eng::Input::GetKeyDown(services(), SDLK_ESCAPE)) SelectSomething();
+    eng::EventSystem* events = FindService<eng::EventSystem>();
     if (events && !events->CurrentSelectedGameObject()) SelectSomething();
 }
 
 void FrameUI::OnDisable() {
     // A hidden frame holds no selection: the next showing takes one afresh, and is heard.
-    eng::EventSystem* events = eng::EventSystem::Current();
+    eng::EventSystem* events = FindService<eng::EventSystem>();
     eng::GameObject* selected = events ? events->CurrentSelectedGameObject() : nullptr;
     if (selected && (selected == gameObject() || selected->transform().IsChildOf(&transform())))
         events->ClearSelection();
 }
 
 void FrameUI::SelectSomething() {
-    eng::EventSystem* events = eng::EventSystem::Current();
+    eng::EventSystem* events = FindService<eng::EventSystem>();
     // A remembered control that was hidden or destroyed since would leave the selection on nothing visible.
     eng::Selectable* element = Shown(currentlySelected.Get()) ? currentlySelected.Get() : defaultSelect.Get();
     // Already the selection (the frame was shown, and now starts; Escape pressed on it): taking it again
@@ -59,7 +59,7 @@ void FrameUI::SelectSomething() {
 void FrameUI::SelectElement(eng::Selectable* element) {
     currentlySelected = element;
     if (!element) return;
-    if (eng::EventSystem* events = eng::EventSystem::Current())
+    if (eng::EventSystem* events = FindService<eng::EventSystem>())
         events->SetSelectedGameObject(element->gameObject());
 }
 

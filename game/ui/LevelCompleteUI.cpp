@@ -163,7 +163,7 @@ void LevelCompleteUI::Update() {
         // The completed level left the input to nobody; the shop and the levels after it need it back.
         InputController::listener = InputController::LISTENER_PLAYER;
         LoadingScreenUI::Show();
-        if (eng::Engine* engine = eng::Engine::Current()) engine->scenes().LoadScene(Game::SCENE_SHOP);
+        if (eng::Engine* engine = FindService<eng::Engine>()) engine->scenes().LoadScene(Game::SCENE_SHOP);
     }
 }
 

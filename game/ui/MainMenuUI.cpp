@@ -29,9 +29,10 @@ void MainMenuUI::OnDestroy() {
 }
 
 void MainMenuUI::Update() {
-    if (eng::Input::GetKeyDown(SDLK_ESCAPE) || InputController::GetButtonDown(InputController::BUTTON_BACK))
+    if (eng::Input::GetKeyDown(services(), SDLK_ESCAPE) ||
+        InputController::GetButtonDown(InputController::BUTTON_BACK))
         Back();
-    t += eng::Time::deltaTime();
+    t += eng::Time::deltaTime(services());
     if (t > DETECT_INTERVAL) {
         t = 0;
         InputController::DetectInputDevice();
@@ -107,7 +108,7 @@ void MainMenuUI::SettingsButtonHandler() {
 
 void MainMenuUI::CreditsButtonHandler() {
     LoadingScreenUI::Show();
-    eng::Engine::Current()->scenes().LoadSceneAsync(Game::SCENE_CREDITS);
+    FindService<eng::Engine>()->scenes().LoadSceneAsync(Game::SCENE_CREDITS);
 }
 
 void MainMenuUI::QuitButtonHandler() {
@@ -116,7 +117,7 @@ void MainMenuUI::QuitButtonHandler() {
 }
 
 void MainMenuUI::OnQuit() {
-    eng::Engine::Current()->Quit();
+    FindService<eng::Engine>()->Quit();
 }
 
 void MainMenuUI::ShowMainMenu() {

@@ -5,6 +5,7 @@
 #include "game/input/InputController.h"
 #include "game/level/LevelController.h"
 #include "game/level/PlayerSpawner.h"
+#include "game/run/RunServices.h"
 #include "game/ui/UIController.h"
 
 #include "engine/scene/Engine.h"
@@ -101,7 +102,7 @@ void PauseMenuUI::OnMainMenu() {
 
 void PauseMenuUI::OnQuit() {
     LoadingScreenUI::Show();
-    if (eng::Engine* engine = eng::Engine::Current()) engine->Quit();
+    if (eng::Engine* engine = FindService<eng::Engine>()) engine->Quit();
 }
 
 void PauseMenuUI::LeaveLevel() {
@@ -111,7 +112,7 @@ void PauseMenuUI::LeaveLevel() {
 }
 
 void PauseMenuUI::LoadScene(const char* scene) {
-    if (eng::Engine* engine = eng::Engine::Current()) engine->scenes().LoadScene(scene);
+    if (eng::Engine* engine = RunServices().Find<eng::Engine>()) engine->scenes().LoadScene(scene);
 }
 
 } // namespace game

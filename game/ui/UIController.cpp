@@ -36,18 +36,18 @@ bool RunsOut(float& timeLeft) {
     return true;
 }
 
-bool TouchBegan() {
-    for (const eng::Touch& touch : eng::Input::Touches())
+bool TouchBegan(const eng::Services& services) {
+    for (const eng::Touch& touch : eng::Input::Touches(services))
         if (touch.phase == eng::TouchPhase::Began) return true;
     return false;
 }
 
-bool KeyOrPadUsed() {
-    if (std::fabs(eng::Input::GetAxisRaw("Horizontal")) > PAD_PUSH) return true;
-    if (!eng::Input::AnyKeyDown()) return false;
+bool KeyOrPadUsed(const eng::Services& services) {
+    if (std::fabs(eng::Input::GetAxisRaw(services, "Horizontal")) > PAD_PUSH) return true;
+    if (!eng::Input::AnyKeyDown(services)) return false;
     // A click says nothing about the device: on a phone a tap may arrive as a click too.
     for (int b = 0; b < MOUSE_BUTTONS; ++b)
-        if (eng::Input::GetMouseButtonDown(b)) return false;
+        if (eng::Input::GetMouseButtonDown(services, b)) return false;
     return true;
 }
 } // namespace
@@ -102,10 +102,10 @@ void UIController::OnDestroy() {
 void UIController::CreateDialogController() {
     if (dialog) return;
     // A display set up without its templates (a bare test scene) simply has no dialogs.
-    eng::Resources* resources = eng::Resources::Current();
+    eng::Resources* resources = FindService<eng::Resources>();
     if (!resources || !resources->Exists(DialogController::TEMPLATE, ".json")) return;
     eng::GameObject* parent = CanvasObject() ? CanvasObject() : gameObject();
-    eng::GameObject* made = eng::Instantiate(DialogController::TEMPLATE, std::nullopt, parent);
+    eng::GameObject* made = eng::Instantiate(services(), DialogController::TEMPLATE, std::nullopt, parent);
     if (!made) return;
     made->transform().SetParent(&parent->transform(), false);
     // Over the sign panels, under the fader: a dialog hides the signs, and a fade covers a dialog too.
@@ -244,7 +244,7 @@ bool UIController::ShowDialogThen(const std::string& dialogPath, std::function<v
     if (dialogPath.empty()) return false;
     CreateDialogController();
     DialogController* layer = dialog.Get();
-    eng::Resources* resources = eng::Resources::Current();
+    eng::Resources* resources = FindService<eng::Resources>();
     if (!layer || !resources) {
         eng::Log::Warning("UIController: no dialog controller; the dialog " + dialogPath + " is not shown");
         return false;
@@ -292,9 +292,9 @@ void UIController::UseMobileLayout(bool mobile) {
 }
 
 void UIController::DetectDevice() {
-    if (TouchBegan()) {
+    if (TouchBegan(services())) {
         if (!mobileLayout) UseMobileLayout(true);
-    } else if (mobileLayout && KeyOrPadUsed()) {
+    } else if (mobileLayout && KeyOrPadUsed(services())) {
         UseMobileLayout(false);
     }
 }

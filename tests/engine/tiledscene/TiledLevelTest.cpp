@@ -50,6 +50,7 @@ struct Probe : eng::Component {
 class TiledLevelTest : public ::testing::Test {
 protected:
     void SetUp() override { Start(DATA); }
+    eng::Services& services() { return engine->services(); }
     void TearDown() override {
         physics.reset();
         engine.reset();
@@ -105,7 +106,7 @@ std::string Summary(eng::GameObject* root) {
 
 TEST_F(TiledLevelTest, MapBuildsRootLayersAndObjectsWithOverridesReferencesAndEvents) {
     eng::LogCapture log;
-    eng::GameObject* root = eng::Instantiate("Levels/level");
+    eng::GameObject* root = eng::Instantiate(services(), "Levels/level");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->Name(), "level");
     auto* controller = root->GetComponent<Probe>();
@@ -144,7 +145,7 @@ TEST_F(TiledLevelTest, MapBuildsRootLayersAndObjectsWithOverridesReferencesAndEv
 
 TEST_F(TiledLevelTest, ObjectNamingAMissingTemplateIsLeftOutWithAnErrorNamingMapAndObject) {
     eng::LogCapture log;
-    eng::GameObject* root = eng::Instantiate("Levels/level");
+    eng::GameObject* root = eng::Instantiate(services(), "Levels/level");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(Child(root, "Gone"), nullptr);
     EXPECT_NE(Child(root, "Crate"), nullptr);
@@ -158,20 +159,20 @@ TEST_F(TiledLevelTest, ObjectNamingAMissingTemplateIsLeftOutWithAnErrorNamingMap
 }
 
 TEST_F(TiledLevelTest, MissingOrMalformedMapGivesNoLevel) {
-    EXPECT_EQ(eng::Instantiate("Levels/nowhere"), nullptr);
+    EXPECT_EQ(eng::Instantiate(services(), "Levels/nowhere"), nullptr);
 
     fs::path dir = fs::temp_directory_path() / ("hogfront-level-" + std::to_string(std::random_device{}()));
     fs::create_directories(dir / "Levels");
     { std::ofstream(dir / "Levels" / "broken.tmj") << "{\"type\": \"map\", \"width\": "; }
     Start(dir);
     eng::LogCapture log;
-    EXPECT_EQ(eng::Instantiate("Levels/broken"), nullptr);
+    EXPECT_EQ(eng::Instantiate(services(), "Levels/broken"), nullptr);
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "broken.tmj"));
     fs::remove_all(dir);
 }
 
 TEST_F(TiledLevelTest, SolidLayerGivesChainCollidersABoxRestsOn) {
-    eng::GameObject* root = eng::Instantiate("Levels/level");
+    eng::GameObject* root = eng::Instantiate(services(), "Levels/level");
     ASSERT_NE(root, nullptr);
     eng::GameObject* ground = Child(root, "Ground");
     ASSERT_NE(ground, nullptr);
@@ -186,7 +187,7 @@ TEST_F(TiledLevelTest, SolidLayerGivesChainCollidersABoxRestsOn) {
 
 TEST_F(TiledLevelTest, TriggerRectangleFiresItsEventsOnEnterAndExit) {
     eng::LogCapture log;
-    eng::GameObject* root = eng::Instantiate("Levels/level");
+    eng::GameObject* root = eng::Instantiate(services(), "Levels/level");
     ASSERT_NE(root, nullptr);
     eng::GameObject* zone = Child(root, "Zone");
     ASSERT_NE(zone, nullptr);
@@ -231,8 +232,8 @@ TEST_F(TiledLevelTest, MapResavedByTiledBuildsTheSameLevel) {
     ASSERT_TRUE(fs::exists(dir / "Levels" / "resaved.tmj"));
     Start(dir);
 
-    eng::GameObject* original = eng::Instantiate("Levels/level");
-    eng::GameObject* resaved = eng::Instantiate("Levels/resaved");
+    eng::GameObject* original = eng::Instantiate(services(), "Levels/level");
+    eng::GameObject* resaved = eng::Instantiate(services(), "Levels/resaved");
     ASSERT_TRUE(original && resaved);
     EXPECT_EQ(Summary(resaved), Summary(original));
     EXPECT_NE(Summary(original).find("Probe"), std::string::npos);

@@ -152,5 +152,6 @@ protected:
     std::vector<std::string> unlocked;
     TempDir root;
     TempDir dataDir;
+    eng::Services& services() { return engine->services(); }
     std::unique_ptr<eng::Engine> engine;
 };

@@ -74,10 +74,10 @@ TEST_F(ShootingTest, AReloadOfHalfASecondFiresTwiceASecondAndNotAtAllWhilePaused
     finger->gun = gun;
     Frames(Seconds(1));
     EXPECT_EQ(finger->shots, 2);
-    eng::Time::SetTimeScale(0);
+    eng::Time::SetTimeScale(services(), 0);
     Frames(Seconds(2));
     EXPECT_EQ(finger->shots, 2) << "no reload in a paused game";
-    eng::Time::SetTimeScale(1);
+    eng::Time::SetTimeScale(services(), 1);
     Frames(Seconds(1));
     EXPECT_EQ(finger->shots, 4);
 }

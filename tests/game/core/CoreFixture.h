@@ -85,5 +85,6 @@ protected:
     std::string ActiveScene() { return scenes().ActiveSceneName(); }
 
     TempDir root;
+    eng::Services& services() { return engine->services(); }
     std::unique_ptr<eng::Engine> engine;
 };

@@ -143,6 +143,7 @@ protected:
         engine.reset();
         eng::Log::SetEchoToStderr(true);
     }
+    eng::Services& services() { return engine->services(); }
     std::unique_ptr<eng::Engine> engine;
 };
 

@@ -222,7 +222,7 @@ TEST_F(EnemiesTest, TheShootersOfTheEnemyTemplatesFireFromTheirMuzzles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         const int before = Errors();
-        eng::GameObject* o = eng::Instantiate(c.path, eng::Vec3{0, 70, 0});
+        eng::GameObject* o = eng::Instantiate(services(), c.path, eng::Vec3{0, 70, 0});
         ASSERT_NE(o, nullptr);
         EXPECT_EQ(Errors(), before);
         eng::Transform* muzzle = o->transform().Find(c.muzzle);
@@ -275,7 +275,7 @@ TEST_F(EnemiesTest, TheDynamicTurretTurnsTheNumericWayAtItsSpeed) {
 }
 
 TEST_F(EnemiesTest, ACharacterLeavingMidShowHasTheBarrelHideOnlyOnceItIsIdleAndUpright) {
-    eng::GameObject* o = eng::Instantiate("Enemies/DynamicTurret", eng::Vec3{0, 100, 0});
+    eng::GameObject* o = eng::Instantiate(services(), "Enemies/DynamicTurret", eng::Vec3{0, 100, 0});
     ASSERT_NE(o, nullptr);
     auto* turret = o->GetComponent<game::DynamicTurret>();
     eng::Animator* barrel = o->transform().Find("Gun")->gameObject()->GetComponent<eng::Animator>();
@@ -354,7 +354,7 @@ TEST_F(EnemiesTest, AnExplosionHurtsOnlyInItsFirstTenthOfASecond) {
         bool hurt;
     };
     for (const Case& c : {Case{0, true}, Case{0.05f, true}, Case{0.2f, false}}) {
-        eng::GameObject* blast = eng::Instantiate("Effects/Explosion", eng::Vec3{0, 40, 0});
+        eng::GameObject* blast = eng::Instantiate(services(), "Effects/Explosion", eng::Vec3{0, 40, 0});
         ASSERT_NE(blast, nullptr);
         Frames(Seconds(c.enterAfter));
         CharacterSpy* hero = Character("Hero", {0.5f, 40});
@@ -371,7 +371,7 @@ TEST_F(EnemiesTest, AFireballBurstsWhereItMeetsTheWallNotAtTheWallsOrigin) {
     eng::GameObject* wall = world().CreateObject("Wall");
     wall->SetLayer(eng::Layers::NameToLayer("Ground"));
     wall->AddComponent<eng::ChainCollider2D>()->SetPoints({{20, 60}, {21, 60}, {21, 70}, {20, 70}, {20, 60}});
-    eng::GameObject* ball = eng::Instantiate("Bullets/Fireball", eng::Vec3{14, 65, 0});
+    eng::GameObject* ball = eng::Instantiate(services(), "Bullets/Fireball", eng::Vec3{14, 65, 0});
     ASSERT_NE(ball, nullptr);
     ball->GetComponent<game::BaseBullet>()->SetDirection({1, 0});
     Frames(Seconds(1));
@@ -384,7 +384,7 @@ TEST_F(EnemiesTest, AFireballBurstsWhereItMeetsTheWallNotAtTheWallsOrigin) {
 }
 
 TEST_F(EnemiesTest, AnArmedMineGoesOffAfterItsFuseEvenWhenTheCharacterHasLeft) {
-    eng::GameObject* mine = eng::Instantiate("Enemies/Mine", eng::Vec3{0, 50, 0});
+    eng::GameObject* mine = eng::Instantiate(services(), "Enemies/Mine", eng::Vec3{0, 50, 0});
     ASSERT_NE(mine, nullptr);
     CharacterSpy* hero = Character("Hero", {0, 50.3f});
     Frames(2);
@@ -398,10 +398,10 @@ TEST_F(EnemiesTest, AnArmedMineGoesOffAfterItsFuseEvenWhenTheCharacterHasLeft) {
 }
 
 TEST_F(EnemiesTest, EverythingThatFliesOrWaitsHasAnEnd) {
-    eng::GameObject* rocket = eng::Instantiate("Enemies/RocketBomb", eng::Vec3{0, 500, 0});
+    eng::GameObject* rocket = eng::Instantiate(services(), "Enemies/RocketBomb", eng::Vec3{0, 500, 0});
     ASSERT_NE(rocket, nullptr);
     rocket->GetComponent<game::RocketBomb>()->maxLifeTime = 1e9f;
-    eng::GameObject* bulletObject = eng::Instantiate("Bullets/Bullet", eng::Vec3{0, -500, 0});
+    eng::GameObject* bulletObject = eng::Instantiate(services(), "Bullets/Bullet", eng::Vec3{0, -500, 0});
     ASSERT_NE(bulletObject, nullptr);
     auto* bullet = bulletObject->GetComponent<game::BaseBullet>();
     bullet->maxLifeTime = 1e9f;

@@ -74,14 +74,17 @@ protected:
         game::InputController::Reset();
         eng::EngineConfig config;
         config.assetsRoot = root.Path();
-        input = std::make_unique<eng::InputSystem>();
         engine = std::make_unique<eng::Engine>(config);
+        input = std::make_unique<eng::InputSystem>(*engine);
         step = std::make_unique<InputFrameStep>(*input, true);
         engine->AddSystem(step.get());
     }
     void TearDown() override {
-        engine.reset();
+        // The systems before the engine, as the host tears down.
+        engine->RemoveSystem(step.get());
+        step.reset();
         input.reset();
+        engine.reset();
         game::InputController::Reset();
         eng::Log::SetEchoToStderr(true);
     }
@@ -108,6 +111,7 @@ protected:
 
     TempDir root;
     std::unique_ptr<eng::InputSystem> input;
+    eng::Services& services() { return engine->services(); }
     std::unique_ptr<eng::Engine> engine;
 
 private:

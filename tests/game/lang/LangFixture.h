@@ -89,6 +89,7 @@ protected:
     }
 
     TempDir root;
+    eng::Services& services() { return engine->services(); }
     std::unique_ptr<eng::Engine> engine;
     // The device speaks English unless a case says otherwise; LC_ALL wins over every other locale variable.
     ScopedEnv englishDevice{"LC_ALL", "en_US.UTF-8"};

@@ -124,8 +124,8 @@ protected:
         eng::EngineConfig cfg;
         cfg.assetsRoot = root.Path();
         EndEngine();
-        input = std::make_unique<eng::InputSystem>();
         engine = std::make_unique<eng::Engine>(cfg);
+        input = std::make_unique<eng::InputSystem>(*engine);
         frameStart = std::make_unique<InputFrameStep>(*input);
         engine->AddSystem(frameStart.get());
         EXPECT_TRUE(engine->scenes().LoadNow("Start"));
@@ -150,9 +150,10 @@ protected:
     }
     static bool Reached(const std::string& key) { return game::Achievements::achSave().Contains(key); }
     void EndEngine() {
-        engine.reset();
+        // The systems go before their engine.
         frameStart.reset();
         input.reset();
+        engine.reset();
     }
 
     // Queued now, seen by the next frame, as the platform loop hands events over.
@@ -160,6 +161,7 @@ protected:
 
     TempDir root;
     std::unique_ptr<eng::InputSystem> input;
+    eng::Services& services() { return engine->services(); }
     std::unique_ptr<eng::Engine> engine;
 
 private:

@@ -81,6 +81,7 @@ protected:
     std::vector<std::shared_ptr<game::LevelSO>> Chain() {
         return game::LevelSO::Chain(engine->resources().Load<game::LevelSO>(FIRST_LEVEL));
     }
+    eng::Services& services() { return engine->services(); }
     std::unique_ptr<eng::Engine> engine;
 };
 

@@ -168,11 +168,11 @@ protected:
 
         eng::EngineConfig config;
         config.assetsRoot = root.Root();
-        input = std::make_unique<eng::InputSystem>();
         engine = std::make_unique<eng::Engine>(config);
+        input = std::make_unique<eng::InputSystem>(*engine);
         eng::AudioSettings settings;
         settings.mode = eng::AudioMode::Silent;
-        audio = std::make_unique<eng::AudioSystem>(settings);
+        audio = std::make_unique<eng::AudioSystem>(*engine, settings);
         engine->AddSystem(audio.get());
         step = std::make_unique<InputFrameStep>(*input);
         engine->AddSystem(step.get());
@@ -181,9 +181,11 @@ protected:
     }
 
     void TearDown() override {
-        engine.reset();
+        // The systems go before their engine.
         audio.reset();
+        step.reset();
         input.reset();
+        engine.reset();
         game::InputController::Reset();
         game::DialogController::lastShowedDialog.reset();
         game::UIController::ForgetLayout();
@@ -278,6 +280,7 @@ public:
     audiotest::ClipFixtureDir root;
     std::unique_ptr<eng::InputSystem> input;
     std::unique_ptr<eng::AudioSystem> audio;
+    eng::Services& services() { return engine->services(); }
     std::unique_ptr<eng::Engine> engine;
 
 private:

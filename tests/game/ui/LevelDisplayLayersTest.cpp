@@ -36,7 +36,7 @@ protected:
     }
 
     game::UIController* MakeDisplay() {
-        eng::GameObject* display = eng::Instantiate("UI/Game UI");
+        eng::GameObject* display = eng::Instantiate(services(), "UI/Game UI");
         return display ? display->GetComponent<game::UIController>() : nullptr;
     }
     static int SelectionsHeard(const std::vector<Played>& sounds) {
@@ -54,7 +54,7 @@ TEST_F(LevelDisplayLayersTest, SignPanelsAndMarkersLieUnderEveryPanelAndTheLevel
     eng::GameObject* canvas = ui->CanvasUI()->gameObject();
     eng::Transform* layer = canvas->transform().Find(game::UIController::SIGN_CONTAINER_NAME);
     ASSERT_NE(layer, nullptr);
-    eng::GameObject* panel = eng::Instantiate("UI/Sign", std::nullopt, layer->gameObject());
+    eng::GameObject* panel = eng::Instantiate(services(), "UI/Sign", std::nullopt, layer->gameObject());
     ASSERT_NE(panel, nullptr);
     game::SignUI* sign = panel->GetComponent<game::SignUI>();
     sign->Setup(nullptr, false, "Jump!", nullptr, true);
@@ -101,7 +101,7 @@ TEST_F(LevelDisplayLayersTest, TheResultsAndTheFailedPanelStayHiddenAndSilentUnt
     EXPECT_FALSE(ui->levelComplete->gameObject()->ActiveInHierarchy());
     EXPECT_FALSE(ui->failedAttempt->gameObject()->ActiveInHierarchy());
     EXPECT_EQ(SelectionsHeard(TakeSounds()), 0) << "no screen selected a button";
-    eng::EventSystem* selection = eng::EventSystem::Current();
+    eng::EventSystem* selection = services().Find<eng::EventSystem>();
     ASSERT_NE(selection, nullptr);
     EXPECT_EQ(selection->CurrentSelectedGameObject(), nullptr);
 

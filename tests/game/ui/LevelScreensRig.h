@@ -81,9 +81,10 @@ protected:
         WriteContent();
     }
     void TearDown() override {
-        engine.reset();
+        step.reset();
         audio.reset();
         input.reset();
+        engine.reset();
         game::InputController::Reset();
         game::PlayerSpawner::lastChar.reset();
         eng::Log::SetEchoToStderr(true);
@@ -93,20 +94,21 @@ protected:
     // display, otherwise the game object loads it after the scene's own objects, as in the game.
     game::Game* Boot(Order order = Order::MENU_FIRST) {
         WriteGameScene(order);
-        // The old run goes first: an engine unbinds the clock and the input as it leaves.
-        engine.reset();
+        // The old run goes first, its systems before its engine.
+        step.reset();
         audio.reset();
         input.reset();
+        engine.reset();
         game::InputController::Reset();
-        input = std::make_unique<eng::InputSystem>();
         eng::EngineConfig config;
         config.assetsRoot = root.Path();
         engine = std::make_unique<eng::Engine>(config);
+        input = std::make_unique<eng::InputSystem>(*engine);
         step = std::make_unique<InputFrameStep>(*input, true);
         engine->AddSystem(step.get());
         eng::AudioSettings sound;
         sound.mode = eng::AudioMode::Silent;
-        audio = std::make_unique<eng::AudioSystem>(sound);
+        audio = std::make_unique<eng::AudioSystem>(*engine, sound);
         engine->AddSystem(audio.get());
         audioLog = (root.Path() / ("audio-" + std::to_string(++boots) + ".log")).string();
         audio->SetAudioLog(audioLog);
@@ -181,7 +183,7 @@ protected:
         return count;
     }
     std::string Selected() {
-        eng::EventSystem* events = eng::EventSystem::Current();
+        eng::EventSystem* events = services().Find<eng::EventSystem>();
         eng::GameObject* selected = events ? events->CurrentSelectedGameObject() : nullptr;
         return selected ? selected->Name() : std::string();
     }
@@ -189,6 +191,7 @@ protected:
     TempDir root;
     std::unique_ptr<eng::InputSystem> input;
     std::unique_ptr<eng::AudioSystem> audio;
+    eng::Services& services() { return engine->services(); }
     std::unique_ptr<eng::Engine> engine;
 
 private:

@@ -58,27 +58,29 @@ protected:
         game::RegisterGameTypes();
         eng::EngineConfig config;
         config.assetsRoot = HOGFRONT_TEST_ASSETS;
-        input = std::make_unique<eng::InputSystem>();
         engine = std::make_unique<eng::Engine>(config);
+        input = std::make_unique<eng::InputSystem>(*engine);
         frameStart = std::make_unique<InputFrameStep>(*input, true);
         engine->AddSystem(frameStart.get());
         eng::AudioSettings sound;
         sound.mode = eng::AudioMode::Silent;
-        audio = std::make_unique<eng::AudioSystem>(sound);
+        audio = std::make_unique<eng::AudioSystem>(*engine, sound);
         engine->AddSystem(audio.get());
         audioLog = (logDir.Path() / "audio.log").string();
         audio->SetAudioLog(audioLog);
         StartScreen(SCREEN_W, SCREEN_H);
-        game::AudioController::Create();
+        game::AudioController::Create(engine.get());
         eng::GameObject* gameObject = world().CreateObject("Game");
         gameObject->AddComponent<game::InputControllerStep>();
         engine->scenes().MarkPersistent(gameObject); // as the start-up's game object is
     }
     void TearDown() override {
-        engine.reset();
+        // The systems go before their engine.
         render.reset();
         audio.reset();
+        frameStart.reset();
         input.reset();
+        engine.reset();
         game::InputController::Reset();
         eng::Log::SetEchoToStderr(true);
     }
@@ -100,7 +102,7 @@ protected:
         settings.headless = true;
         settings.width = width;
         settings.height = height;
-        render = std::make_unique<eng::RenderSystem>(settings);
+        render = std::make_unique<eng::RenderSystem>(*engine, settings);
         engine->AddSystem(render.get());
     }
 
@@ -164,6 +166,7 @@ protected:
     TempDir logDir;
     std::string audioLog;
     std::unique_ptr<eng::InputSystem> input;
+    eng::Services& services() { return engine->services(); }
     std::unique_ptr<eng::Engine> engine;
     std::unique_ptr<eng::AudioSystem> audio;
     std::unique_ptr<eng::RenderSystem> render;

@@ -20,7 +20,7 @@ TEST_F(LevelScreensTest, OneEscapeReleasePausesAndTheNextResumesInEitherOrder) {
 
         Tap(SDLK_ESCAPE);
         EXPECT_TRUE(Paused());
-        EXPECT_EQ(eng::Time::timeScale(), 0);
+        EXPECT_EQ(eng::Time::timeScale(services()), 0);
         EXPECT_EQ(InputController::listener, InputController::LISTENER_MENU);
         EXPECT_TRUE(Menu()->gameObject()->ActiveSelf());
         EXPECT_EQ(Selected(), "Resume") << "the menu opens with a control selected";
@@ -29,7 +29,7 @@ TEST_F(LevelScreensTest, OneEscapeReleasePausesAndTheNextResumesInEitherOrder) {
 
         Tap(SDLK_ESCAPE);
         EXPECT_FALSE(Paused());
-        EXPECT_EQ(eng::Time::timeScale(), 1);
+        EXPECT_EQ(eng::Time::timeScale(services()), 1);
         EXPECT_EQ(InputController::listener, InputController::LISTENER_PLAYER);
         EXPECT_FALSE(Menu()->gameObject()->ActiveSelf());
         Frames(5);
@@ -104,7 +104,7 @@ TEST_F(LevelScreensTest, LeavingForTheShopOrTheMainMenuUnpausesAndGivesTheInputB
         Frames(2);
         EXPECT_EQ(Scene(), c.scene);
         EXPECT_FALSE(Paused());
-        EXPECT_EQ(eng::Time::timeScale(), 1);
+        EXPECT_EQ(eng::Time::timeScale(services()), 1);
         EXPECT_EQ(InputController::listener, InputController::LISTENER_PLAYER);
     }
 }
