@@ -1,5 +1,7 @@
 #include "engine/store/AtomicFile.h"
 
+#include "engine/assets/FileLimits.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -160,24 +162,7 @@ bool WriteFileAtomic(const fs::path& path, std::string_view data, std::string* e
 }
 
 std::optional<std::string> ReadFile(const fs::path& path, std::string* error) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.IsOpen()) {
-        SetError(error, "cannot open " + path.string() + ": " + ErrnoText(errno));
-        return std::nullopt;
-    }
-    std::string text;
-    char buffer[16384];
-    for (;;) {
-        ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            SetError(error, "cannot read " + path.string() + ": " + ErrnoText(errno));
-            return std::nullopt;
-        }
-        if (got == 0) break;
-        text.append(buffer, static_cast<size_t>(got));
-    }
-    return text;
+    return ReadBoundedFile(path, MAX_STORE_BYTES, error);
 }
 
 fs::path KeepAside(const fs::path& path, std::string* error) {

@@ -14,7 +14,8 @@ namespace eng {
 // why. Temporary files left by writers that were killed are swept away, so they never pile up.
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view data, std::string* error);
 
-// The whole file, or nothing with `error` (when given) naming the file and the reason.
+// The whole file, or nothing with `error` (when given) naming the file and the reason; only a regular file of
+// at most MAX_STORE_BYTES is read (a FIFO or a device is refused without blocking).
 std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* error);
 
 // Renames a file that could not be used to `<name>.corrupt-<YYYYMMDD-HHMMSS>` (with `-2`, `-3`... when that

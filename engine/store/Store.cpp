@@ -1,5 +1,6 @@
 #include "engine/store/Store.h"
 
+#include "engine/assets/FileLimits.h"
 #include "engine/core/Log.h"
 #include "engine/store/AtomicFile.h"
 
@@ -23,6 +24,8 @@ constexpr const char* KEYS_MEMBER = "keys";
 constexpr const char* STRING_TAG = "string";
 constexpr const char* INT_TAG = "int";
 constexpr const char* FLOAT_TAG = "float";
+// Entries dropped from one file past this many are only counted, so a damaged file cannot flood the log.
+constexpr int MAX_REPORTED_DROPS = static_cast<int>(MAX_ERRORS_PER_FILE);
 
 std::string Quote(std::string_view text) {
     return json(text).dump();
@@ -235,7 +238,7 @@ void Store::LoadText(const std::string& text) {
         doc = json::parse(text);
     } catch (const json::exception& e) {
         // Syntax errors name the line; a number too large for a double is reported as out of range instead.
-        KeepFileAside(file.string() + " is not valid JSON: " + e.what());
+        KeepFileAside(file.string() + " is not valid JSON: " + ShortParseError(e.what()));
         return;
     }
     if (!doc.is_object()) {
@@ -256,8 +259,8 @@ void Store::LoadText(const std::string& text) {
     int dropped = 0;
     for (const auto& [name, member] : doc.items()) {
         if (name == VERSION_MEMBER || name == KEYS_MEMBER) continue;
-        Log::Warning("store: " + file.string() + ": unknown member " + Quote(name) + " dropped");
-        ++dropped;
+        if (dropped++ < MAX_REPORTED_DROPS)
+            Log::Warning("store: " + file.string() + ": unknown member " + Quote(name) + " dropped");
     }
     for (const auto& [key, entry] : keys->items()) {
         std::string why;
@@ -265,10 +268,13 @@ void Store::LoadText(const std::string& text) {
             values.emplace(key, std::move(*value));
             continue;
         }
-        Log::Warning("store: " + file.string() + ": key " + Quote(key) + " dropped: " + why);
-        ++dropped;
+        if (dropped++ < MAX_REPORTED_DROPS)
+            Log::Warning("store: " + file.string() + ": key " + Quote(key) + " dropped: " + why);
     }
     if (dropped == 0) return;
+    if (dropped > MAX_REPORTED_DROPS)
+        Log::Warning("store: " + file.string() + ": " + std::to_string(dropped - MAX_REPORTED_DROPS) +
+                     " more entries dropped, not shown one by one");
     // The next flush would lose what was dropped, so the original is kept and the rest saved anew.
     dirty = true;
     mustKeepFileAside = true;

@@ -16,6 +16,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -530,6 +531,86 @@ TEST(StoreFuzzInputsTest, SeedsAndFoundCrashesHoldTheRoundTrip) {
         SCOPED_TRACE(input.string());
         EXPECT_EQ(fuzz::CheckStoreRoundTrip(folder.Path(), ReadText(input)), "");
     }
+}
+
+// Constructs a store of `file` in a child process: true when that returned within the time (a store file
+// that blocks the reader, a FIFO, must not hang the game before its first frame).
+bool LoadsWithin(const fs::path& file, std::chrono::milliseconds limit) {
+    pid_t child = fork();
+    if (child == 0) {
+        eng::Log::SetEchoToStderr(false);
+        Store store(file);
+        _exit(store.Keys().empty() ? 0 : 1);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return false;
+        }
+        usleep(10000);
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A store that is not a regular file, or one far larger than any store the game writes, is never read: it is
+// kept aside (so it is not lost and not read again) and the store starts empty, at once.
+TEST(StoreTest, AStoreThatIsAFifoADeviceOrTooLargeIsKeptAsideUnread) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {"a FIFO", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); }, "not a regular file"},
+        {"a link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
+         "not a regular file"},
+        {"65 MB",
+         [](const fs::path& f) {
+             WriteText(f, "{}");
+             fs::resize_file(f, 65u << 20); // sparse: no disk is used
+         },
+         "larger than the 64 MB allowed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            TempFolder probe;
+            c.make(probe / "store.json");
+            ASSERT_TRUE(LoadsWithin(probe / "store.json", std::chrono::seconds(5)))
+                << "the store blocked or failed";
+        }
+        TempFolder folder;
+        const auto file = folder / "store.json";
+        c.make(file);
+        LogCapture log;
+        Store store(file);
+        EXPECT_TRUE(store.Keys().empty());
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.why) || log.Contains(LogLevel::Warning, c.why))
+            << Describe(log);
+        EXPECT_EQ(KeptAside(folder, "store.json").size(), 1u);
+        store.SetInt("Coins", 3);
+        EXPECT_TRUE(store.Flush());
+        EXPECT_EQ(Store(file).GetInt("Coins"), 3);
+    }
+}
+
+// A damaged store with thousands of bad entries reports the first hundred and counts the rest.
+TEST(StoreTest, ThousandsOfBadEntriesAreReportedAHundredAndACount) {
+    TempFolder folder;
+    const auto file = folder / "store.json";
+    std::string text = R"({"version": 1, "keys": {"Coins": {"int": 4})";
+    for (int i = 0; i < 5000; ++i)
+        text += ", \"k" + std::to_string(i) + "\": {\"int\": \"x\"}";
+    WriteText(file, text + "}}");
+    LogCapture log;
+    Store store(file);
+    EXPECT_EQ(store.GetInt("Coins"), 4);
+    EXPECT_LE(log.Entries().size(), 110u) << "one line per bad entry floods the log";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "4900 more entries dropped"))
+        << Describe(log).substr(0, 2000);
 }
 
 } // namespace
