@@ -400,7 +400,19 @@ GameObject* InstantiateTiledLevel(World& world, Resources& resources, const std:
                                   std::optional<Vec3> position, GameObject* parent) {
     auto file = resources.Resolve(path, {MAP_EXTENSION});
     if (!file) return nullptr;
-    TiledLoadResult loaded = LoadTiledMap(file->string());
+    // Tile sets are read through the resource root like everything else content names: a map's `source`
+    // of "../../etc/passwd" reads nothing.
+    const std::filesystem::path resourceRoot = resources.Root().lexically_normal();
+    const TiledFileReader insideRoot = [&](const std::string& tileset) -> std::optional<std::string> {
+        std::string relative = std::filesystem::path(tileset)
+                                   .lexically_normal()
+                                   .lexically_relative(resourceRoot)
+                                   .generic_string();
+        auto found = resources.Resolve(relative, {""});
+        if (!found) return std::nullopt;
+        return ReadBoundedFile(*found, MAX_MAP_BYTES);
+    };
+    TiledLoadResult loaded = LoadTiledMap(file->string(), insideRoot);
     if (!loaded) return nullptr; // the loader has logged what is wrong
     std::string name = std::filesystem::path(path).filename().string();
     GameObject* root = BuildTiledLevel(world, resources, *loaded.map, name, path + MAP_EXTENSION, parent);

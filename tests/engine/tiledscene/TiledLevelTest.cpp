@@ -337,4 +337,61 @@ TEST_F(TiledLevelTest, BadListIndexInAMapPropertyNamesTheMap) {
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Levels/odd.tmj: property \"Probe.steps[007]\""));
 }
 
+// A map's tile set is read through the resource root, the map's own folder the base: a `source` that climbs
+// out of the root or names an absolute path reads nothing, and no log line quotes what such a file holds.
+TEST_F(TiledLevelTest, ATilesetSourceOutsideTheRootIsNotRead) {
+    TempDir dir;
+    const std::string tileset = R"({"name": "blocks", "tilewidth": 16, "tileheight": 16, "tilecount": 4,
+                                    "columns": 4, "image": "blocks.png", "imagewidth": 64, "imageheight": 16})";
+    dir.Write("root/Tiles/blocks.tsj", tileset);
+    dir.Write("secret.tsj", R"({"name": "TOP-SECRET-CONTENT that must never reach the log)");
+    dir.Write("blocks.tsj", tileset);
+    auto mapWith = [](const std::string& source) {
+        const eng::Json map = {{"type", "map"},
+                               {"version", "1.8"},
+                               {"orientation", "orthogonal"},
+                               {"width", 2},
+                               {"height", 1},
+                               {"tilewidth", 16},
+                               {"tileheight", 16},
+                               {"infinite", false},
+                               {"tilesets", {{{"firstgid", 1}, {"source", source}}}},
+                               {"layers",
+                                {{{"type", "tilelayer"},
+                                  {"id", 1},
+                                  {"name", "Ground"},
+                                  {"width", 2},
+                                  {"height", 1},
+                                  {"data", {1, 2}}}}}};
+        return map.dump();
+    };
+    dir.Write("root/Levels/inside.tmj", mapWith("../Tiles/blocks.tsj"));
+    const std::vector<std::string> outside = {"../../secret.tsj", "../../blocks.tsj",
+                                              "../../../../../etc/passwd",
+                                              (dir.Path() / "blocks.tsj").string(), "/etc/passwd"};
+    for (std::size_t i = 0; i < outside.size(); ++i)
+        dir.Write("root/Levels/out" + std::to_string(i) + ".tmj", mapWith(outside[i]));
+    Start(dir.Path() / "root");
+
+    eng::GameObject* inside = eng::Instantiate("Levels/inside");
+    ASSERT_NE(inside, nullptr);
+    EXPECT_EQ(Child(inside, "Ground")->GetComponent<eng::TilemapRenderer>()->TileSprite(1, 0),
+              "Tiles/blocks#1");
+    for (std::size_t i = 0; i < outside.size(); ++i) {
+        SCOPED_TRACE(outside[i]);
+        eng::LogCapture log;
+        EXPECT_EQ(eng::Instantiate("Levels/out" + std::to_string(i)), nullptr);
+        bool named = false;
+        for (const eng::LogEntry& e : log.Entries()) {
+            named =
+                named || (e.level == eng::LogLevel::Error &&
+                          e.message.find("Levels/out" + std::to_string(i) + ".tmj") != std::string::npos &&
+                          e.message.find("tilesets[0].source") != std::string::npos);
+            EXPECT_EQ(e.message.find("TOP-SECRET"), std::string::npos) << e.message;
+            EXPECT_EQ(e.message.find("root:x"), std::string::npos) << e.message;
+        }
+        EXPECT_TRUE(named) << "one error names the map and the member";
+    }
+}
+
 } // namespace
