@@ -1,5 +1,7 @@
 #include "Runner.h"
 
+#include "DataFolder.h"
+
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -156,8 +158,8 @@ int RunGame(const AppOptions& options, const char* argv0) {
         // --level writes a new record into its slot, so without a data folder of its own it never touches the
         // player's saves.
         config.dataDir = options.headless || !options.level.empty() ? tempData.path : UserDataDir();
-    std::error_code ec;
-    fs::create_directories(config.dataDir, ec);
+    std::unique_ptr<eng::DataFolderLock> lock; // held until the engine has flushed the store
+    if (auto refused = OpenDataFolder(config.dataDir, options.headless, lock)) return *refused;
 
     game::RegisterAllTypes();
     PassLaunchRequest(options);
