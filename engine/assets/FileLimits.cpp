@@ -38,10 +38,12 @@ private:
 } // namespace
 
 std::optional<std::string> ReadBoundedFile(const std::filesystem::path& path, std::uintmax_t maxBytes,
-                                           std::string* error) {
+                                           std::string* error, int* errorNumber) {
+    if (errorNumber) *errorNumber = 0;
     // Non-blocking, so opening a FIFO returns at once; the type is checked before a byte is read.
     Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (file.Get() < 0) {
+        if (errorNumber) *errorNumber = errno;
         SetError(error, "cannot open " + path.string() + ": " + std::strerror(errno));
         return std::nullopt;
     }
@@ -66,6 +68,7 @@ std::optional<std::string> ReadBoundedFile(const std::filesystem::path& path, st
         ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR) continue;
+            if (errorNumber) *errorNumber = errno;
             SetError(error, "cannot read " + path.string() + ": " + std::strerror(errno));
             return std::nullopt;
         }

@@ -24,8 +24,10 @@ constexpr std::size_t MAX_ERRORS_PER_FILE = 100;
 
 // The whole file, or nothing with `error` (when given) naming the file and the reason: it cannot be opened,
 // is not a regular file, or holds more than `maxBytes`. Never blocks on a FIFO or a device.
+// `errorNumber` (when given) gets the system's error number when the file could not be opened or read, and 0
+// otherwise, so a caller can tell a file it may not read from one that is not there or is damaged.
 std::optional<std::string> ReadBoundedFile(const std::filesystem::path& path, std::uintmax_t maxBytes,
-                                           std::string* error = nullptr);
+                                           std::string* error = nullptr, int* errorNumber = nullptr);
 
 // Logs the errors found in one file: the first MAX_ERRORS_PER_FILE, then one line with the count of the rest.
 void LogErrorsOfFile(const std::vector<std::string>& errors, const std::string& file);

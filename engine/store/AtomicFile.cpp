@@ -161,8 +161,8 @@ bool WriteFileAtomic(const fs::path& path, std::string_view data, std::string* e
     return SyncFolder(FolderOf(path), error);
 }
 
-std::optional<std::string> ReadFile(const fs::path& path, std::string* error) {
-    return ReadBoundedFile(path, MAX_STORE_BYTES, error);
+std::optional<std::string> ReadFile(const fs::path& path, std::string* error, int* errorNumber) {
+    return ReadBoundedFile(path, MAX_STORE_BYTES, error, errorNumber);
 }
 
 fs::path KeepAside(const fs::path& path, std::string* error) {

@@ -16,7 +16,9 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view data, s
 
 // The whole file, or nothing with `error` (when given) naming the file and the reason; only a regular file of
 // at most MAX_STORE_BYTES is read (a FIFO or a device is refused without blocking).
-std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* error);
+// `errorNumber` as for ReadBoundedFile.
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* error,
+                                    int* errorNumber = nullptr);
 
 // Renames a file that could not be used to `<name>.corrupt-<YYYYMMDD-HHMMSS>` (with `-2`, `-3`... when that
 // exists) so that nothing ever overwrites it. Returns the new path, or an empty path (with `error`) when the
