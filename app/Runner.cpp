@@ -15,6 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/core/GameTypes.h"
 #include "game/core/RunHooks.h"
+#include "game/ui/SaveNotice.h"
 
 #include <SDL.h>
 #include <nlohmann/json.hpp>
@@ -201,6 +202,8 @@ int RunGame(const AppOptions& options, const char* argv0) {
         ScreenshotSchedule screenshots(render, options.screenshotsAt);
         engine.AddSystem(&screenshots);
         engine.AddSystem(&render); // last: it ends the frame
+        game::SaveNotice saveNotice(engine, render);
+        engine.AddSystem(&saveNotice);
 
         if (!options.scene.empty()) engine.scenes().ReplaceFirstLoad(options.scene);
         if (!engine.scenes().LoadNow(START_SCENE)) eng::Log::Error("the start scene is missing");

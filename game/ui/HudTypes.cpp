@@ -1,6 +1,7 @@
 #include "game/ui/HudTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "engine/core/Engine.h"
 #include "game/core/RunHooks.h"
 #include "game/input/InputController.h"
 #include "game/ui/DialogController.h"
@@ -9,6 +10,7 @@
 #include "game/ui/GameplayUI.h"
 #include "game/ui/MobileGameplayUI.h"
 #include "game/ui/ProgressBar.h"
+#include "game/ui/SaveNotice.h"
 #include "game/ui/SignUI.h"
 #include "game/ui/UIBoss.h"
 #include "game/ui/UIController.h"
@@ -33,6 +35,11 @@ void RegisterHudTypes() {
     TypeRegistry::RegisterComponent<SignUI>("SignUI");
     TypeRegistry::RegisterRecord<DialogSO>("DialogSO");
 
+    // The notice the player sees while saves fail ("" while they reach the disk).
+    AddStatusField("saveNotice", []() -> nlohmann::ordered_json {
+        eng::Engine* engine = eng::Engine::Current();
+        return engine ? nlohmann::ordered_json(SaveNoticeText(engine->store())) : nlohmann::ordered_json();
+    });
     AddStatusField("listener", [] { return nlohmann::ordered_json(InputController::listener); });
     AddStatusField("screen", []() -> nlohmann::ordered_json {
         UIController* ui = UIController::instance;
