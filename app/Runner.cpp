@@ -1,6 +1,7 @@
 #include "Runner.h"
 
 #include "DataFolder.h"
+#include "RunFolders.h"
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
@@ -38,19 +39,6 @@ fs::path BinaryFolder(const char* argv0) {
     if (ec) self = fs::absolute(argv0, ec);
     return self.parent_path();
 }
-
-// A headless run gets a data folder of its own, so runs never leak into each other or into a player's saves.
-struct TempDataDir {
-    fs::path path;
-    TempDataDir() {
-        std::string pattern = (fs::temp_directory_path() / "hogfront-run-XXXXXX").string();
-        if (char* made = mkdtemp(pattern.data())) path = made;
-    }
-    ~TempDataDir() {
-        std::error_code ec;
-        if (!path.empty()) fs::remove_all(path, ec);
-    }
-};
 
 fs::path UserDataDir() {
     char* pref = SDL_GetPrefPath("Hogfront", "Hogfront");
@@ -144,10 +132,13 @@ void PassLaunchRequest(const AppOptions& options) {
 } // namespace
 
 int RunGame(const AppOptions& options, const char* argv0) {
-    if (!options.logFile.empty() && !eng::Log::SetFile(options.logFile))
-        std::cerr << "hogfront: cannot write the log file " << options.logFile << "\n";
+    std::error_code ec;
+    if (auto refused = CheckOutputFiles(options)) return *refused;
 
-    TempDataDir tempData;
+    // A headless run gets a data folder of its own, so runs never leak into each other or into a player's
+    // saves.
+    TempRunFolder tempData;
+    TempRunFolder::SweepStale(fs::temp_directory_path(ec));
     eng::EngineConfig config;
     config.headless = options.headless;
     config.seed = options.seed;
@@ -158,7 +149,7 @@ int RunGame(const AppOptions& options, const char* argv0) {
     else
         // --level writes a new record into its slot, so without a data folder of its own it never touches the
         // player's saves.
-        config.dataDir = options.headless || !options.level.empty() ? tempData.path : UserDataDir();
+        config.dataDir = options.headless || !options.level.empty() ? tempData.Path() : UserDataDir();
     std::unique_ptr<eng::DataFolderLock> lock; // held until the engine has flushed the store
     if (auto refused = OpenDataFolder(config.dataDir, options.headless, lock)) return *refused;
 
@@ -167,6 +158,11 @@ int RunGame(const AppOptions& options, const char* argv0) {
     int status = 0;
     {
         eng::Engine engine(config);
+        if (!engine.scenes().SceneExists(START_SCENE)) {
+            std::cerr << "hogfront: " << config.assetsRoot.string() << " is not a resource root (it has no "
+                      << START_SCENE << " scene); not starting\n";
+            return EXIT_BAD_OUTPUT;
+        }
         eng::InputSystem input;
         input.SetScreenSize(options.width, options.height);
         input.LoadPadMappings(config.dataDir.string());
