@@ -1,7 +1,10 @@
 #include "DataFolder.h"
 
+#include "engine/core/Log.h"
+
 #include <SDL.h>
 
+#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -13,7 +16,29 @@ int Refuse(const std::string& message, bool headless, int status) {
     return status;
 }
 
+// Opens the file for appending, as a writer would, without changing it; a file made only for the check goes.
+bool CanWrite(const std::string& file) {
+    std::error_code ec;
+    const bool existed = std::filesystem::exists(file, ec);
+    bool ok = static_cast<bool>(std::ofstream(file, std::ios::app));
+    if (ok && !existed) std::filesystem::remove(file, ec);
+    return ok && !std::filesystem::is_directory(file, ec);
+}
+
 } // namespace
+
+std::optional<int> CheckOutputFiles(const AppOptions& options) {
+    if (!options.logFile.empty() && !eng::Log::SetFile(options.logFile)) {
+        std::cerr << "hogfront: cannot write the log file " << options.logFile << "\n";
+        return EXIT_BAD_OUTPUT;
+    }
+    for (const std::string* file : {&options.audioLog, &options.recordAudio}) {
+        if (file->empty() || CanWrite(*file)) continue;
+        std::cerr << "hogfront: cannot write " << *file << "\n";
+        return EXIT_BAD_OUTPUT;
+    }
+    return std::nullopt;
+}
 
 std::optional<int> OpenDataFolder(const std::filesystem::path& folder, bool headless,
                                   std::unique_ptr<eng::DataFolderLock>& lock) {
