@@ -16,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/core/GameTypes.h"
 #include "game/core/RunHooks.h"
+#include "game/core/SceneFallback.h"
 #include "game/ui/SaveNotice.h"
 
 #include <SDL.h>
@@ -200,9 +201,12 @@ int RunGame(const AppOptions& options, const char* argv0) {
         engine.AddSystem(&render); // last: it ends the frame
         game::SaveNotice saveNotice(engine, render);
         engine.AddSystem(&saveNotice);
+        game::SceneFallback fallback(engine, render, input);
+        engine.AddSystem(&fallback);
 
         if (!options.scene.empty()) engine.scenes().ReplaceFirstLoad(options.scene);
-        if (!engine.scenes().LoadNow(START_SCENE)) eng::Log::Error("the start scene is missing");
+        if (!engine.scenes().LoadNow(START_SCENE))
+            fallback.ShowErrorScreen(START_SCENE, engine.scenes().LastLoadError());
 
         std::int64_t frames = FramesToRun(options);
         if (!render.window().Ok()) {

@@ -57,7 +57,7 @@ void SceneManager::ProcessPendingLoad() {
     if (pending->async && pending->frameAsked >= 0 && pending->frameAsked == Time::frameCount()) return;
     Pending p = *pending;
     pending.reset();
-    LoadNow(p.scene);
+    if (!LoadNow(p.scene)) loadFailed(p.scene, lastLoadError);
     if (p.async) {
         p.async->isDone = true;
         p.async->completed();
@@ -68,11 +68,13 @@ bool SceneManager::LoadNow(const std::string& name) {
     auto json = resources.LoadJson(ScenePath(name));
     std::string file = ScenePath(name) + ".json";
     if (!json) {
+        lastLoadError = file + ": missing or not valid JSON";
         Log::Error("SceneManager: cannot load scene \"" + name + "\"");
         return false;
     }
     if (!json->is_object() || !json->contains("objects") || !(*json)["objects"].is_array()) {
-        Log::Error(file + ": a scene is {\"objects\": [...]}");
+        lastLoadError = file + ": a scene is {\"objects\": [...]}";
+        Log::Error(lastLoadError);
         return false;
     }
     // Check every object first, so a broken scene never replaces a working one half-built.
@@ -84,6 +86,7 @@ bool SceneManager::LoadNow(const std::string& name) {
         for (auto& e : errors)
             Log::Error(e);
         Log::Error("SceneManager: scene \"" + name + "\" not loaded");
+        lastLoadError = errors.front();
         return false;
     }
 

@@ -17,6 +17,7 @@
 #include "engine/tiled/SolidOutlineBuilder.h"
 #include "engine/tiled/TiledMapLoader.h"
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 
@@ -31,6 +32,9 @@ const std::string ID_REFERENCE = "#";
 // A list index in a property name: the list is filled up to it, so a typo of a few digits must not ask for
 // gigabytes. No list a level sets comes near this.
 const size_t MAX_LIST_INDEX = 1024;
+// Farther from the origin than any level reaches, in world units: a coordinate past it is a typo (1e38) that
+// would place the object where no camera and no physics can follow.
+const float MAX_WORLD_COORDINATE = 1.0e6f;
 
 // A plain decimal number below the bound, without leading zeros (a JSON pointer refuses "01").
 bool IsListIndex(const std::string& index) {
@@ -309,6 +313,13 @@ GameObject* LevelBuilder::BuildTrigger(const TiledObject& object) {
 }
 
 void LevelBuilder::BuildObject(const TiledObject& object, const TiledLayer& layer) {
+    const Vec2 at = Anchor(object, layer.offset);
+    if (!(std::fabs(at.x) <= MAX_WORLD_COORDINATE && std::fabs(at.y) <= MAX_WORLD_COORDINATE)) {
+        errors.push_back(Where(object) + ": its position lies farther than " +
+                         std::to_string(static_cast<long>(MAX_WORLD_COORDINATE)) +
+                         " units from the origin; the object is left out");
+        return;
+    }
     GameObject* o = nullptr;
     bool trigger = object.type.empty() && object.shape == TiledObjectShape::Rectangle &&
                    object.properties.GetBool("trigger");
@@ -330,7 +341,6 @@ void LevelBuilder::BuildObject(const TiledObject& object, const TiledLayer& laye
         }
         if (!object.name.empty()) o->SetName(object.name);
     }
-    Vec2 at = Anchor(object, layer.offset);
     o->transform().SetLocalPosition(Vec3{at.x, at.y, o->transform().LocalPosition().z});
     if (object.rotation != 0) o->transform().SetLocalRotation(coords.ObjectRotation(object));
     if (!object.visible || !layer.visible) o->SetActive(false);

@@ -5,8 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/ui/text/CachedText.h"
-#include "engine/ui/text/FontCache.h"
+#include "game/ui/OverlayText.h"
 
 #include <SDL.h>
 
@@ -38,17 +37,11 @@ public:
     const std::string& Shown() const { return shown; }
 
 private:
-    void Draw(SDL_Renderer* renderer, int width, int height);
-
     eng::Engine& engine;
     eng::RenderSystem& render;
+    OverlayText drawn;
     int overlay = 0;
     std::string shown;
-    eng::FontCache fonts;
-    eng::CachedText cache;
-    SDL_Texture* texture = nullptr;
-    SDL_Renderer* textureOwner = nullptr;
-    int textureVersion = -1;
 };
 
 } // namespace game
