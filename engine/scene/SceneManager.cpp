@@ -1,5 +1,6 @@
 #include "engine/scene/SceneManager.h"
 
+#include "engine/assets/FileLimits.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
@@ -83,8 +84,7 @@ bool SceneManager::LoadNow(const std::string& name) {
     for (auto& node : (*json)["objects"])
         nodes.push_back(Template::FromJson(resources, node, file, errors));
     if (!errors.empty()) {
-        for (auto& e : errors)
-            Log::Error(e);
+        LogErrorsOfFile(errors, file);
         Log::Error("SceneManager: scene \"" + name + "\" not loaded");
         lastLoadError = errors.front();
         return false;

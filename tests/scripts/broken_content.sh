@@ -50,6 +50,14 @@ json.dump(m, open(p, \"w\"))"'
 
 check "no Game scene" 'rm Scenes/Game.json' "--new-game 0 --frames 120" MainMenu \
   'the scene "Game" cannot be loaded (Scenes/Game.json'
+cycle='mkdir Cyc && echo "{\"name\":\"A\",\"children\":[{\"template\":\"Cyc/B\"}]}" >Cyc/A.json &&
+  echo "{\"name\":\"B\",\"children\":[{\"template\":\"Cyc/A\"}]}" >Cyc/B.json && python3 -c "
+import json
+p = \"Scenes/Game.json\"
+s = json.load(open(p))
+s[\"objects\"].append({\"template\": \"Cyc/A\"})
+json.dump(s, open(p, \"w\"))"'
+check "a template cycle" "$cycle" "--new-game 0 --frames 120" MainMenu 'Cyc/A.json: the template contains itself'
 check "a truncated map" 'head -c 3000 Levels/level-forest-1.tmj >m && mv m Levels/level-forest-1.tmj' \
   "--new-game 0 --frames 120" MainMenu 'Levels/level-forest-1.tmj:'
 check "a spawn point at 1e38" "$spawn_far" "--new-game 0 --frames 120" MainMenu \
