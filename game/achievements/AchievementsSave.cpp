@@ -79,6 +79,7 @@ void AchievementsSave::Save() const {
 
 void AchievementsSave::Load() {
     reachedAchievements.clear();
+    index.clear();
     eng::Store* store = CurrentStore();
     if (!store || !store->HasKey(STORE_KEY)) return;
     std::string why;
