@@ -43,9 +43,12 @@ SceneFallback::~SceneFallback() {
 
 void SceneFallback::Failed(const std::string& scene, const std::string& why) {
     if (!errorScreen.empty()) return;
-    if (scene != Game::SCENE_MAIN_MENU && engine.scenes().ActiveSceneName() != Game::SCENE_MAIN_MENU) {
-        eng::Log::Error("the scene \"" + scene + "\" cannot be loaded (" + why + "); back to the main menu");
-        engine.scenes().LoadScene(Game::SCENE_MAIN_MENU);
+    if (scene != Game::SCENE_MAIN_MENU) {
+        // From the main menu itself (its credits, say) the menu simply stays.
+        const bool onMenu = engine.scenes().ActiveSceneName() == Game::SCENE_MAIN_MENU;
+        eng::Log::Error("the scene \"" + scene + "\" cannot be loaded (" + why + ")" +
+                        (onMenu ? "; the main menu stays" : "; back to the main menu"));
+        if (!onMenu) engine.scenes().LoadScene(Game::SCENE_MAIN_MENU);
         return;
     }
     ShowErrorScreen(scene, why);
