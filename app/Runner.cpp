@@ -1,5 +1,7 @@
 #include "Runner.h"
 
+#include "DataFolder.h"
+
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -14,6 +16,7 @@
 #include "game/run/RunHooks.h"
 #include "game/types/GameTypes.h"
 #include "host/GameHost.h"
+#include "host/RunFolders.h"
 
 #include <SDL.h>
 
@@ -85,18 +88,31 @@ bool ReachedUntil(const std::string& until, const host::GameHost& run) {
 } // namespace
 
 int RunGame(const AppOptions& options, const char* argv0) {
-    if (!options.logFile.empty() && !eng::Log::SetFile(options.logFile))
-        std::cerr << "hogfront: cannot write the log file " << options.logFile << "\n";
+    if (auto refused = CheckOutputFiles(options)) return *refused;
+    std::error_code ec;
+    host::TempRunFolder::SweepStale(fs::temp_directory_path(ec));
+    const host::HostOptions hostOptions = HostOptionsOf(options, argv0);
+    // A folder of the player's (or one given) is held for the whole run, so a second copy of the game never
+    // writes over this one's saves; a temporary folder is the run's own.
+    std::unique_ptr<eng::DataFolderLock> lock; // held until the engine has flushed the store
+    if (hostOptions.dataFolder == host::DataFolder::Given)
+        if (auto refused = OpenDataFolder(hostOptions.dataDir, options.headless, lock)) return *refused;
     int status = 0;
     {
-        host::GameHost run(HostOptionsOf(options, argv0));
+        host::GameHost run(hostOptions);
+        if (!run.HasScene(host::GameHost::START_SCENE)) {
+            std::cerr << "hogfront: " << hostOptions.assetsRoot.string()
+                      << " is not a resource root (it has no " << host::GameHost::START_SCENE
+                      << " scene); not starting\n";
+            return EXIT_BAD_OUTPUT;
+        }
         // The script is read before the run starts; a malformed one stops the run before its first frame.
         if (!options.inputScript.empty() && !run.PlayScriptFile(options.inputScript)) {
             std::cerr << "hogfront: the input script " << options.inputScript
                       << " is malformed; not starting\n";
             return 2;
         }
-        if (!run.Start()) eng::Log::Error("the start scene is missing");
+        run.Start(); // a broken start scene shows the error screen, which names it
         if (!run.CanDraw()) {
             eng::Log::Error("no picture can be drawn: " + std::string(SDL_GetError()));
             status = 1;

@@ -13,33 +13,17 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/GameContext.h"
+#include "game/core/SceneFallback.h"
 #include "game/types/GameTypes.h"
+#include "game/ui/SaveNotice.h"
 
 #include <SDL.h>
 
 #include <cmath>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace host {
-
-// A data folder of the run's own, so runs never leak into each other or into a player's saves.
-class GameHost::TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "hogfront-run-XXXXXX").string();
-        if (char* made = mkdtemp(pattern.data())) path = made;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        if (!path.empty()) fs::remove_all(path, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    fs::path path;
-};
 
 // Hands the frame number to the input devices at the start of every frame: the engine's clock has already
 // counted the frame, and scripts count frames from 0.
@@ -117,8 +101,8 @@ eng::RenderSettings RenderSettingsOf(const HostOptions& options) {
 GameHost::GameHost(const HostOptions& options) {
     switch (options.dataFolder) {
     case DataFolder::Temporary:
-        tempFolder = std::make_unique<TempFolder>();
-        dataDir = tempFolder->path;
+        tempFolder = std::make_unique<TempRunFolder>();
+        dataDir = tempFolder->Path();
         break;
     case DataFolder::Given:
         dataDir = options.dataDir;
@@ -160,12 +144,21 @@ GameHost::GameHost(const HostOptions& options) {
     render->onResized.Add([this](int w, int h) { input->SetScreenSize(w, h); });
     screenshots = std::make_unique<ScreenshotSchedule>(*engine, *render, options.screenshotsAt);
     engine->AddSystem(render.get()); // last: it ends the frame
+    // What the player must see whatever the scene: saves that fail, and content too broken to go on.
+    saveNotice = std::make_unique<game::SaveNotice>(*engine, *render);
+    engine->AddSystem(saveNotice.get());
+    fallback = std::make_unique<game::SceneFallback>(*engine, *render, *input);
+    engine->AddSystem(fallback.get());
 
     if (!options.firstScene.empty()) engine->scenes().ReplaceFirstLoad(options.firstScene);
 }
 
 GameHost::~GameHost() {
     if (recording) audio->StopRecording();
+    engine->RemoveSystem(fallback.get());
+    engine->RemoveSystem(saveNotice.get());
+    fallback.reset();
+    saveNotice.reset();
     screenshots.reset();
     render.reset();
     animation.reset();
@@ -181,8 +174,14 @@ eng::World& GameHost::World() {
     return engine->world();
 }
 
+bool GameHost::HasScene(const std::string& scene) const {
+    return engine->scenes().SceneExists(scene);
+}
+
 bool GameHost::Start(const std::string& scene) {
-    return engine->scenes().LoadNow(scene);
+    if (engine->scenes().LoadNow(scene)) return true;
+    fallback->ShowErrorScreen(scene, engine->scenes().LastLoadError());
+    return false;
 }
 
 bool GameHost::PlayScript(const eng::InputScript& script) {

@@ -12,6 +12,7 @@
 // count), then the sound, physics, animation, the screenshots due and, last, the drawing.
 
 #include "host/HostOptions.h"
+#include "host/RunFolders.h"
 
 #include <nlohmann/json.hpp>
 
@@ -33,7 +34,9 @@ class World;
 
 namespace game {
 struct GameContext;
-}
+class SaveNotice;
+class SceneFallback;
+} // namespace game
 
 namespace host {
 
@@ -46,7 +49,10 @@ public:
 
     static constexpr const char* START_SCENE = "Start";
 
-    // Loads the start scene (or another) at once; false when it is missing.
+    // The scene exists among the resources (a folder without the start scene is no resource root).
+    bool HasScene(const std::string& scene) const;
+    // Loads the start scene (or another) at once; false when it is missing or broken, and then an error
+    // screen names it.
     bool Start(const std::string& scene = START_SCENE);
     // Plays an input script from the next frame; false when it is malformed (each bad line is logged).
     bool PlayScript(const eng::InputScript& script);
@@ -83,10 +89,9 @@ public:
 private:
     class InputStep;
     class ScreenshotSchedule;
-    class TempFolder;
 
     // Declared in the order they are built; torn down the other way: the systems before the engine.
-    std::unique_ptr<TempFolder> tempFolder;
+    std::unique_ptr<TempRunFolder> tempFolder;
     std::filesystem::path dataDir;
     std::unique_ptr<game::GameContext> context;
     std::unique_ptr<eng::Engine> engine;
@@ -97,6 +102,8 @@ private:
     std::unique_ptr<eng::AnimationSystem> animation;
     std::unique_ptr<eng::RenderSystem> render;
     std::unique_ptr<ScreenshotSchedule> screenshots;
+    std::unique_ptr<game::SaveNotice> saveNotice;
+    std::unique_ptr<game::SceneFallback> fallback;
     bool recording = false;
 };
 

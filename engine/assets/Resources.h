@@ -32,6 +32,12 @@ public:
     // The file of a resource path with one of the extensions (".json"), or nothing.
     std::optional<std::filesystem::path> Resolve(const std::string& path,
                                                  const std::vector<std::string>& extensions) const;
+    // The file that `relative` names from the folder of the resource path `base` (an atlas's picture, a map's
+    // tile set), or nothing when that would leave the root, the path is absolute, or there is no such file.
+    std::optional<std::filesystem::path> ResolveBeside(const std::string& base,
+                                                       const std::string& relative) const;
+    // The rule every path content names is held to: relative, without "..", so it stays under the root.
+    static bool IsResourcePath(const std::string& path);
     bool Exists(const std::string& path, const std::string& extension) const;
     // Resource paths (without extension) of the files with that extension directly in a folder, in byte order
     // of their names, so every run and every machine lists them the same way.

@@ -32,7 +32,7 @@ Engine::~Engine() {
     // Objects go first (their OnDestroy may still write settings), then the store is flushed.
     scenesPtr.reset();
     worldPtr.reset();
-    if (!config.dataDir.empty()) storePtr->Flush();
+    if (!config.dataDir.empty()) storePtr->FlushAtExit();
     storePtr.reset();
     resourcesPtr.reset();
     if (current == this) current = nullptr;
@@ -76,7 +76,7 @@ void Engine::RunFrame() {
     scenesPtr->ProcessPendingLoad();
     each(&ISystem::EndFrame);
     // Saves and settings reach the disk at the end of the frame that changed them.
-    if (!config.dataDir.empty() && storePtr->IsDirty()) storePtr->Flush();
+    if (!config.dataDir.empty() && storePtr->IsDirty()) storePtr->FlushWhenDue();
     each(&ISystem::Render);
 }
 

@@ -47,9 +47,8 @@ bool Achievements::Reach(const std::string& achievement) {
     // Without a loaded slot IsReached cannot tell, but the list is shared by all slots: a key already listed
     // must not be listed again, or repeats would count towards "PLATINA".
     AchievementsSave& save = achSave();
-    if (save.Contains(achievement)) return false;
+    if (!save.Add(achievement)) return false;
     eng::Log::Warning("Achievements.Reach: " + achievement);
-    save.reachedAchievements.push_back(achievement);
     save.Save();
     if (save.reachedAchievements.size() >= KEYS_FOR_PLATINA && !save.Contains(PLATINA)) Reach(PLATINA);
     AchievementController::UnlockAchievement(achievement);

@@ -53,7 +53,14 @@ void Game::Update() {
 
 void Game::OnSceneLoaded(const std::string&) {
     if (FindService<eng::Engine>()->scenes().ActiveSceneName() != SCENE_GAME || !currentLevelSO) return;
-    LevelLoader::Load(currentLevelSO->name);
+    if (LevelLoader::Load(currentLevelSO->name) || !LevelLoader::HasContent(currentLevelSO->name)) return;
+    // The loader has named the broken file; a level that is not there cannot be played.
+    eng::Log::Error("Game: the level " + currentLevelSO->name + " cannot be built; back to the main menu");
+    currentLevelSO.reset();
+    levelStats.reset();
+    InputController::listener = InputController::LISTENER_PLAYER;
+    Resume();
+    LoadScene(SCENE_MAIN_MENU);
 }
 
 void Game::StartLevel(std::shared_ptr<LevelSO> levelSO) {

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
 #include "game/actors/Player.h"
 #include "game/actors/PlayerController.h"
@@ -36,6 +37,12 @@ PlayerSpawner::PlayerSpawner(LevelController& controller) : levelController(&con
         std::string level = controller.levelSO ? controller.levelSO->name : controller.gameObject()->Name();
         eng::Log::Error("PlayerSpawner: the level " + level +
                         " has no \"Spawn\" child; no character is placed");
+        // A level started from the game cannot be played without one: back to the main menu.
+        Game* game = Game::Instance();
+        if (game && eng::Engine::Current()->scenes().ActiveSceneName() == Game::SCENE_GAME) {
+            InputController::listener = InputController::LISTENER_PLAYER;
+            game->StartLevel(nullptr);
+        }
         return;
     }
     spawnPoint = spawn->gameObject();

@@ -1,6 +1,7 @@
 #include "game/ui/HudTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/scene/Engine.h"
 #include "game/input/InputController.h"
 #include "game/run/RunHooks.h"
 #include "game/ui/DialogController.h"
@@ -12,6 +13,7 @@
 #include "game/ui/MobileGameplayUI.h"
 #include "game/ui/PauseMenuUI.h"
 #include "game/ui/ProgressBar.h"
+#include "game/ui/SaveNotice.h"
 #include "game/ui/ShopPlaceholder.h"
 #include "game/ui/SignUI.h"
 #include "game/ui/UIBoss.h"
@@ -44,6 +46,11 @@ void RegisterHudTypes() {
     TypeRegistry::RegisterComponent<FailedAttemptUI>(FailedAttemptUI::TYPE_NAME);
     TypeRegistry::RegisterComponent<ShopPlaceholder>(ShopPlaceholder::TYPE_NAME);
 
+    // The notice the player sees while saves fail ("" while they reach the disk).
+    AddStatusField("saveNotice", []() -> nlohmann::ordered_json {
+        eng::Engine* engine = eng::Engine::Current();
+        return engine ? nlohmann::ordered_json(SaveNoticeText(engine->store())) : nlohmann::ordered_json();
+    });
     AddStatusField("listener", [] { return nlohmann::ordered_json(InputController::listener); });
     AddStatusField("screen", []() -> nlohmann::ordered_json {
         UIController* ui = UIController::instance;
