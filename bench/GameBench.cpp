@@ -154,7 +154,7 @@ void BM_StartToMainMenuDrawn(benchmark::State& state) {
 }
 
 // From the request to start the level (the game's scene change) to the end of the level's first frame.
-void BM_LoadLevel(benchmark::State& state, std::string level) {
+void BM_LoadLevel(benchmark::State& state, const std::string& level) {
     Prepare();
     const std::int64_t errors = eng::Log::ErrorCount();
     GameRun run(false, level);
@@ -185,7 +185,7 @@ eng::Vec2 HeroAt() {
 
 // The first level of a run, loaded from the main menu: its music is not decoded yet, as on a player's first
 // level after starting the game. Registered before any other level benchmark, and run once.
-void BM_LoadLevelFirstInRun(benchmark::State& state, std::string level) {
+void BM_LoadLevelFirstInRun(benchmark::State& state, const std::string& level) {
     Prepare();
     const std::int64_t errors = eng::Log::ErrorCount();
     GameRun run(false, "");
@@ -206,7 +206,7 @@ void BM_LoadLevelFirstInRun(benchmark::State& state, std::string level) {
     ReportErrors(state, errors);
 }
 
-void BM_LevelFrame(benchmark::State& state, std::string level, bool draw) {
+void BM_LevelFrame(benchmark::State& state, const std::string& level, bool draw) {
     Prepare();
     const std::int64_t errors = eng::Log::ErrorCount();
     GameRun run(draw, level);

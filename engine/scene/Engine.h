@@ -34,7 +34,7 @@ struct EngineConfig {
 class Engine : public SystemHost {
 public:
     explicit Engine(EngineConfig config);
-    ~Engine();
+    ~Engine() override;
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 

@@ -76,7 +76,7 @@ void PlayerController::ApplySavedHP() {
     player->SetMaxHP(playerSO->hp + hpLevel * Data::hpIncrease);
 }
 
-void PlayerController::SetUIPlayer(eng::Handle<IUIPlayer> display) {
+void PlayerController::SetUIPlayer(const eng::Handle<IUIPlayer>& display) {
     uiPlayer = display;
     if (player) player->SetUIHPBar(display);
 }
