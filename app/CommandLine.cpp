@@ -2,9 +2,45 @@
 
 #include <CLI/CLI.hpp>
 
-#include <cstdio>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
+
+namespace {
+
+// The longest run the command line asks for: about 190 days of frames. Anything longer is a typo, and a
+// count past it would no longer fit the frame counter once turned from seconds.
+constexpr std::int64_t MAX_RUN_FRAMES = 1'000'000'000;
+constexpr double MAX_RUN_SECONDS = MAX_RUN_FRAMES / 60.0;
+
+// A whole decimal number that fills the text and fits the type: "12junk", "-1" for unsigned, or a number past
+// the type's range give nothing.
+template <typename T> std::optional<T> WholeNumber(const std::string& text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+// Seconds of the run's clock: a finite number from 0 to the longest run, filling the text.
+std::optional<double> RunSeconds(const std::string& text) {
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return std::nullopt;
+    char* end = nullptr;
+    double value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(value) || value < 0 || value > MAX_RUN_SECONDS)
+        return std::nullopt;
+    return value;
+}
+
+int BadOption(const std::string& message) {
+    std::cerr << "hogfront: " << message << "\n"
+              << "Run 'hogfront --help' for the options.\n";
+    return 2;
+}
+
+} // namespace
 
 std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
     CLI::App app{"Hogfront: a 2D side-scrolling action platformer.", "hogfront"};
@@ -15,11 +51,13 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
         "removed at exit, in a headless run or with --level)");
     app.add_option("--assets", o.assetsDir,
                    "The resource root (default: the assets folder next to the binary)");
-    app.add_option("--seed", o.seed, "Seed of the random generators");
-    app.add_option("--frames", o.frames, "Run this many frames, then quit")->check(CLI::NonNegativeNumber);
-    app.add_option("--seconds", o.seconds,
-                   "Run this many seconds of frames (60 a second, whatever the time scale)")
-        ->check(CLI::NonNegativeNumber);
+    // The numbers are read here rather than by the parser, which takes "nan", "1e40" or a count past the
+    // type's range and leaves a run that never ends.
+    std::string seed, frames, seconds;
+    app.add_option("--seed", seed, "Seed of the random generators");
+    app.add_option("--frames", frames, "Run this many frames, then quit");
+    app.add_option("--seconds", seconds,
+                   "Run this many seconds of frames (60 a second, whatever the time scale)");
     app.add_option("--scene", o.scene,
                    "Replace the first scene the start scene loads by this one (the start scene still runs)");
     app.add_option("--log", o.logFile, "Also write the log to this file");
@@ -61,31 +99,41 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
         std::cout << app.help();
         return 0;
     } catch (const CLI::ParseError& e) {
-        std::cerr << "hogfront: " << e.what() << "\n"
-                  << "Run 'hogfront --help' for the options.\n";
-        return 2;
+        return BadOption(e.what());
+    }
+    if (!seed.empty()) {
+        auto value = WholeNumber<std::uint64_t>(seed);
+        if (!value) return BadOption("--seed wants a whole number from 0 to 18446744073709551615");
+        o.seed = *value;
+    }
+    if (!frames.empty()) {
+        auto value = WholeNumber<std::int64_t>(frames);
+        if (!value || *value < 0 || *value > MAX_RUN_FRAMES)
+            return BadOption("--frames wants a whole number from 0 to " + std::to_string(MAX_RUN_FRAMES));
+        o.frames = *value;
+    }
+    if (!seconds.empty()) {
+        auto value = RunSeconds(seconds);
+        if (!value)
+            return BadOption("--seconds wants a number from 0 to " +
+                             std::to_string(static_cast<std::int64_t>(MAX_RUN_SECONDS)));
+        o.seconds = *value;
     }
     for (auto& entry : shotsAt) {
         size_t colon = entry.find(':');
-        std::string time = entry.substr(0, colon == std::string::npos ? 0 : colon);
-        char* end = nullptr;
-        double seconds = time.empty() ? -1 : std::strtod(time.c_str(), &end);
-        if (time.empty() || end != time.c_str() + time.size() || seconds < 0 || colon + 1 >= entry.size()) {
-            std::cerr << "hogfront: --screenshot-at wants SECONDS:FILE, like 2.5:menu.png\n";
-            return 2;
-        }
-        o.screenshotsAt.emplace_back(seconds, entry.substr(colon + 1));
+        auto time = RunSeconds(entry.substr(0, colon == std::string::npos ? 0 : colon));
+        if (!time || colon + 1 >= entry.size())
+            return BadOption("--screenshot-at wants SECONDS:FILE, like 2.5:menu.png");
+        o.screenshotsAt.emplace_back(*time, entry.substr(colon + 1));
     }
     if (!size.empty()) {
-        int w = 0, h = 0;
-        char x = 0;
-        if (std::sscanf(size.c_str(), "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X') || w < 64 ||
-            h < 64 || w > 16384 || h > 16384) {
-            std::cerr << "hogfront: --size wants WxH, like 1280x720\n";
-            return 2;
-        }
-        o.width = w;
-        o.height = h;
+        size_t x = size.find_first_of("xX");
+        auto w = WholeNumber<int>(size.substr(0, x == std::string::npos ? 0 : x));
+        auto h = WholeNumber<int>(x == std::string::npos ? std::string() : size.substr(x + 1));
+        if (!w || !h || *w < 64 || *h < 64 || *w > 16384 || *h > 16384)
+            return BadOption("--size wants WxH from 64x64 to 16384x16384, like 1280x720");
+        o.width = *w;
+        o.height = *h;
     }
     return std::nullopt;
 }

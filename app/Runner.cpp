@@ -1,5 +1,7 @@
 #include "Runner.h"
 
+#include "DataFolder.h"
+
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -12,23 +14,19 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "game/run/RunHooks.h"
-#include "game/types/GameContext.h"
 #include "game/types/GameTypes.h"
+#include "host/GameHost.h"
+#include "host/RunFolders.h"
 
 #include <SDL.h>
-#include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-const char* START_SCENE = "Start";
 
 fs::path BinaryFolder(const char* argv0) {
     std::error_code ec;
@@ -36,19 +34,6 @@ fs::path BinaryFolder(const char* argv0) {
     if (ec) self = fs::absolute(argv0, ec);
     return self.parent_path();
 }
-
-// A headless run gets a data folder of its own, so runs never leak into each other or into a player's saves.
-struct TempDataDir {
-    fs::path path;
-    TempDataDir() {
-        std::string pattern = (fs::temp_directory_path() / "hogfront-run-XXXXXX").string();
-        if (char* made = mkdtemp(pattern.data())) path = made;
-    }
-    ~TempDataDir() {
-        std::error_code ec;
-        if (!path.empty()) fs::remove_all(path, ec);
-    }
-};
 
 fs::path UserDataDir() {
     char* pref = SDL_GetPrefPath("Hogfront", "Hogfront");
@@ -63,165 +48,82 @@ std::int64_t FramesToRun(const AppOptions& o) {
     return -1;
 }
 
-// Asks the renderer for the screenshots due on each frame: a time in seconds is the frame round(seconds x 60)
-// of the run, counted from 0 as input scripts count them.
-class ScreenshotSchedule : public eng::ISystem {
-public:
-    ScreenshotSchedule(eng::RenderSystem& r, const std::vector<std::pair<double, std::string>>& at)
-        : render(r) {
-        for (auto& [seconds, file] : at)
-            due.emplace_back(std::llround(seconds * 60.0), file);
+host::HostOptions HostOptionsOf(const AppOptions& o, const char* argv0) {
+    host::HostOptions h;
+    h.headless = o.headless;
+    h.seed = o.seed;
+    h.assetsRoot = o.assetsDir.empty() ? BinaryFolder(argv0) / "assets" : fs::path(o.assetsDir);
+    if (!o.dataDir.empty()) {
+        h.dataFolder = host::DataFolder::Given;
+        h.dataDir = o.dataDir;
+    } else if (o.headless || !o.level.empty()) {
+        // --level writes a new record into its slot, so without a data folder of its own it never touches the
+        // player's saves.
+        h.dataFolder = host::DataFolder::Temporary;
+    } else {
+        h.dataFolder = host::DataFolder::Given;
+        h.dataDir = UserDataDir();
     }
-    void BeginFrame() override {
-        std::int64_t frame = eng::Time::frameCount() - 1;
-        for (auto& [when, file] : due)
-            if (when == frame) render.RequestScreenshot(file);
-    }
-
-private:
-    eng::RenderSystem& render;
-    std::vector<std::pair<std::int64_t, std::string>> due;
-};
-
-// One frame per display refresh: events go to the renderer (fullscreen keys) and the input devices.
-bool PumpEvents(eng::RenderSystem& render, eng::InputSystem& input) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) return false;
-        render.HandleEvent(e);
-        input.HandleEvent(e);
-    }
-    return true;
-}
-
-// Hands the frame number to the input devices at the start of every frame (scripts count frames from 0).
-class InputStep : public eng::ISystem {
-public:
-    explicit InputStep(eng::InputSystem& in) : input(in) {}
-    void BeginFrame() override { input.BeginFrame(eng::Time::frameCount() - 1); }
-
-private:
-    eng::InputSystem& input;
-};
-
-void PrintSummary(eng::Engine& engine, const eng::AudioSystem& audio) {
-    nlohmann::ordered_json summary;
-    summary["scene"] = engine.scenes().ActiveSceneName();
-    summary["frames"] = engine.clock().frameCount;
-    summary["errors"] = eng::Log::ErrorCount();
-    summary["sounds"] = audio.OneShotsStarted();
-    game::WriteStatus(summary);
-    std::cout << summary.dump() << std::endl;
-}
-
-// The script is read before the run starts; a malformed one stops the run before its first frame.
-bool LoadScript(const AppOptions& options, const eng::EngineConfig& config, eng::InputSystem& input) {
-    if (options.inputScript.empty()) return true;
-    auto keys =
-        eng::LogicalKeyTable::Load((config.assetsRoot / eng::LogicalKeyTable::RESOURCE_PATH).string());
-    auto script = eng::InputScript::Load(options.inputScript, keys); // logs each malformed line
-    return script.Ok() && input.PlayScript(script);
+    h.width = o.width;
+    h.height = o.height;
+    h.audioLog = o.audioLog;
+    h.recordAudio = o.recordAudio;
+    h.screenshotsAt = o.screenshotsAt;
+    h.firstScene = o.scene;
+    h.launch.level = o.level;
+    h.launch.slot = o.slot;
+    h.launch.newGameSlot = o.newGameSlot;
+    h.launch.continueSlot = o.continueSlot;
+    h.launch.language = o.language;
+    return h;
 }
 
 // "--until": the run ends after the frame on which the game reached what was asked.
-bool ReachedUntil(const std::string& until, eng::Engine& engine) {
+bool ReachedUntil(const std::string& until, const host::GameHost& run) {
     if (until.empty()) return false;
-    if (until.rfind("scene:", 0) == 0) return engine.scenes().ActiveSceneName() == until.substr(6);
+    if (until.rfind("scene:", 0) == 0) return run.ActiveScene() == until.substr(6);
     return game::StatusValue(until) == true;
-}
-
-void PassLaunchRequest(const AppOptions& options) {
-    game::LaunchRequest& launch = game::Launch();
-    launch.level = options.level;
-    launch.slot = options.slot;
-    launch.newGameSlot = options.newGameSlot;
-    launch.continueSlot = options.continueSlot;
-    launch.language = options.language;
 }
 
 } // namespace
 
 int RunGame(const AppOptions& options, const char* argv0) {
-    if (!options.logFile.empty() && !eng::Log::SetFile(options.logFile))
-        std::cerr << "hogfront: cannot write the log file " << options.logFile << "\n";
-
-    TempDataDir tempData;
-    eng::EngineConfig config;
-    config.headless = options.headless;
-    config.seed = options.seed;
-    config.assetsRoot =
-        options.assetsDir.empty() ? BinaryFolder(argv0) / "assets" : fs::path(options.assetsDir);
-    if (!options.dataDir.empty())
-        config.dataDir = options.dataDir;
-    else
-        // --level writes a new record into its slot, so without a data folder of its own it never touches the
-        // player's saves.
-        config.dataDir = options.headless || !options.level.empty() ? tempData.path : UserDataDir();
+    if (auto refused = CheckOutputFiles(options)) return *refused;
     std::error_code ec;
-    fs::create_directories(config.dataDir, ec);
-
-    game::RegisterAllTypes();
+    host::TempRunFolder::SweepStale(fs::temp_directory_path(ec));
+    const host::HostOptions hostOptions = HostOptionsOf(options, argv0);
+    // A folder of the player's (or one given) is held for the whole run, so a second copy of the game never
+    // writes over this one's saves; a temporary folder is the run's own.
+    std::unique_ptr<eng::DataFolderLock> lock; // held until the engine has flushed the store
+    if (hostOptions.dataFolder == host::DataFolder::Given)
+        if (auto refused = OpenDataFolder(hostOptions.dataDir, options.headless, lock)) return *refused;
     int status = 0;
     {
-        game::GameContext context; // outlives the engine: components leave it as they go
-        eng::Engine engine(config);
-        game::Attach(context, engine.world());
-        PassLaunchRequest(options);
-        eng::InputSystem input;
-        input.SetScreenSize(options.width, options.height);
-        input.LoadPadMappings(config.dataDir.string());
-        if (!LoadScript(options, config, input)) {
+        host::GameHost run(hostOptions);
+        if (!run.HasScene(host::GameHost::START_SCENE)) {
+            std::cerr << "hogfront: " << hostOptions.assetsRoot.string()
+                      << " is not a resource root (it has no " << host::GameHost::START_SCENE
+                      << " scene); not starting\n";
+            return EXIT_BAD_OUTPUT;
+        }
+        // The script is read before the run starts; a malformed one stops the run before its first frame.
+        if (!options.inputScript.empty() && !run.PlayScriptFile(options.inputScript)) {
             std::cerr << "hogfront: the input script " << options.inputScript
                       << " is malformed; not starting\n";
             return 2;
         }
-        InputStep inputStep(input);
-        engine.AddSystem(&inputStep);
-
-        eng::AudioSettings audioSettings;
-        audioSettings.mode = options.headless ? eng::AudioMode::Loopback : eng::AudioMode::Device;
-        audioSettings.resourceRoot = config.assetsRoot.string();
-        eng::AudioSystem audio(audioSettings);
-        if (!options.audioLog.empty() && !audio.SetAudioLog(options.audioLog))
-            eng::Log::Error("cannot write the audio log " + options.audioLog);
-        if (!options.recordAudio.empty() && !audio.StartRecording(options.recordAudio))
-            eng::Log::Error("cannot record the sound to " + options.recordAudio);
-        engine.AddSystem(&audio);
-
-        eng::PhysicsSystem physics(engine);
-        engine.AddSystem(&physics);
-        eng::AnimationSystem animation;
-        engine.AddSystem(&animation);
-
-        eng::RenderSettings renderSettings;
-        renderSettings.width = options.width;
-        renderSettings.height = options.height;
-        renderSettings.headless = options.headless;
-        eng::RenderSystem render(renderSettings);
-        render.onResized.Add([&input](int w, int h) { input.SetScreenSize(w, h); });
-        ScreenshotSchedule screenshots(render, options.screenshotsAt);
-        engine.AddSystem(&screenshots);
-        engine.AddSystem(&render); // last: it ends the frame
-
-        if (!options.scene.empty()) engine.scenes().ReplaceFirstLoad(options.scene);
-        if (!engine.scenes().LoadNow(START_SCENE)) eng::Log::Error("the start scene is missing");
-
-        std::int64_t frames = FramesToRun(options);
-        if (!render.window().Ok()) {
+        run.Start(); // a broken start scene shows the error screen, which names it
+        if (!run.CanDraw()) {
             eng::Log::Error("no picture can be drawn: " + std::string(SDL_GetError()));
             status = 1;
         }
-        for (std::int64_t i = 0; status == 0 && (frames < 0 || i < frames) && !engine.QuitRequested(); ++i) {
-            if (!PumpEvents(render, input)) break;
-            engine.RunFrame();
-            if (ReachedUntil(options.until, engine)) break;
+        const std::int64_t frames = FramesToRun(options);
+        for (std::int64_t i = 0; status == 0 && (frames < 0 || i < frames) && !run.QuitRequested(); ++i) {
+            if (!run.RunFrame()) break;
+            if (ReachedUntil(options.until, run)) break;
         }
-        if (!options.screenshot.empty()) {
-            render.RequestScreenshot(options.screenshot);
-            render.DrawFrame();
-        }
-        if (!options.recordAudio.empty()) audio.StopRecording();
-        PrintSummary(engine, audio);
+        if (!options.screenshot.empty()) run.Screenshot(options.screenshot);
+        std::cout << run.Summary().dump() << std::endl;
     }
     SDL_Quit();
     return status;

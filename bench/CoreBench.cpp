@@ -15,7 +15,7 @@ namespace {
 struct Spinner : eng::Component {
     float angle = 0;
     float speed = 90;
-    void Update() override { angle += speed * eng::Time::deltaTime(); }
+    void Update() override { angle += speed * eng::Time::deltaTime(services()); }
     static void Describe(eng::TypeBuilder<Spinner>& t) { t.Field("speed", &Spinner::speed); }
 };
 

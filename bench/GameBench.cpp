@@ -1,5 +1,5 @@
-// The whole game as players run it, assembled in-process the way the app does (input, sound in loopback,
-// physics, animation and the renderer headless at 1280x720 with the software renderer):
+// The whole game as players run it, through the app's own assembly (host::GameHost: input, sound in
+// loopback, physics, animation and the renderer headless at 1280x720 with the software renderer):
 //   - start of the program to the first frame the main menu draws (budget 300 ms);
 //   - loading each level of the chain, from the scene change to its first frame (budget 50 ms), and the
 //     first level of a run from the main menu, which also decodes the level's music;
@@ -7,20 +7,18 @@
 //   - the peak memory of the benchmark run, which has been through all of them (budget 150 MB).
 // The chain is followed from the first level's nextLevel; levels without a map are skipped.
 #include "engine/anim/AnimationSystem.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
-#include "engine/input/InputSystem.h"
 #include "engine/input/LogicalKeyTable.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/Game.h"
 #include "game/run/RunHooks.h"
-#include "game/types/GameContext.h"
 #include "game/types/GameTypes.h"
+#include "host/GameHost.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -71,85 +69,34 @@ std::string RunRightScript() {
     return s.str();
 }
 
-// The app hands the frame number to the input devices at the start of every frame.
-class InputStep : public eng::ISystem {
-public:
-    explicit InputStep(eng::InputSystem& in) : input(in) {}
-    void BeginFrame() override { input.BeginFrame(eng::Time::frameCount() - 1); }
-
-private:
-    eng::InputSystem& input;
-};
-
-// A data folder of the run's own, so every run starts from a fresh store as a first start does.
-struct TempDataDir {
-    fs::path path;
-    TempDataDir() {
-        std::string pattern = (fs::temp_directory_path() / "hogfront-bench-XXXXXX").string();
-        if (char* made = mkdtemp(pattern.data())) path = made;
-    }
-    ~TempDataDir() {
-        std::error_code ec;
-        if (!path.empty()) fs::remove_all(path, ec);
-    }
-    TempDataDir(const TempDataDir&) = delete;
-    TempDataDir& operator=(const TempDataDir&) = delete;
-};
-
-eng::EngineConfig Config(const fs::path& dataDir) {
-    eng::EngineConfig config;
-    config.headless = true;
-    config.assetsRoot = ASSETS;
-    config.dataDir = dataDir;
-    return config;
+host::HostOptions RunOptions(bool draw, const std::string& level) {
+    host::HostOptions options;
+    options.headless = true;
+    options.assetsRoot = ASSETS;
+    options.width = 1280;
+    options.height = 720;
+    options.drawEveryFrame = draw;
+    options.launch.level = level;
+    return options;
 }
 
-eng::AudioSettings Loopback() {
-    eng::AudioSettings settings;
-    settings.mode = eng::AudioMode::Loopback;
-    settings.resourceRoot = ASSETS.string();
-    return settings;
-}
-
-eng::RenderSettings Screen(bool draw) {
-    eng::RenderSettings settings;
-    settings.width = 1280;
-    settings.height = 720;
-    settings.headless = true;
-    settings.drawEveryFrame = draw;
-    return settings;
-}
-
-// One run of the game, built and torn down in the app's order.
+// One run of the game as the app builds it (a fresh data folder of its own, as a first start has), with
+// the app's frame.
 class GameRun {
 public:
-    // `level`: the run's "--level", none to start as a player does.
-    explicit GameRun(bool draw, const std::string& level = "")
-        : engine(Config(data.path)), inputStep(input), audio(Loopback()), physics(engine),
-          render(Screen(draw)) {
-        game::Attach(context, engine.world());
-        context.run.launch.level = level;
-        input.SetScreenSize(1280, 720);
-        engine.AddSystem(&inputStep);
-        engine.AddSystem(&audio);
-        engine.AddSystem(&physics);
-        engine.AddSystem(&animation);
-        engine.AddSystem(&render); // last: it ends the frame
-        engine.scenes().sceneLoaded.Add([this](const std::string&) { ++scenesLoaded; });
+    GameRun(bool draw, const std::string& level) : run(RunOptions(draw, level)) {
+        run.Engine().scenes().sceneLoaded.Add([this](const std::string&) { ++scenesLoaded; });
     }
 
-    bool Start() { return engine.scenes().LoadNow("Start"); }
-    bool Play(const eng::InputScript& script) { return script.Ok() && input.PlayScript(script); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine.RunFrame();
-    }
-    std::string Scene() { return engine.scenes().ActiveSceneName(); }
+    bool Start() { return run.Start(); }
+    bool Play(const eng::InputScript& script) { return run.PlayScript(script); }
+    void Frames(int n) { run.RunFrames(n); }
+    std::string Scene() { return run.ActiveScene(); }
     // Runs frames until the main menu has drawn its first frame; false when it never came.
     bool RunToMenuDrawn() {
         for (int i = 0; i < MAX_FRAMES_TO_MENU; ++i) {
             const bool menuAlready = Scene() == game::Game::SCENE_MAIN_MENU;
-            engine.RunFrame();
+            run.RunFrame();
             if (menuAlready) return true;
         }
         return false;
@@ -158,32 +105,26 @@ public:
     bool RunToNextSceneLoaded() {
         const int before = scenesLoaded;
         for (int i = 0; i < MAX_FRAMES_TO_LOAD; ++i) {
-            engine.RunFrame();
+            run.RunFrame();
             if (scenesLoaded != before) {
-                engine.RunFrame();
+                run.RunFrame();
                 return true;
             }
         }
         return false;
     }
-    const eng::RenderStats& LastDrawn() const { return render.LastFrame(); }
+    const eng::RenderStats& LastDrawn() { return run.Render().LastFrame(); }
+    std::shared_ptr<game::LevelSO> Level(const std::string& name) {
+        return run.Engine().resources().Load<game::LevelSO>("SO/Levels/" + name);
+    }
 
 private:
-    TempDataDir data;
-    game::GameContext context; // outlives the engine: components leave it as they go
-    eng::Engine engine;
-    eng::InputSystem input;
-    InputStep inputStep;
-    eng::AudioSystem audio;
-    eng::PhysicsSystem physics;
-    eng::AnimationSystem animation;
-    eng::RenderSystem render;
+    host::GameHost run;
     int scenesLoaded = 0;
 };
 
 void Prepare() {
     eng::Log::SetEchoToStderr(false);
-    game::RegisterAllTypes();
 }
 
 void ReportErrors(benchmark::State& state, std::int64_t errorsBefore) {
@@ -199,7 +140,7 @@ void BM_StartToMainMenuDrawn(benchmark::State& state) {
     const std::int64_t errors = eng::Log::ErrorCount();
     for (auto _ : state) {
         {
-            GameRun run(true);
+            GameRun run(true, "");
             if (!run.Start() || !run.RunToMenuDrawn()) {
                 state.SkipWithError("the main menu was never reached");
                 break;
@@ -212,19 +153,15 @@ void BM_StartToMainMenuDrawn(benchmark::State& state) {
     ReportErrors(state, errors);
 }
 
-std::shared_ptr<game::LevelSO> Level(const std::string& name) {
-    return eng::Engine::Current()->resources().Load<game::LevelSO>("SO/Levels/" + name);
-}
-
 // From the request to start the level (the game's scene change) to the end of the level's first frame.
-void BM_LoadLevel(benchmark::State& state, std::string level) {
+void BM_LoadLevel(benchmark::State& state, const std::string& level) {
     Prepare();
     const std::int64_t errors = eng::Log::ErrorCount();
     GameRun run(false, level);
     run.Start();
     run.Frames(5);
     game::Game* game = game::Game::Instance();
-    std::shared_ptr<game::LevelSO> descriptor = game ? Level(level) : nullptr;
+    std::shared_ptr<game::LevelSO> descriptor = game ? run.Level(level) : nullptr;
     if (!descriptor || run.Scene() != game::Game::SCENE_GAME) {
         state.SkipWithError("the level did not start");
         return;
@@ -248,12 +185,12 @@ eng::Vec2 HeroAt() {
 
 // The first level of a run, loaded from the main menu: its music is not decoded yet, as on a player's first
 // level after starting the game. Registered before any other level benchmark, and run once.
-void BM_LoadLevelFirstInRun(benchmark::State& state, std::string level) {
+void BM_LoadLevelFirstInRun(benchmark::State& state, const std::string& level) {
     Prepare();
     const std::int64_t errors = eng::Log::ErrorCount();
-    GameRun run(false);
+    GameRun run(false, "");
     game::Game* game = run.Start() && run.RunToMenuDrawn() ? game::Game::Instance() : nullptr;
-    std::shared_ptr<game::LevelSO> descriptor = game ? Level(level) : nullptr;
+    std::shared_ptr<game::LevelSO> descriptor = game ? run.Level(level) : nullptr;
     if (!descriptor) {
         state.SkipWithError("the main menu or the level is missing");
         return;
@@ -269,7 +206,7 @@ void BM_LoadLevelFirstInRun(benchmark::State& state, std::string level) {
     ReportErrors(state, errors);
 }
 
-void BM_LevelFrame(benchmark::State& state, std::string level, bool draw) {
+void BM_LevelFrame(benchmark::State& state, const std::string& level, bool draw) {
     Prepare();
     const std::int64_t errors = eng::Log::ErrorCount();
     GameRun run(draw, level);

@@ -119,7 +119,7 @@ void BM_LoadLevelIntoScene(benchmark::State& state) {
     engine->AddSystem(physics.get());
     std::size_t built = 0;
     for (auto _ : state) {
-        eng::GameObject* level = eng::Instantiate("Levels/bench");
+        eng::GameObject* level = eng::Instantiate(engine->services(), "Levels/bench");
         if (!level) {
             state.SkipWithError("the bench level did not load");
             break;

@@ -38,8 +38,8 @@ struct Walker : eng::Component {
         if (!checksGround) return;
         eng::Vec2 p = transform().Position().XY();
         unsigned ground = eng::Layers::Mask("Ground", "Movable");
-        grounded = eng::Physics2D::Linecast({p.x + 0.24f, p.y}, {p.x, p.y - 0.1f}, ground) ||
-                   eng::Physics2D::Linecast({p.x - 0.24f, p.y}, {p.x, p.y - 0.1f}, ground);
+        grounded = eng::Physics2D::Linecast(services(), {p.x + 0.24f, p.y}, {p.x, p.y - 0.1f}, ground) ||
+                   eng::Physics2D::Linecast(services(), {p.x - 0.24f, p.y}, {p.x, p.y - 0.1f}, ground);
     }
     void OnCollisionStay2D(const eng::Collision2D&) override { ++contacts; }
 };
@@ -81,7 +81,8 @@ Scene MakeScene(float length, int rows, bool groundChecks) {
     const float spacing = (length - 4) / static_cast<float>(perRow);
     for (int i = 0; i < count; ++i) {
         float x = 2 - half + spacing * (static_cast<float>(i % perRow) + 0.5f);
-        float y = 3 + static_cast<float>(i / perRow) * 1.5f;
+        const int row = i / perRow;
+        float y = 3 + static_cast<float>(row) * 1.5f;
         eng::GameObject* o = world.CreateObject("Actor");
         // Every third one is a crate, shoved about but not looking for ground.
         bool crate = i % 3 == 0;

@@ -31,7 +31,7 @@ struct Bobber : eng::Component {
     float phase = 0;
     float baseY = 0;
     void Update() override {
-        phase += eng::Time::deltaTime() * 3;
+        phase += eng::Time::deltaTime(services()) * 3;
         eng::Vec3 p = transform().LocalPosition();
         transform().SetLocalPosition(eng::Vec3{p.x, baseY + 0.1f * std::sin(phase), p.z});
     }
@@ -53,7 +53,7 @@ Level MakeLevel(bool draw) {
     settings.width = 1280;
     settings.height = 720;
     settings.drawEveryFrame = draw;
-    level.render = std::make_unique<eng::RenderSystem>(settings);
+    level.render = std::make_unique<eng::RenderSystem>(*level.engine, settings);
     level.engine->AddSystem(level.render.get());
     eng::World& world = level.engine->world();
 

@@ -20,7 +20,7 @@ void BM_UiSandboxFrame(benchmark::State& state) {
     eng::Engine engine(config);
     engine.scenes().LoadScene("UISandbox");
     engine.RunFrame();
-    eng::EventSystem* events = eng::EventSystem::Current();
+    eng::EventSystem* events = engine.services().Find<eng::EventSystem>();
     if (!events) {
         state.SkipWithError("the UISandbox scene has no event system");
         return;

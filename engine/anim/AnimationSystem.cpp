@@ -1,4 +1,5 @@
 #include "engine/anim/AnimationSystem.h"
+#include "engine/core/Services.h"
 
 #include "engine/anim/AnimTypes.h"
 #include "engine/anim/Animator.h"
@@ -8,26 +9,17 @@
 #include <vector>
 
 namespace eng {
-namespace {
-AnimationSystem* current = nullptr;
-} // namespace
-
-AnimationSystem::AnimationSystem() {
+AnimationSystem::AnimationSystem(SystemHost& owner) : engine(owner) {
     RegisterAnimTypes();
-    current = this;
+    provision.Provide(owner.services(), this);
 }
 
 AnimationSystem::~AnimationSystem() {
-    if (current == this) current = nullptr;
-}
-
-AnimationSystem* AnimationSystem::Current() {
-    return current;
+    engine.RemoveSystem(this);
 }
 
 void AnimationSystem::Animate() {
-    const Clock* clock = Time::Bound();
-    if (!clock) return;
+    const Clock* clock = &Time::Of(engine.services());
     // Handles, because an event may destroy another animator's component before its turn comes.
     std::vector<Handle<Animator>> snapshot;
     for (Animator* a : Animator::Running())

@@ -56,7 +56,7 @@ const AnimatorController* Animator::Loaded() const {
     ++controllerGeneration;
     if (!controller.empty()) {
         RegisterAnimTypes(); // the store needs the loader, whoever asks first
-        if (Resources* r = Resources::Current()) loaded = r->Get<const AnimatorController>(controller);
+        if (Resources* r = FindService<Resources>()) loaded = r->Get<const AnimatorController>(controller);
         if (!loaded)
             Warn("controller " + controller,
                  Who() + ": no controller \"" + controller + "\"; it does nothing");

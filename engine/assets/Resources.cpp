@@ -1,5 +1,6 @@
 #include "engine/assets/Resources.h"
 
+#include "engine/core/FileLimits.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -8,14 +9,13 @@
 
 namespace eng {
 namespace {
-Resources* current = nullptr;
 
 std::string ReadText(const std::filesystem::path& file, bool& ok) {
-    std::ifstream in(file, std::ios::binary);
-    ok = static_cast<bool>(in);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    std::string why;
+    std::optional<std::string> text = ReadBoundedFile(file, MAX_CONTENT_BYTES, &why);
+    ok = text.has_value();
+    if (!ok) Log::Error("Resources: " + why);
+    return text.value_or(std::string());
 }
 
 // The line of a byte offset, for parse errors.
@@ -26,13 +26,10 @@ int LineOf(const std::string& text, size_t offset) {
 
 } // namespace
 
-Resources::Resources(std::filesystem::path r) : root(std::move(r)) {
-    current = this;
-}
+Resources::Resources(std::filesystem::path r) : root(std::move(r)) {}
 
 Resources::~Resources() {
     ReleaseDescriptors();
-    if (current == this) current = nullptr;
 }
 
 void Resources::ReleaseDescriptors() {
@@ -40,10 +37,6 @@ void Resources::ReleaseDescriptors() {
     descriptorResets.clear();
     for (auto& [target, reset] : resets)
         reset(target.get());
-}
-
-Resources* Resources::Current() {
-    return current;
 }
 
 std::map<std::type_index, std::function<std::shared_ptr<void>(Resources&, const std::string&)>>&
@@ -55,14 +48,27 @@ Resources::Loaders() {
 
 std::optional<std::filesystem::path> Resources::Resolve(const std::string& path,
                                                         const std::vector<std::string>& extensions) const {
-    // Resource paths are relative and stay inside the root.
-    if (path.empty() || path[0] == '/' || path.find("..") != std::string::npos) return std::nullopt;
+    if (!IsResourcePath(path)) return std::nullopt;
     for (auto& ext : extensions) {
         std::filesystem::path p = root / (path + ext);
         std::error_code ec;
         if (std::filesystem::is_regular_file(p, ec)) return p;
     }
     return std::nullopt;
+}
+
+bool Resources::IsResourcePath(const std::string& path) {
+    return !path.empty() && path[0] != '/' && path[0] != '\\' && path.find("..") == std::string::npos;
+}
+
+std::optional<std::filesystem::path> Resources::ResolveBeside(const std::string& base,
+                                                              const std::string& relative) const {
+    if (!IsResourcePath(base) || relative.empty() || relative[0] == '/' || relative[0] == '\\')
+        return std::nullopt;
+    // "Levels/map" and "../Tiles/t.tsj" give "Tiles/t.tsj"; anything that climbs above the root keeps a "..".
+    std::string joined =
+        (std::filesystem::path(base).parent_path() / relative).lexically_normal().generic_string();
+    return Resolve(joined, {""});
 }
 
 bool Resources::Exists(const std::string& path, const std::string& extension) const {
@@ -93,12 +99,12 @@ std::shared_ptr<const Json> Resources::LoadJson(const std::string& path) {
     } else {
         bool ok = false;
         std::string text = ReadText(*file, ok);
-        try {
-            result = std::make_shared<const Json>(Json::parse(text));
-        } catch (const Json::parse_error& e) {
-            Log::Error(path + ".json:" + std::to_string(LineOf(text, e.byte)) +
-                       ": not valid JSON: " + e.what());
-        }
+        if (ok) try {
+                result = std::make_shared<const Json>(Json::parse(text));
+            } catch (const Json::parse_error& e) {
+                Log::Error(path + ".json:" + std::to_string(LineOf(text, e.byte)) +
+                           ": not valid JSON: " + ShortParseError(e.what()));
+            }
     }
     jsonCache[path] = result;
     return result;
@@ -127,6 +133,7 @@ Resources::LoadDescriptor(const std::string& path, std::type_index type,
     descriptorResets.emplace_back(typed, std::move(reset));
     FieldContext ctx;
     ctx.file = path + ".json";
+    ctx.resources = this;
     auto errors = ApplyFields(*info, target, *json, ctx, true, {"type"});
     if (json->contains("type") && (*json)["type"] != info->name)
         errors.push_back(ctx.file + ": is a " + (*json)["type"].dump() + ", asked for as a " + info->name);

@@ -27,12 +27,17 @@ class Resources {
 public:
     explicit Resources(std::filesystem::path root);
     ~Resources();
-    static Resources* Current();
 
     const std::filesystem::path& Root() const { return root; }
     // The file of a resource path with one of the extensions (".json"), or nothing.
     std::optional<std::filesystem::path> Resolve(const std::string& path,
                                                  const std::vector<std::string>& extensions) const;
+    // The file that `relative` names from the folder of the resource path `base` (an atlas's picture, a map's
+    // tile set), or nothing when that would leave the root, the path is absolute, or there is no such file.
+    std::optional<std::filesystem::path> ResolveBeside(const std::string& base,
+                                                       const std::string& relative) const;
+    // The rule every path content names is held to: relative, without "..", so it stays under the root.
+    static bool IsResourcePath(const std::string& path);
     bool Exists(const std::string& path, const std::string& extension) const;
     // Resource paths (without extension) of the files with that extension directly in a folder, in byte order
     // of their names, so every run and every machine lists them the same way.
@@ -110,13 +115,13 @@ template <class T> std::shared_ptr<T> Resources::Get(const std::string& path) {
 
 // A descriptor field names another asset by its resource path.
 template <class T> struct FieldTraits<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
-    static FieldError Read(std::shared_ptr<T>& out, const Json& v, FieldContext&) {
+    static FieldError Read(std::shared_ptr<T>& out, const Json& v, FieldContext& ctx) {
         if (v.is_null() || (v.is_string() && v.get<std::string>().empty())) {
             out.reset();
             return {};
         }
         if (!v.is_string()) return TypeMismatch("a resource path", v);
-        Resources* r = Resources::Current();
+        Resources* r = ctx.resources;
         out = r ? r->Load<std::remove_const_t<T>>(v.get<std::string>()) : nullptr;
         if (!out) return "no asset at \"" + v.get<std::string>() + "\"";
         return {};

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClipCache.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/audio/OggReader.h"
 #include "engine/audio/WavReader.h"
 #include "engine/core/Log.h"
@@ -54,6 +55,11 @@ std::shared_ptr<const AudioClip> Decode(const std::string& path, const std::stri
 std::shared_ptr<const AudioClip> LoadUncached(const std::filesystem::path& root, const std::string& path) {
     if (path.empty()) {
         Log::Error("Audio clip: empty clip path");
+        return nullptr;
+    }
+    // Clip names come from content (a theme's music, a level's sounds): under a root they stay inside it.
+    if (!root.empty() && !Resources::IsResourcePath(path)) {
+        Log::Error("Audio clip " + path + ": not a path inside the resource root; nothing is played");
         return nullptr;
     }
     std::vector<std::string> candidates;

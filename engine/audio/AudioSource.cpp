@@ -23,10 +23,10 @@ std::shared_ptr<const AudioClip> AudioSource::Clip() const {
         loadedPath = clip;
         if (clip.empty()) {
             loadedClip = nullptr;
-        } else if (const AudioSystem* audio = AudioSystem::Current()) {
+        } else if (const AudioSystem* audio = FindService<AudioSystem>()) {
             loadedClip = audio->LoadClip(clip);
         } else {
-            const Resources* resources = Resources::Current();
+            const Resources* resources = FindService<Resources>();
             loadedClip =
                 AudioClipCache::Shared().Load(resources ? resources->Root() : std::filesystem::path(), clip);
         }
@@ -49,7 +49,7 @@ void AudioSource::SetClipPath(const std::string& path) {
 }
 
 void AudioSource::Play() {
-    AudioSystem* audio = AudioSystem::Current();
+    AudioSystem* audio = FindService<AudioSystem>();
     if (!audio) return;
     auto playing = Clip();
     audio->Stop(voice);
@@ -58,19 +58,19 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
-    if (AudioSystem* audio = AudioSystem::Current()) audio->Stop(voice);
+    if (AudioSystem* audio = FindService<AudioSystem>()) audio->Stop(voice);
     voice = {};
     startSample = 0;
 }
 
 bool AudioSource::IsPlaying() const {
-    const AudioSystem* audio = AudioSystem::Current();
+    const AudioSystem* audio = FindService<AudioSystem>();
     return audio && audio->IsPlaying(voice);
 }
 
 int64_t AudioSource::TimeSamples() const {
     if (voice.IsNull()) return startSample;
-    const AudioSystem* audio = AudioSystem::Current();
+    const AudioSystem* audio = FindService<AudioSystem>();
     switch (audio ? audio->State(voice) : VoiceState::Unknown) {
     case VoiceState::Playing:
         return audio->Position(voice);
@@ -87,7 +87,7 @@ int64_t AudioSource::TimeSamples() const {
 
 void AudioSource::SetTimeSamples(int64_t sample) {
     if (IsPlaying()) {
-        AudioSystem::Current()->SetPosition(voice, sample);
+        FindService<AudioSystem>()->SetPosition(voice, sample);
         return;
     }
     voice = {};
@@ -101,17 +101,17 @@ int64_t AudioSource::ClipSamples() const {
 
 void AudioSource::SetVolume(float value) {
     volume = value;
-    if (AudioSystem* audio = AudioSystem::Current()) audio->SetVolume(voice, value);
+    if (AudioSystem* audio = FindService<AudioSystem>()) audio->SetVolume(voice, value);
 }
 
 void AudioSource::SetPitch(float value) {
     pitch = value;
-    if (AudioSystem* audio = AudioSystem::Current()) audio->SetPitch(voice, value);
+    if (AudioSystem* audio = FindService<AudioSystem>()) audio->SetPitch(voice, value);
 }
 
 void AudioSource::SetLoop(bool value) {
     loop = value;
-    if (AudioSystem* audio = AudioSystem::Current()) audio->SetLoop(voice, value);
+    if (AudioSystem* audio = FindService<AudioSystem>()) audio->SetLoop(voice, value);
 }
 
 void AudioSource::OnEnable() {

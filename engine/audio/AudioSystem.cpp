@@ -5,8 +5,9 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/audio/OpenAlMixer.h"
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
+#include "engine/core/System.h"
 #include "engine/core/Time.h"
-#include "engine/scene/Engine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +15,6 @@
 namespace eng {
 namespace {
 
-AudioSystem* current = nullptr;
 // Generations are unique across every system of the run, so a handle kept past its system's end can never
 // name a voice of the next one.
 uint32_t lastGeneration = 0;
@@ -66,25 +66,24 @@ AudioSystem::AudioSystem(const AudioSettings& settings)
     : maxVoices(std::clamp(settings.maxVoices, 1, 256)), resourceRoot(settings.resourceRoot) {
     RegisterAudioTypes();
     OpenOutput(settings);
-    current = this;
+}
+
+AudioSystem::AudioSystem(SystemHost& owner, const AudioSettings& settings) : AudioSystem(settings) {
+    engine = &owner;
+    provision.Provide(owner.services(), this);
 }
 
 AudioSystem::~AudioSystem() {
     // An engine that outlives its sound must not call into it afterwards.
-    if (Engine* engine = Engine::Current()) engine->RemoveSystem(this);
+    if (engine) engine->RemoveSystem(this);
     StopRecording();
     StopAll();
     mixer.reset();
-    if (current == this) current = nullptr;
-}
-
-AudioSystem* AudioSystem::Current() {
-    return current;
 }
 
 std::filesystem::path AudioSystem::ResourceRoot() const {
     if (!resourceRoot.empty()) return resourceRoot;
-    const Resources* resources = Resources::Current();
+    const Resources* resources = engine ? engine->services().Find<Resources>() : nullptr;
     return resources ? resources->Root() : std::filesystem::path();
 }
 
@@ -93,11 +92,11 @@ std::shared_ptr<const AudioClip> AudioSystem::LoadClip(const std::string& path) 
 }
 
 void AudioSystem::BeginFrame() {
-    SetFrame(Time::frameCount());
+    if (engine) SetFrame(Time::Of(engine->services()).frameCount);
 }
 
 void AudioSystem::EndFrame() {
-    Update(Time::Bound()->unscaledDeltaTime);
+    Update(engine ? Time::Of(engine->services()).unscaledDeltaTime : Clock::FRAME_SECONDS);
 }
 
 void AudioSystem::OpenOutput(const AudioSettings& settings) {

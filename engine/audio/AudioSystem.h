@@ -2,13 +2,15 @@
 // The engine's sound output. Voices play clips at a volume and pitch, once or looping, on a named channel.
 // Update runs once per frame with the frame's real (unscaled) duration, so sound goes on while the game is
 // paused; added to the engine as a system, the system does that itself at the end of each frame and stamps
-// the audio log with the frame number. One system lives per engine, reachable through Current() meanwhile.
+// the audio log with the frame number. One system lives per engine, provided to its world's services
+// while it lives (and destroyed before the engine).
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/audio/VoiceHandle.h"
 #include "engine/audio/WavWriter.h"
+#include "engine/core/Services.h"
 #include "engine/core/System.h"
 
 #include <cstdint>
@@ -37,13 +39,13 @@ public:
     static constexpr int OUTPUT_CHANNELS = 2;
     static constexpr float MAX_PITCH = 8.0f;
 
+    // On its own (unit tests drive Update themselves), or the engine's sound, provided to its world's
+    // services.
     explicit AudioSystem(const AudioSettings& settings = {});
+    AudioSystem(SystemHost& engine, const AudioSettings& settings);
     ~AudioSystem() override;
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
-
-    // The live system, or null when there is none.
-    static AudioSystem* Current();
 
     // The mode in effect: Silent when the one asked for could not be opened.
     AudioMode Mode() const { return mode; }
@@ -141,6 +143,8 @@ private:
     int64_t frame = 0;
     AudioLog audioLog;
     WavWriter recording;
+    SystemHost* engine = nullptr;
+    Provision<AudioSystem> provision; // last: withdrawn first
 };
 
 } // namespace eng

@@ -10,10 +10,6 @@ Transform& Component::transform() const {
     return owner->transform();
 }
 
-Services& Component::services() const {
-    return owner->GetWorld().GetServices();
-}
-
 void Component::SetEnabled(bool value) {
     if (value == enabled) return;
     enabled = value;

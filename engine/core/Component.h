@@ -9,6 +9,7 @@
 // `static constexpr int EXECUTION_ORDER` to be called before (negative) or after (positive) the rest.
 
 #include "engine/core/Object.h"
+#include "engine/core/Services.h"
 
 #include <cstdint>
 #include <string>
@@ -17,7 +18,6 @@ namespace eng {
 
 class GameObject;
 class Transform;
-class Services;
 class Collider2D;
 struct Collision2D;
 struct TypeInfo;
@@ -30,7 +30,15 @@ public:
     GameObject* gameObject() const { return owner; }
     Transform& transform() const;
     // What the world this component lives in provides: systems, the clock, the game's run state.
-    Services& services() const;
+    // Components ask on every frame, so the world's registry is kept at hand rather than looked up.
+    Services& services() const {
+        HOGFRONT_ASSERT(worldServices, "a component asked for its world before it was added to an object");
+        return *worldServices;
+    }
+    // A system or object of the world's services, or null (none provided, or the component is on no object).
+    template <class T> T* FindService() const {
+        return worldServices ? worldServices->template Find<T>() : nullptr;
+    }
 
     bool Enabled() const { return enabled; }
     void SetEnabled(bool value);
@@ -64,6 +72,7 @@ protected:
 
 private:
     GameObject* owner = nullptr;
+    Services* worldServices = nullptr; // the owner's world's: an object never changes worlds
     const TypeInfo* typeInfo = nullptr;
     bool enabled = true;
     bool awoken = false;

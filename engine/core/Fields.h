@@ -22,6 +22,8 @@
 
 namespace eng {
 
+class Resources;
+
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
 
@@ -29,6 +31,7 @@ using OrderedJson = nlohmann::ordered_json;
 // objects of the same template or level. Object references are resolved once the whole tree exists.
 struct FieldContext {
     std::string file;
+    Resources* resources = nullptr; // where fields that name assets load them from; none: they load nothing
     std::function<GameObject*(const std::string&)> findObject;
     std::vector<std::function<void()>> deferred;
 

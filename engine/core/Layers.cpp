@@ -18,6 +18,7 @@ std::array<std::string, Layers::COUNT> DefaultNames() {
     n[13] = "Detector";
     n[14] = "Dead";
     n[15] = "Effect";
+    n[16] = "EnemyProjectile";
     return n;
 }
 

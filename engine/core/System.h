@@ -15,4 +15,19 @@ public:
     virtual void Render() {}
 };
 
+class Services;
+class World;
+
+// What runs the systems: the frame loop that calls them and the world they serve (the engine, in the game).
+// A system made for one provides itself to the world's services and leaves the loop when it goes; it reads
+// the clock and the resources from those services, so no system module needs the engine's own header.
+class SystemHost {
+public:
+    virtual World& world() = 0;
+    virtual Services& services() = 0;
+    virtual void AddSystem(ISystem* system) = 0;
+    virtual void RemoveSystem(ISystem* system) = 0;
+    virtual ~SystemHost() = default;
+};
+
 } // namespace eng

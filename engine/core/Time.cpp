@@ -1,13 +1,10 @@
 #include "engine/core/Time.h"
 
+#include "engine/core/Services.h"
+
 #include <algorithm>
 
 namespace eng {
-namespace {
-Clock fallbackClock;
-Clock* bound = &fallbackClock;
-} // namespace
-
 int Clock::BeginFrame() {
     if (frameCount > 0) {
         time += deltaTime;
@@ -29,39 +26,31 @@ int Clock::BeginFrame() {
     return steps;
 }
 
-float Time::deltaTime() {
-    return static_cast<float>(bound->deltaTime);
-}
-float Time::unscaledDeltaTime() {
-    return static_cast<float>(bound->unscaledDeltaTime);
-}
-float Time::timeScale() {
-    return static_cast<float>(bound->timeScale);
-}
-void Time::SetTimeScale(float scale) {
-    bound->timeScale = std::max(0.0f, scale);
-}
-float Time::time() {
-    return static_cast<float>(bound->time);
-}
-float Time::unscaledTime() {
-    return static_cast<float>(bound->unscaledTime);
-}
-float Time::realtimeSinceStartup() {
-    return static_cast<float>(bound->unscaledTime);
-}
-float Time::fixedTime() {
-    return static_cast<float>(bound->fixedTime);
-}
-std::int64_t Time::frameCount() {
-    return bound->frameCount;
-}
+const Clock Time::START{};
 
-void Time::Bind(Clock* clock) {
-    bound = clock ? clock : &fallbackClock;
+float Time::unscaledDeltaTime(const Services& services) {
+    return static_cast<float>(Of(services).unscaledDeltaTime);
 }
-Clock* Time::Bound() {
-    return bound;
+float Time::timeScale(const Services& services) {
+    return static_cast<float>(Of(services).timeScale);
+}
+void Time::SetTimeScale(const Services& services, float scale) {
+    if (Clock* clock = services.Find<Clock>()) clock->timeScale = std::max(0.0f, scale);
+}
+float Time::time(const Services& services) {
+    return static_cast<float>(Of(services).time);
+}
+float Time::unscaledTime(const Services& services) {
+    return static_cast<float>(Of(services).unscaledTime);
+}
+float Time::realtimeSinceStartup(const Services& services) {
+    return static_cast<float>(Of(services).unscaledTime);
+}
+float Time::fixedTime(const Services& services) {
+    return static_cast<float>(Of(services).fixedTime);
+}
+std::int64_t Time::frameCount(const Services& services) {
+    return Of(services).frameCount;
 }
 
 } // namespace eng

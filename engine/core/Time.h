@@ -3,6 +3,8 @@
 // is 1/60 s, and a frame holds one physics step at time scale 1 and none at 0. Unscaled and "real" time come
 // from the same clock, so headless runs are exact and recorded input plays back the same.
 
+#include "engine/core/Services.h"
+
 #include <cstdint>
 
 namespace eng {
@@ -23,23 +25,30 @@ struct Clock {
     int BeginFrame();
 };
 
-// Static access to the current engine's clock, in the vocabulary game code uses.
+// The clock of the world a component lives in, in the vocabulary game code uses:
+//   elapsed += eng::Time::deltaTime(services());
+// A world without a clock (a bare test world) reads as the start of time, and ignores a new time scale.
 class Time {
 public:
-    static float deltaTime();
-    static float unscaledDeltaTime();
+    static float deltaTime(const Services& services) { return static_cast<float>(Of(services).deltaTime); }
+    static float unscaledDeltaTime(const Services& services);
     static float fixedDeltaTime() { return static_cast<float>(Clock::FRAME_SECONDS); }
-    static float timeScale();
-    static void SetTimeScale(float scale);
-    static float time();
-    static float unscaledTime();
-    static float realtimeSinceStartup();
-    static float fixedTime();
-    static std::int64_t frameCount();
+    static float timeScale(const Services& services);
+    static void SetTimeScale(const Services& services, float scale);
+    static float time(const Services& services);
+    static float unscaledTime(const Services& services);
+    static float realtimeSinceStartup(const Services& services);
+    static float fixedTime(const Services& services);
+    static std::int64_t frameCount(const Services& services);
 
-    // The clock the static accessors read; the engine sets it, tests may set their own.
-    static void Bind(Clock* clock);
-    static Clock* Bound();
+    // The world's clock, or a clock standing at the start when it has none.
+    static const Clock& Of(const Services& services) {
+        const Clock* clock = services.Find<Clock>();
+        return clock ? *clock : START;
+    }
+
+private:
+    static const Clock START; // never written: what a world without a clock reads
 };
 
 } // namespace eng

@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace eng {
 
@@ -17,6 +18,7 @@ World::~World() {
 }
 
 GameObject* World::CreateObject(std::string name, GameObject* parent) {
+    HOGFRONT_ASSERT(!parent || &parent->GetWorld() == this, "an object made below a parent of another world");
     objects.push_back(std::make_unique<GameObject>(*this, std::move(name), nextObjectId++));
     GameObject* o = objects.back().get();
     o->sceneId = activeScene;
@@ -30,10 +32,12 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
 Component* World::Register(GameObject* owner, std::unique_ptr<Component> component, int executionOrder) {
     Component* c = component.get();
     c->owner = owner;
+    c->worldServices = &services;
     c->executionOrder = executionOrder;
     c->creationIndex = nextComponentIndex++;
     c->typeInfo = TypeRegistry::FindByType(typeid(*c));
     owner->components.push_back(std::move(component));
+    Index(c);
     // Keep `ordered` sorted by execution order; new components go last within their order.
     auto pos =
         std::upper_bound(ordered.begin(), ordered.end(), c, [](const Component* a, const Component* b) {
@@ -126,6 +130,7 @@ void World::OnParentChanged(GameObject* object) {
 
 void World::Destroy(GameObject* object) {
     if (!object || object->IsMarkedForDestroy()) return;
+    HOGFRONT_ASSERT(&object->GetWorld() == this, "an object destroyed through another world");
     std::vector<GameObject*> tree;
     CollectTree(object, tree);
     for (GameObject* o : tree) {
@@ -138,6 +143,8 @@ void World::Destroy(GameObject* object) {
 
 void World::Destroy(Component* component) {
     if (!component || component->IsMarkedForDestroy()) return;
+    HOGFRONT_ASSERT(&component->gameObject()->GetWorld() == this,
+                    "a component destroyed through another world");
     component->markedForDestroy = true;
     destroyQueue.emplace_back(component);
 }
@@ -183,6 +190,7 @@ void World::DestroyBatch(std::vector<Handle<Object>>& batch) {
     Compact();
     for (GameObject* o : doomedObjects)
         o->freeing = true;
+    Unindex(doomedComponents);
     for (Component* c : doomedComponents) {
         GameObject* o = c->owner;
         if (o->freeing) continue; // freed with its object below
@@ -205,6 +213,42 @@ void World::Compact() {
     std::erase_if(pendingStarts, gone);
     std::erase_if(constructed, gone);
     needsCompact = false;
+}
+
+namespace {
+// Where a walk over the objects, then over each object's components, meets a component.
+bool ScannedBefore(const Component* a, const Component* b) {
+    const std::uint64_t objectA = a->gameObject()->Id();
+    const std::uint64_t objectB = b->gameObject()->Id();
+    return objectA != objectB ? objectA < objectB : a->CreationIndex() < b->CreationIndex();
+}
+} // namespace
+
+void World::Fill(TypeBucket& bucket) const {
+    for (auto& o : objects)
+        for (auto& c : o->components)
+            if (void* asT = bucket.as(c.get())) bucket.members.emplace_back(c.get(), asT);
+}
+
+void World::Index(Component* component) {
+    for (auto& [type, bucket] : byType) {
+        void* asT = bucket.as(component);
+        if (!asT) continue;
+        auto& members = bucket.members;
+        auto at = std::upper_bound(
+            members.begin(), members.end(), component,
+            [](const Component* c, const auto& member) { return ScannedBefore(c, member.first); });
+        members.emplace(at, component, asT);
+    }
+}
+
+void World::Unindex(const std::vector<Component*>& freed) {
+    const std::unordered_set<const Component*> gone(freed.begin(), freed.end());
+    for (auto& [type, bucket] : byType)
+        std::erase_if(bucket.members, [&gone](const auto& member) {
+            // A component added while its object was going is freed with it, though no list named it.
+            return gone.contains(member.first) || member.first->gameObject()->freeing;
+        });
 }
 
 void World::RunPendingStarts() {

@@ -6,9 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -42,7 +46,8 @@ public:
     void UnloadScene(int sceneId);
     std::vector<GameObject*> RootObjects(int sceneId) const;
 
-    // Searches see only active objects not marked for destruction, unless asked otherwise.
+    // Searches see only active objects not marked for destruction, unless asked otherwise. Searches by type
+    // answer from an index kept per type asked for, in the order of objects, then of their components.
     GameObject* Find(const std::string& nameOrPath) const;
     GameObject* FindWithTag(const std::string& tag) const;
     std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
@@ -93,6 +98,17 @@ private:
         return !o->IsMarkedForDestroy() && (includeInactive || o->ActiveInHierarchy());
     }
 
+    // Every component that is a T, for one T: made by one pass over the world the first time T is looked
+    // for, then kept as components come and go.
+    struct TypeBucket {
+        void* (*as)(Component*) = nullptr; // the component as a T (null when it is none), erased to void*
+        std::vector<std::pair<Component*, void*>> members; // ordered as a walk over `objects` finds them
+    };
+    template <class T> const TypeBucket& BucketOf() const;
+    void Fill(TypeBucket& bucket) const;
+    void Index(Component* component);
+    void Unindex(const std::vector<Component*>& freed);
+
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<Component*> ordered; // every live component, by execution order then creation
     std::vector<Component*> pendingStarts;
@@ -106,21 +122,28 @@ private:
     std::uint64_t nextComponentIndex = 1;
     std::uint64_t phaseSerial = 1;
     bool needsCompact = false;
+    mutable std::unordered_map<std::type_index, TypeBucket> byType;
 };
 
+template <class T> const World::TypeBucket& World::BucketOf() const {
+    auto [it, added] = byType.try_emplace(std::type_index(typeid(T)));
+    if (added) {
+        it->second.as = [](Component* c) -> void* { return dynamic_cast<T*>(c); };
+        Fill(it->second);
+    }
+    return it->second;
+}
+
 template <class T> T* World::FindObjectOfType(bool includeInactive) const {
-    for (auto& o : objects)
-        if (Searchable(o.get(), includeInactive))
-            if (T* t = o->GetComponent<T>()) return t;
+    for (const auto& [component, asT] : BucketOf<T>().members)
+        if (Searchable(component->gameObject(), includeInactive)) return static_cast<T*>(asT);
     return nullptr;
 }
 
 template <class T> std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
-    for (auto& o : objects)
-        if (Searchable(o.get(), includeInactive))
-            for (T* t : o->GetComponents<T>())
-                out.push_back(t);
+    for (const auto& [component, asT] : BucketOf<T>().members)
+        if (Searchable(component->gameObject(), includeInactive)) out.push_back(static_cast<T*>(asT));
     return out;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/input/InputScript.h"
 
+#include "engine/core/FileLimits.h"
+
 #include "engine/core/Log.h"
 #include "engine/input/KeyName.h"
 
@@ -35,8 +37,9 @@ std::string_view TakeWord(std::string_view& text) {
     return word;
 }
 
+// A word of the script in a message: a short excerpt, so a line of garbage does not fill the log.
 std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    return "'" + ShortExcerpt(std::string(text)) + "'";
 }
 
 std::optional<double> ParseNumber(std::string_view text) {
@@ -183,6 +186,7 @@ InputScript InputScript::Parse(std::string_view text, std::string_view fileName,
                                const LogicalKeyTable& keys) {
     InputScript script;
     int lineNumber = 0;
+    std::size_t unreported = 0; // errors past the first MAX_ERRORS_PER_FILE: only counted
     while (!text.empty()) {
         std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -194,25 +198,29 @@ InputScript InputScript::Parse(std::string_view text, std::string_view fileName,
         if (std::optional<ScriptEvent> event = ParseLine(line, keys, error)) {
             event->line = lineNumber;
             script.events.push_back(*event);
-        } else {
+        } else if (script.errors.size() < MAX_ERRORS_PER_FILE) {
             script.errors.push_back({std::string(fileName), lineNumber, error});
+        } else {
+            ++unreported;
         }
     }
+    if (unreported > 0)
+        script.errors.push_back(
+            {std::string(fileName), 0, std::to_string(unreported) + " more errors not shown"});
     if (!script.errors.empty()) script.events.clear();
     return script;
 }
 
 InputScript InputScript::Load(const std::string& path, const LogicalKeyTable& keys) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string why;
+    std::optional<std::string> text = ReadBoundedFile(path, MAX_INPUT_SCRIPT_BYTES, &why);
+    if (!text) {
         InputScript script;
-        script.errors.push_back({path, 0, "input script cannot be read"});
+        script.errors.push_back({path, 0, "input script cannot be read: " + why});
         Log::Error(script.errors.back().Describe());
         return script;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    InputScript script = Parse(text.str(), path, keys);
+    InputScript script = Parse(*text, path, keys);
     for (const InputScriptError& error : script.errors)
         Log::Error(error.Describe());
     return script;

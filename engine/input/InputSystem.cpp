@@ -1,6 +1,7 @@
 #include "engine/input/InputSystem.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/System.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/NamedAxes.h"
 
@@ -9,8 +10,6 @@
 
 namespace eng {
 namespace {
-
-InputSystem* current = nullptr;
 
 // Scripted fingers get a touch device of their own, so they never collide with a real screen's fingers.
 constexpr int64_t SCRIPT_TOUCH_DEVICE = std::numeric_limits<int64_t>::min();
@@ -45,18 +44,15 @@ ControlId PadControl(int slot, int control) {
 } // namespace
 
 InputSystem::InputSystem() {
-    if (!current) current = this;
     for (int slot = 0; slot < pads.SlotCount(); ++slot)
         QueuePadState(slot);
 }
 
-InputSystem::~InputSystem() {
-    if (current == this) current = nullptr;
+InputSystem::InputSystem(SystemHost& engine) : InputSystem() {
+    provision.Provide(engine.services(), this);
 }
 
-InputSystem* InputSystem::Current() {
-    return current;
-}
+InputSystem::~InputSystem() = default;
 
 void InputSystem::HandleEvent(const SDL_Event& event) {
     switch (event.type) {

@@ -8,6 +8,7 @@
 // needed.
 
 #include "engine/core/Math.h"
+#include "engine/core/Services.h"
 #include "engine/input/ButtonStates.h"
 #include "engine/input/Gamepads.h"
 #include "engine/input/InputScriptPlayer.h"
@@ -31,6 +32,7 @@
 
 namespace eng {
 
+class SystemHost;
 class InputScript;
 
 class InputSystem {
@@ -41,13 +43,12 @@ public:
     // The player's own pad mappings, in SDL's format, looked for in the data folder.
     static constexpr const char* PAD_MAPPINGS_FILE = "gamecontrollerdb.txt";
 
+    // On its own (unit tests), or provided to the engine's world services while it lives.
     InputSystem();
+    explicit InputSystem(SystemHost& engine);
     ~InputSystem();
     InputSystem(const InputSystem&) = delete;
     InputSystem& operator=(const InputSystem&) = delete;
-
-    // The engine's input: the first one created, until it is destroyed. Null when there is none.
-    static InputSystem* Current();
 
     void HandleEvent(const SDL_Event& event);
     void BeginFrame(int64_t frame);
@@ -150,6 +151,7 @@ private:
 
     mutable std::map<std::string, std::optional<KeyQuery>, std::less<>> keyNames;
     mutable std::set<std::string> warnings;
+    Provision<InputSystem> provision; // last: withdrawn first
 };
 
 } // namespace eng

@@ -121,7 +121,7 @@ std::vector<std::vector<Vec2>> BodyShape::Triangulate(std::vector<Vec2> poly) {
     return triangles;
 }
 
-bool BodyShape::AddPolygon(std::vector<Vec2> points, std::vector<BodyShape>& out) {
+bool BodyShape::AddPolygon(const std::vector<Vec2>& points, std::vector<BodyShape>& out) {
     std::vector<Vec2> poly = Distinct(points, true);
     if (poly.size() < 3) return false;
     if (SignedArea(poly) < 0) std::reverse(poly.begin(), poly.end());
@@ -154,7 +154,7 @@ bool BodyShape::AddCircle(Vec2 center, float radius, std::vector<BodyShape>& out
     return true;
 }
 
-bool BodyShape::AddChain(std::vector<Vec2> points, bool loop, std::vector<BodyShape>& out) {
+bool BodyShape::AddChain(const std::vector<Vec2>& points, bool loop, std::vector<BodyShape>& out) {
     std::vector<Vec2> chain = Distinct(points, loop);
     if (chain.size() < (loop ? 3u : 2u)) return false;
     BodyShape s;

@@ -25,13 +25,13 @@ struct BodyShape {
 
     // A simple polygon of either winding, split into convex pieces when it is concave or has too many
     // corners. False (nothing added) when it encloses no area or crosses itself.
-    static bool AddPolygon(std::vector<Vec2> points, std::vector<BodyShape>& out);
+    static bool AddPolygon(const std::vector<Vec2>& points, std::vector<BodyShape>& out);
     static bool AddCircle(Vec2 center, float radius, std::vector<BodyShape>& out);
     // A closed loop collides on the side to the right of its direction of travel, which is the outside of a
     // counter-clockwise loop (y up): solid ground is wound counter-clockwise, holes clockwise. An open chain
     // collides on both sides, and smoothly across its inner vertices either way. False when fewer than 3
     // (loop) or 2 (chain) distinct points are left.
-    static bool AddChain(std::vector<Vec2> points, bool loop, std::vector<BodyShape>& out);
+    static bool AddChain(const std::vector<Vec2>& points, bool loop, std::vector<BodyShape>& out);
 
     // `points` moved by `offset` and then mapped by `frame`.
     static std::vector<Vec2> Transformed(const std::vector<Vec2>& points, const Affine2& frame, Vec2 offset);

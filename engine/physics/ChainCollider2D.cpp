@@ -18,7 +18,7 @@ bool ChainCollider2D::BuildShapes(const Affine2& frame, std::vector<BodyShape>& 
     std::vector<Vec2> world = BodyShape::Transformed(points, frame, offset);
     // A mirror turns the winding around; turning the points around too keeps the solid side where it was.
     if (frame.Determinant() < 0) std::reverse(world.begin(), world.end());
-    return BodyShape::AddChain(std::move(world), loop, out);
+    return BodyShape::AddChain(world, loop, out);
 }
 
 } // namespace eng

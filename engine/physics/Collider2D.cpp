@@ -9,7 +9,7 @@
 namespace eng {
 
 Collider2D::~Collider2D() {
-    if (PhysicsSystem* s = PhysicsSystem::Current()) s->Forget(this);
+    if (PhysicsSystem* s = FindService<PhysicsSystem>()) s->Forget(this);
 }
 
 void Collider2D::SetIsTrigger(bool value) {
@@ -39,7 +39,7 @@ void Collider2D::SetDensity(float value) {
 }
 
 void Collider2D::Reshape() {
-    if (PhysicsSystem* s = PhysicsSystem::Current(); s && systemIndex >= 0) s->Rebuild(this);
+    if (PhysicsSystem* s = FindService<PhysicsSystem>(); s && systemIndex >= 0) s->Rebuild(this);
 }
 
 Rect Collider2D::Bounds() const {
@@ -57,15 +57,15 @@ Rect Collider2D::Bounds() const {
 }
 
 void Collider2D::OnEnable() {
-    if (PhysicsSystem* s = PhysicsSystem::Current()) s->Attach(this);
+    if (PhysicsSystem* s = FindService<PhysicsSystem>()) s->Attach(this);
 }
 
 void Collider2D::OnDisable() {
-    if (PhysicsSystem* s = PhysicsSystem::Current()) s->Detach(this);
+    if (PhysicsSystem* s = FindService<PhysicsSystem>()) s->Detach(this);
 }
 
 void Collider2D::OnDestroy() {
-    if (PhysicsSystem* s = PhysicsSystem::Current()) s->Forget(this);
+    if (PhysicsSystem* s = FindService<PhysicsSystem>()) s->Forget(this);
 }
 
 } // namespace eng

@@ -16,6 +16,10 @@ CollisionMatrix CollisionMatrix::ProjectDefaults() {
     m.Set(DETECTOR, PLAYER, true);
     m.Set(DEAD, GROUND, true);
     m.Set(DEAD, MOVABLE, true);
+    // An enemy's bomb or rocket meets the ground and the heroes, never the enemy that threw it.
+    m.Set(ENEMY_PROJECTILE, GROUND, true);
+    m.Set(ENEMY_PROJECTILE, MOVABLE, true);
+    m.Set(ENEMY_PROJECTILE, PLAYER, true);
     return m;
 }
 

@@ -26,6 +26,7 @@ public:
     static constexpr int DETECTOR = 13;
     static constexpr int DEAD = 14;
     static constexpr int EFFECT = 15;
+    static constexpr int ENEMY_PROJECTILE = 16;
 
     // Nothing collides with anything.
     CollisionMatrix() = default;

@@ -1,4 +1,5 @@
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/core/Services.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -20,8 +21,6 @@
 
 namespace eng {
 namespace {
-
-PhysicsSystem* current = nullptr;
 
 bool Finite(Vec2 v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
@@ -156,27 +155,28 @@ struct PhysicsSystem::Native {
     b2World world{ToB2(DEFAULT_GRAVITY)};
 };
 
-PhysicsSystem::PhysicsSystem(Engine& e) : engine(&e), world(&e.world()), native(std::make_unique<Native>()) {
+PhysicsSystem::PhysicsSystem(SystemHost& e)
+    : engine(&e), world(&e.world()), native(std::make_unique<Native>()) {
     RegisterPhysicsTypes();
-    if (current) Log::Warning("PhysicsSystem: a second physics system takes over from the first");
-    current = this;
+    if (world->GetServices().Find<PhysicsSystem>())
+        Log::Warning("PhysicsSystem: a second physics system takes over from the first");
+    world->GetServices().Provide(this);
     native->filter.matrix = &matrix;
     native->world.SetAllowSleeping(false);
     native->world.SetContactFilter(&native->filter);
     native->world.SetContactListener(&native->listener);
-    LoadLayerSettings(e.resources());
+    if (Resources* resources = e.services().Find<Resources>()) LoadLayerSettings(*resources);
     layerHook = world->onLayerChanged.Add([this](GameObject* o) { OnLayerChanged(o); });
     parentHook = world->onParentChanged.Add([this](GameObject* o) { ReattachBelow(o); });
     Adopt();
 }
 
 PhysicsSystem::~PhysicsSystem() {
-    // The engine may have ended first, taking its world along; while it lives it is the current one.
-    if (Engine::Current() == engine) {
-        engine->RemoveSystem(this);
-        world->onLayerChanged.Remove(layerHook);
-        world->onParentChanged.Remove(parentHook);
-    }
+    // A system dies before its engine (the host owns both in that order).
+    engine->RemoveSystem(this);
+    world->onLayerChanged.Remove(layerHook);
+    world->onParentChanged.Remove(parentHook);
+    world->GetServices().Withdraw(this);
     for (Collider2D* c : colliders) {
         c->fixtures.clear();
         c->ownBody = nullptr;
@@ -190,11 +190,6 @@ PhysicsSystem::~PhysicsSystem() {
     colliders.clear();
     bodies.clear();
     native.reset();
-    if (current == this) current = nullptr;
-}
-
-PhysicsSystem* PhysicsSystem::Current() {
-    return current;
 }
 
 Vec2 PhysicsSystem::Gravity() const {

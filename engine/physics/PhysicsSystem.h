@@ -1,7 +1,7 @@
 #pragma once
 // The 2D physics of an engine: a Box2D world, the bodies and colliders of the scene objects, the layer
-// collision rules, and the trigger and collision callbacks. One lives per engine, reachable through
-// Current(); the application creates it after the engine and adds it as a system.
+// collision rules, and the trigger and collision callbacks. One lives per engine, provided to its world's
+// services; the host creates it after the engine, adds it as a system and destroys it before the engine.
 //
 // Each fixed step: transforms that code moved are pushed into their bodies (a teleport), Box2D steps 1/60 s,
 // the bodies' places are written back to their objects, and the callbacks of the step are delivered: every
@@ -23,10 +23,11 @@
 // SyncTransforms brings in what code has moved in between.
 
 #include "engine/core/Delegate.h"
+#include "engine/core/System.h"
+#include "engine/core/Time.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/RaycastHit2D.h"
-#include "engine/scene/Engine.h"
 
 #include <memory>
 #include <vector>
@@ -53,12 +54,10 @@ public:
     static constexpr float MAX_CAST_DISTANCE = 100000;
 
     // Reads the layer settings from the engine's resource root and takes in the colliders that already exist.
-    explicit PhysicsSystem(Engine& engine);
+    explicit PhysicsSystem(SystemHost& engine);
     ~PhysicsSystem() override;
     PhysicsSystem(const PhysicsSystem&) = delete;
     PhysicsSystem& operator=(const PhysicsSystem&) = delete;
-
-    static PhysicsSystem* Current();
 
     void FixedStep() override;
 
@@ -131,7 +130,7 @@ private:
     void DeliverSide(const ContactTracker::Event& event, bool sideB);
     std::vector<Collider2D*> Overlap(const b2Shape& shape, unsigned layerMask, bool includeTriggers) const;
 
-    Engine* engine;
+    SystemHost* engine;
     World* world;
     std::unique_ptr<Native> native;
     CollisionMatrix matrix;

@@ -19,26 +19,26 @@ constexpr float MIN_MASS = 1e-4f;
 } // namespace
 
 Rigidbody2D::~Rigidbody2D() {
-    if (PhysicsSystem* s = PhysicsSystem::Current()) s->ForgetBody(this);
+    if (PhysicsSystem* s = FindService<PhysicsSystem>()) s->ForgetBody(this);
 }
 
 b2Body* Rigidbody2D::Body() const {
     if (!body)
-        if (PhysicsSystem* s = PhysicsSystem::Current()) s->MakeBody(const_cast<Rigidbody2D*>(this));
+        if (PhysicsSystem* s = FindService<PhysicsSystem>()) s->MakeBody(const_cast<Rigidbody2D*>(this));
     return body;
 }
 
 void Rigidbody2D::OnEnable() {
     Body();
-    if (PhysicsSystem* s = PhysicsSystem::Current()) s->RefreshBodyEnabled(this);
+    if (PhysicsSystem* s = FindService<PhysicsSystem>()) s->RefreshBodyEnabled(this);
 }
 
 void Rigidbody2D::OnDisable() {
-    if (PhysicsSystem* s = PhysicsSystem::Current()) s->RefreshBodyEnabled(this);
+    if (PhysicsSystem* s = FindService<PhysicsSystem>()) s->RefreshBodyEnabled(this);
 }
 
 void Rigidbody2D::OnDestroy() {
-    if (PhysicsSystem* s = PhysicsSystem::Current()) s->ForgetBody(this);
+    if (PhysicsSystem* s = FindService<PhysicsSystem>()) s->ForgetBody(this);
 }
 
 void Rigidbody2D::ApplyMass() {
@@ -136,7 +136,7 @@ void Rigidbody2D::SetFreezeRotation(bool value) {
 void Rigidbody2D::SetSimulated(bool value) {
     simulated = value;
     Body();
-    if (PhysicsSystem* s = PhysicsSystem::Current()) s->RefreshBodyEnabled(this);
+    if (PhysicsSystem* s = FindService<PhysicsSystem>()) s->RefreshBodyEnabled(this);
 }
 
 void Rigidbody2D::SetDrag(float value) {

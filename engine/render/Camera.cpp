@@ -87,7 +87,7 @@ PictureLayout Camera::Layout(int screenWidth, int screenHeight) const {
 }
 
 PictureLayout Camera::Layout() const {
-    return Layout(Screen::Width(), Screen::Height());
+    return Layout(Screen::Width(services()), Screen::Height(services()));
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {

@@ -1,5 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -53,7 +54,7 @@ void ParticleSystem::Stop() {
 }
 
 void ParticleSystem::Update() {
-    Simulate(Time::deltaTime());
+    Simulate(Time::deltaTime(services()));
 }
 
 void ParticleSystem::Simulate(float seconds) {
@@ -135,7 +136,7 @@ bool ParticleSystem::WorldBounds(Rect& out) const {
     if (particles.empty()) return false;
     if (resolvedName != sprite) {
         resolvedName = sprite;
-        resolved = SpriteSheet::Find(sprite);
+        resolved = SpriteSheet::Find(FindService<Resources>(), sprite);
     }
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
     for (const Particle& p : particles) {

@@ -1,4 +1,6 @@
 #include "engine/render/RenderSystem.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Services.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -17,8 +19,6 @@
 
 namespace eng {
 namespace {
-
-RenderSystem* current = nullptr;
 
 Uint8 ToByte(float v) {
     return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
@@ -44,17 +44,17 @@ RenderSystem::RenderSystem(const RenderSettings& settings)
         screenWidth = std::max(settings.width, 1);
         screenHeight = std::max(settings.height, 1);
     }
-    current = this;
+}
+
+RenderSystem::RenderSystem(SystemHost& owner, const RenderSettings& settings) : RenderSystem(settings) {
+    engine = &owner;
+    provision.Provide(owner.services(), this);
 }
 
 RenderSystem::~RenderSystem() {
-    if (current == this) current = nullptr;
+    if (engine) engine->RemoveSystem(this);
     textures.reset(); // its textures belong to the renderer, which the window destroys
     if (picture) SDL_DestroyTexture(picture);
-}
-
-RenderSystem* RenderSystem::Current() {
-    return current;
 }
 
 void RenderSystem::RefreshScreenSize() {
@@ -157,7 +157,7 @@ void RenderSystem::DrawFrame() {
 
 void RenderSystem::CollectItems() {
     items.clear();
-    auto table = SortingLayers::Current();
+    auto table = SortingLayers::Of(engine ? engine->services().Find<Resources>() : nullptr);
     for (eng::Renderer* renderer : eng::Renderer::Enabled()) {
         DrawItem item{renderer, {}, 0, renderer->SortingOrder(), 0, renderer->CreationIndex()};
         if (!renderer->WorldBounds(item.bounds)) continue;

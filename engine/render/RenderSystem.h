@@ -6,10 +6,11 @@
 // resolution, saves any screenshot asked for, and presents.
 //
 // The app's event pump hands SDL events to HandleEvent: F11 and Alt+Enter toggle fullscreen, and a change of
-// the drawable size is told through onResized. One render system lives at a time, reachable through
-// Current().
+// the drawable size is told through onResized. One render system lives per engine, provided to its
+// world's services while it lives (it is destroyed before the engine).
 
 #include "engine/core/Delegate.h"
+#include "engine/core/Services.h"
 #include "engine/core/System.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Window.h"
@@ -40,12 +41,12 @@ public:
     // Draws at the screen's resolution onto the renderer, after the world; w and h are the screen's size.
     using Overlay = std::function<void(SDL_Renderer* renderer, int w, int h)>;
 
+    // On its own (unit tests of drawing), or the engine's, provided to its world's services.
     explicit RenderSystem(const RenderSettings& settings = {});
+    RenderSystem(SystemHost& engine, const RenderSettings& settings);
     ~RenderSystem() override;
     RenderSystem(const RenderSystem&) = delete;
     RenderSystem& operator=(const RenderSystem&) = delete;
-
-    static RenderSystem* Current();
 
     Window& window() { return *windowPtr; }
     SDL_Renderer* Renderer() const { return windowPtr->Renderer(); }
@@ -104,6 +105,8 @@ private:
     std::vector<DrawItem*> inView; // the current camera's share, in drawing order
     int nextOverlayId = 1;
     RenderStats stats;
+    SystemHost* engine = nullptr;
+    Provision<RenderSystem> provision; // last: withdrawn first
 };
 
 } // namespace eng

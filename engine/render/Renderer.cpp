@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/render/SortingLayers.h"
 
 namespace eng {
@@ -39,7 +40,7 @@ void Renderer::Unlist() {
 }
 
 int Renderer::SortingLayerIndex() const {
-    return SortingLayerIndex(SortingLayers::Current());
+    return SortingLayerIndex(SortingLayers::Of(FindService<Resources>()));
 }
 
 int Renderer::SortingLayerIndex(const std::shared_ptr<const SortingLayers>& table) const {

@@ -67,9 +67,9 @@ std::shared_ptr<SortingLayers> SortingLayers::Load(Resources& resources, const s
     return std::make_shared<SortingLayers>(std::move(names));
 }
 
-std::shared_ptr<const SortingLayers> SortingLayers::Current() {
+std::shared_ptr<const SortingLayers> SortingLayers::Of(Resources* resources) {
     RegisterLoader();
-    if (Resources* resources = Resources::Current())
+    if (resources)
         if (auto table = resources->Get<SortingLayers>(RESOURCE_PATH)) return table;
     static const auto builtIn = std::make_shared<const SortingLayers>();
     return builtIn;

@@ -21,7 +21,7 @@ public:
     explicit SortingLayers(std::vector<std::string> names);
 
     // The resource store's table (loaded once per store); the built-in list when there is no store.
-    static std::shared_ptr<const SortingLayers> Current();
+    static std::shared_ptr<const SortingLayers> Of(Resources* resources);
     static std::shared_ptr<SortingLayers> Load(Resources& resources, const std::string& path);
 
     // Back-to-front position of the layer; an unknown name counts as "Default".

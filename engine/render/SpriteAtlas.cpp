@@ -1,5 +1,7 @@
 #include "engine/render/SpriteAtlas.h"
 
+#include "engine/core/FileLimits.h"
+
 #include <nlohmann/json.hpp>
 
 #include <climits>
@@ -188,14 +190,13 @@ std::optional<SpriteAtlas> SpriteAtlas::Parse(std::string_view json, const std::
 }
 
 std::optional<SpriteAtlas> SpriteAtlas::Load(const std::filesystem::path& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path.string() + ": cannot open the atlas";
+    std::string why;
+    std::optional<std::string> text = ReadBoundedFile(path, MAX_CONTENT_BYTES, &why);
+    if (!text) {
+        error = path.string() + ": cannot read the atlas: " + why;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path.string(), error);
+    return Parse(*text, path.string(), error);
 }
 
 SpriteName SpriteAtlas::SplitName(std::string_view spriteName) {

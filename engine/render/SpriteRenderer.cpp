@@ -1,5 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/SpriteSheet.h"
@@ -17,7 +18,7 @@ void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& t) {
 SpriteRef SpriteRenderer::CurrentSprite() const {
     if (resolvedName != sprite || (!resolved && !sprite.empty())) {
         resolvedName = sprite;
-        resolved = SpriteSheet::Find(sprite);
+        resolved = SpriteSheet::Find(FindService<Resources>(), sprite);
     }
     return resolved;
 }

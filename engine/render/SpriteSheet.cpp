@@ -1,6 +1,8 @@
 #include "engine/render/SpriteSheet.h"
 
+#include "engine/assets/PictureFile.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/FileLimits.h"
 #include "engine/core/Log.h"
 
 #include <SDL_image.h>
@@ -98,7 +100,14 @@ std::shared_ptr<SpriteSheet> SpriteSheet::Load(Resources& resources, const std::
             Log::Error("SpriteSheet: " + error + "; drawing a placeholder instead");
             return MakePlaceholder(path);
         }
-        picture = atlasFile->parent_path() / atlas->Image();
+        auto image = resources.ResolveBeside(path, atlas->Image());
+        if (!image) {
+            Log::Error("SpriteSheet: " + atlasFile->string() + ": the image \"" +
+                       ShortExcerpt(atlas->Image()) +
+                       "\" is not a file beside the atlas inside the resource root; drawing a placeholder");
+            return MakePlaceholder(path);
+        }
+        picture = *image;
     } else if (auto png = resources.Resolve(path, {".png"})) {
         picture = *png;
     } else {
@@ -106,10 +115,10 @@ std::shared_ptr<SpriteSheet> SpriteSheet::Load(Resources& resources, const std::
                    ".json under " + resources.Root().string() + "); drawing a magenta placeholder");
         return MakePlaceholder(path);
     }
-    SurfacePtr surface = ToArgb(IMG_Load(picture.string().c_str()));
+    std::string error;
+    SurfacePtr surface = ToArgb(LoadPicture(picture, error));
     if (!surface) {
-        Log::Error("SpriteSheet: cannot read the picture " + picture.string() + ": " + IMG_GetError() +
-                   "; drawing a magenta placeholder");
+        Log::Error("SpriteSheet: " + error + "; drawing a magenta placeholder");
         return MakePlaceholder(path);
     }
     return FromSurface(path, std::move(surface), atlas ? &*atlas : nullptr);
@@ -139,11 +148,10 @@ void SpriteSheet::RegisterLoader() {
     (void)registered;
 }
 
-SpriteRef SpriteSheet::Find(std::string_view spriteName) {
+SpriteRef SpriteSheet::Find(Resources* resources, std::string_view spriteName) {
     if (spriteName.empty()) return {};
     RegisterLoader();
     SpriteName name = SpriteAtlas::SplitName(spriteName);
-    Resources* resources = Resources::Current();
     std::shared_ptr<SpriteSheet> sheet = resources ? resources->Get<SpriteSheet>(name.sheet) : nullptr;
     if (!sheet) {
         if (FirstReport(spriteName))

@@ -32,9 +32,9 @@ public:
     // Makes Resources::Get<SpriteSheet>(path) load sheets; safe to call more than once.
     static void RegisterLoader();
 
-    // A sprite by its full name through the current resource store. A missing sheet or frame gives the
-    // placeholder (one error for each name); an empty name gives an empty reference.
-    static SpriteRef Find(std::string_view spriteName);
+    // A sprite by its full name through a resource store (a component's: FindService<Resources>()). A missing
+    // sheet or frame gives the placeholder (one error for each name); an empty name gives an empty reference.
+    static SpriteRef Find(Resources* resources, std::string_view spriteName);
 
     const std::string& Path() const { return path; }
     bool IsPlaceholder() const { return placeholder; }

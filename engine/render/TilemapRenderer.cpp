@@ -1,5 +1,6 @@
 #include "engine/render/TilemapRenderer.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteSheet.h"
@@ -74,7 +75,7 @@ const SpriteRef& TilemapRenderer::Resolve(std::uint16_t tile) {
     PaletteEntry& e = palette[tile - 1];
     // Sprites are looked up on the first draw, so a map that is never drawn never loads its pictures.
     if (!e.isResolved) {
-        e.resolved = SpriteSheet::Find(e.sprite);
+        e.resolved = SpriteSheet::Find(FindService<Resources>(), e.sprite);
         e.isResolved = true;
     }
     return e.resolved;

@@ -12,10 +12,8 @@ namespace eng {
 namespace {
 Engine* current = nullptr;
 } // namespace
-
 Engine::Engine(EngineConfig c) : config(std::move(c)) {
     current = this;
-    Time::Bind(&clockState);
     Random::SeedAll(config.seed);
     resourcesPtr = std::make_unique<Resources>(config.assetsRoot);
     worldPtr = std::make_unique<World>();
@@ -34,15 +32,18 @@ Engine::~Engine() {
     // Objects go first (their OnDestroy may still write settings), then the store is flushed.
     scenesPtr.reset();
     worldPtr.reset();
-    if (!config.dataDir.empty()) storePtr->Flush();
+    if (!config.dataDir.empty()) storePtr->FlushAtExit();
     storePtr.reset();
     resourcesPtr.reset();
-    Time::Bind(nullptr);
     if (current == this) current = nullptr;
 }
 
 Engine* Engine::Current() {
     return current;
+}
+
+Services& Engine::services() {
+    return worldPtr->GetServices();
 }
 
 void Engine::AddSystem(ISystem* system) {
@@ -75,7 +76,7 @@ void Engine::RunFrame() {
     scenesPtr->ProcessPendingLoad();
     each(&ISystem::EndFrame);
     // Saves and settings reach the disk at the end of the frame that changed them.
-    if (!config.dataDir.empty() && storePtr->IsDirty()) storePtr->Flush();
+    if (!config.dataDir.empty() && storePtr->IsDirty()) storePtr->FlushWhenDue();
     each(&ISystem::Render);
 }
 

@@ -22,6 +22,7 @@ class World;
 class Resources;
 class SceneManager;
 class Store;
+class Services;
 
 struct EngineConfig {
     std::filesystem::path assetsRoot;
@@ -30,26 +31,30 @@ struct EngineConfig {
     std::uint64_t seed = 1;
 };
 
-class Engine {
+class Engine : public SystemHost {
 public:
     explicit Engine(EngineConfig config);
-    ~Engine();
+    ~Engine() override;
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine that is running (one at a time); null outside.
+    // The engine that was made last and still lives; null outside. Only the game's run-wide statics that
+    // have no world to ask yet (the language, the save records, the effect table) read it: engine code and
+    // components reach their systems through their world's services.
     static Engine* Current();
 
-    World& world() { return *worldPtr; }
+    World& world() override { return *worldPtr; }
+    Services& services() override;
     Clock& clock() { return clockState; }
     Resources& resources() { return *resourcesPtr; }
     SceneManager& scenes() { return *scenesPtr; }
     Store& store() { return *storePtr; }
     const EngineConfig& Config() const { return config; }
 
-    // Systems are called in the order added; the engine does not own them.
-    void AddSystem(ISystem* system);
-    void RemoveSystem(ISystem* system);
+    // Systems are called in the order added; the engine does not own them. A system provides itself to the
+    // world's services when it is made for this engine, and must be destroyed before the engine.
+    void AddSystem(ISystem* system) override;
+    void RemoveSystem(ISystem* system) override;
 
     void RunFrame();
     // Runs frames until Quit or the count is reached (count < 0: no limit).

@@ -14,8 +14,8 @@ float Axis(bool negative, bool positive) {
 } // namespace
 
 Vec2 KeyPusher::CurrentPush() const {
-    return {force.x * Axis(Input::GetKey(SDLK_LEFT), Input::GetKey(SDLK_RIGHT)),
-            force.y * Axis(Input::GetKey(SDLK_DOWN), Input::GetKey(SDLK_UP))};
+    return {force.x * Axis(Input::GetKey(services(), SDLK_LEFT), Input::GetKey(services(), SDLK_RIGHT)),
+            force.y * Axis(Input::GetKey(services(), SDLK_DOWN), Input::GetKey(services(), SDLK_UP))};
 }
 
 void KeyPusher::FixedUpdate() {

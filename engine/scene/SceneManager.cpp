@@ -1,6 +1,7 @@
 #include "engine/scene/SceneManager.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/core/FileLimits.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -35,7 +36,7 @@ void SceneManager::LoadScene(const std::string& name) {
 std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(const std::string& name) {
     auto async = std::make_shared<AsyncLoad>();
     async->scene = Resolve(name);
-    pending = Pending{async->scene, async, Time::frameCount()};
+    pending = Pending{async->scene, async, Time::frameCount(world.GetServices())};
     return async;
 }
 
@@ -54,10 +55,12 @@ void SceneManager::MarkPersistent(GameObject* object) {
 void SceneManager::ProcessPendingLoad() {
     if (!pending) return;
     // A background load finishes on the frame after it was asked for.
-    if (pending->async && pending->frameAsked >= 0 && pending->frameAsked == Time::frameCount()) return;
+    if (pending->async && pending->frameAsked >= 0 &&
+        pending->frameAsked == Time::frameCount(world.GetServices()))
+        return;
     Pending p = *pending;
     pending.reset();
-    LoadNow(p.scene);
+    if (!LoadNow(p.scene)) loadFailed(p.scene, lastLoadError);
     if (p.async) {
         p.async->isDone = true;
         p.async->completed();
@@ -68,11 +71,13 @@ bool SceneManager::LoadNow(const std::string& name) {
     auto json = resources.LoadJson(ScenePath(name));
     std::string file = ScenePath(name) + ".json";
     if (!json) {
+        lastLoadError = file + ": missing or not valid JSON";
         Log::Error("SceneManager: cannot load scene \"" + name + "\"");
         return false;
     }
     if (!json->is_object() || !json->contains("objects") || !(*json)["objects"].is_array()) {
-        Log::Error(file + ": a scene is {\"objects\": [...]}");
+        lastLoadError = file + ": a scene is {\"objects\": [...]}";
+        Log::Error(lastLoadError);
         return false;
     }
     // Check every object first, so a broken scene never replaces a working one half-built.
@@ -81,9 +86,9 @@ bool SceneManager::LoadNow(const std::string& name) {
     for (auto& node : (*json)["objects"])
         nodes.push_back(Template::FromJson(resources, node, file, errors));
     if (!errors.empty()) {
-        for (auto& e : errors)
-            Log::Error(e);
+        LogErrorsOfFile(errors, file);
         Log::Error("SceneManager: scene \"" + name + "\" not loaded");
+        lastLoadError = errors.front();
         return false;
     }
 

@@ -41,6 +41,8 @@ public:
     // Loads a scene right now (the engine's first scene, tests). False when the file is missing or broken:
     // the current scene then stays.
     bool LoadNow(const std::string& name);
+    // Why the last load failed, naming the file ("Scenes/Game.json: ...").
+    const std::string& LastLoadError() const { return lastLoadError; }
 
     void MarkPersistent(GameObject* object);
 
@@ -48,6 +50,9 @@ public:
     void ProcessPendingLoad();
 
     MulticastDel<const std::string&> sceneLoaded;
+    // A load asked for with LoadScene or LoadSceneAsync failed: the scene's name, and what was wrong (naming
+    // the file). The current scene stays; whoever listens decides where the run goes instead.
+    MulticastDel<const std::string&, const std::string&> loadFailed;
 
 private:
     struct Pending {
@@ -61,6 +66,7 @@ private:
     Resources& resources;
     std::optional<Pending> pending;
     std::optional<std::string> firstLoadReplacement;
+    std::string lastLoadError; // why the last LoadNow failed
 };
 
 } // namespace eng

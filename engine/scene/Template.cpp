@@ -22,7 +22,10 @@ constexpr int MAX_NESTING = 16;
 
 class Builder {
 public:
-    Builder(World& w, Resources& r, std::string f) : world(w), resources(r) { ctx.file = std::move(f); }
+    Builder(World& w, Resources& r, std::string f) : world(w), resources(r) {
+        ctx.file = std::move(f);
+        ctx.resources = &r;
+    }
 
     FieldContext ctx;
     std::vector<std::string> errors;
@@ -270,9 +273,14 @@ std::shared_ptr<const Template> Template::Load(Resources& resources, const std::
 
 GameObject* Template::Instantiate(World& world, std::optional<Vec3> position, GameObject* parent,
                                   const Json* overrides) const {
-    Resources* resources = Resources::Current();
+    Resources* resources = world.GetServices().Find<Resources>();
     if (!resources) return nullptr;
-    Builder builder(world, *resources, file);
+    return Instantiate(world, *resources, position, parent, overrides);
+}
+
+GameObject* Template::Instantiate(World& world, Resources& resources, std::optional<Vec3> position,
+                                  GameObject* parent, const Json* overrides) const {
+    Builder builder(world, resources, file);
     world.BeginConstruction();
     GameObject* root = builder.Build(tree, parent, 0);
     if (root && overrides) {
@@ -294,8 +302,9 @@ GameObject* Template::Instantiate(World& world, std::optional<Vec3> position, Ga
     return root;
 }
 
-GameObject* Instantiate(const std::string& templatePath, std::optional<Vec3> position, GameObject* parent) {
-    Engine* engine = Engine::Current();
+GameObject* Instantiate(const Services& services, const std::string& templatePath,
+                        std::optional<Vec3> position, GameObject* parent) {
+    Engine* engine = services.Find<Engine>();
     if (!engine) return nullptr;
     // Levels are Tiled maps and instantiate the same way as templates.
     if (IsTiledLevel(engine->resources(), templatePath))

@@ -21,6 +21,7 @@ namespace eng {
 class World;
 class GameObject;
 class Resources;
+class Services;
 
 class Template {
 public:
@@ -37,7 +38,11 @@ public:
 
     // Builds the tree under `parent`; `position` (world) replaces the root's own when given. Fields are set
     // and references resolved before anything awakes.
+    // The world's own resource store loads what the fields name; null when the world has none.
     GameObject* Instantiate(World& world, std::optional<Vec3> position = std::nullopt,
+                            GameObject* parent = nullptr, const Json* overrides = nullptr) const;
+    // With the store given: a level being built for checking, in a scratch world that provides nothing.
+    GameObject* Instantiate(World& world, Resources& resources, std::optional<Vec3> position = std::nullopt,
                             GameObject* parent = nullptr, const Json* overrides = nullptr) const;
 
 private:
@@ -46,10 +51,11 @@ private:
     Json tree;
 };
 
-// Instantiates the template at a resource path in the current engine's world; null (with an error) when the
-// template is missing or broken.
-GameObject* Instantiate(const std::string& templatePath, std::optional<Vec3> position = std::nullopt,
-                        GameObject* parent = nullptr);
+// Instantiates the template at a resource path in the world of the engine the services belong to (a
+// component's: `eng::Instantiate(services(), path)`); null (with an error) when the template is missing or
+// broken, or the services have no engine.
+GameObject* Instantiate(const Services& services, const std::string& templatePath,
+                        std::optional<Vec3> position = std::nullopt, GameObject* parent = nullptr);
 
 // Applies "Component.field" overrides (Tiled properties, a template child's "set") to an object's components.
 // Errors name the file and the property.

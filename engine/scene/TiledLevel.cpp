@@ -1,6 +1,7 @@
 #include "engine/scene/TiledLevel.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/core/FileLimits.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -16,6 +17,7 @@
 #include "engine/tiled/SolidOutlineBuilder.h"
 #include "engine/tiled/TiledMapLoader.h"
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 
@@ -27,6 +29,20 @@ const std::string DEFAULT_SOLID_LAYER = "Ground";
 const std::string DEFAULT_TRIGGER_LAYER = "Default";
 // Prefix of the names object properties are written as, so an id can never be mistaken for an object's name.
 const std::string ID_REFERENCE = "#";
+// A list index in a property name: the list is filled up to it, so a typo of a few digits must not ask for
+// gigabytes. No list a level sets comes near this.
+const size_t MAX_LIST_INDEX = 1024;
+// Farther from the origin than any level reaches, in world units: a coordinate past it is a typo (1e38) that
+// would place the object where no camera and no physics can follow.
+const float MAX_WORLD_COORDINATE = 1.0e6f;
+
+// A plain decimal number below the bound, without leading zeros (a JSON pointer refuses "01").
+bool IsListIndex(const std::string& index) {
+    if (index.empty() || index.size() > 4) return false;
+    if (index.find_first_not_of("0123456789") != std::string::npos) return false;
+    if (index.size() > 1 && index[0] == '0') return false;
+    return std::stoul(index) < MAX_LIST_INDEX;
+}
 
 std::string EscapePointerToken(const std::string& token) {
     std::string out;
@@ -55,13 +71,16 @@ bool SplitOverrideName(const std::string& name, std::string& key, std::string& p
             size_t close = name.find(']', i);
             if (close == std::string::npos || close == i + 1) return false;
             std::string index = name.substr(i + 1, close - i - 1);
-            if (index.find_first_not_of("0123456789") != std::string::npos) return false;
+            if (!IsListIndex(index)) return false;
             pointer += "/" + index;
             i = close + 1;
         } else if (name[i] == '.') {
             size_t next = name.find_first_of(".[", i + 1);
             if (next == i + 1) return false;
-            pointer += "/" + EscapePointerToken(name.substr(i + 1, next - i - 1));
+            const std::string member = name.substr(i + 1, next - i - 1);
+            // A member is a field's name; a number there ("size.0") would read as a list index unbounded.
+            if (member.find_first_not_of("0123456789") == std::string::npos) return false;
+            pointer += "/" + EscapePointerToken(member);
             i = next == std::string::npos ? name.size() : next;
         } else {
             return false;
@@ -87,7 +106,42 @@ Json PropertyValue(const TiledProperty& p) {
         p.value);
 }
 
-// The `Component.field...` properties as overrides; other names are the scheme's own and are skipped.
+// Sets one property into the overrides; false when it clashes with one set before (`size` and `size[0]`,
+// `size[0]` and `size.x`, the same name twice), which leaves the overrides as they were. Each step of the
+// pointer must meet what an earlier property made there: a list for an index, a record for a member.
+bool AddOverride(Json& overrides, const std::string& key, const std::string& pointer, const Json& value) {
+    if (pointer.empty()) {
+        if (overrides.contains(key)) return false;
+        overrides[key] = value;
+        return true;
+    }
+    Json changed = overrides.contains(key) ? overrides[key] : Json();
+    Json* at = &changed;
+    try {
+        const Json::json_pointer path(pointer);
+        std::vector<std::string> steps;
+        for (Json::json_pointer rest = path; !rest.empty(); rest.pop_back())
+            steps.insert(steps.begin(), rest.back());
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            // SplitOverrideName writes an index only from [n]; a member is never all digits and bare.
+            const bool index =
+                !steps[i].empty() && steps[i].find_first_not_of("0123456789") == std::string::npos;
+            if (at->is_null()) *at = index ? Json::array() : Json::object();
+            if (index != at->is_array() || (!index && !at->is_object())) return false;
+            Json& next = index ? (*at)[std::stoul(steps[i])] : (*at)[steps[i]];
+            at = &next;
+        }
+    } catch (const Json::exception&) {
+        return false;
+    }
+    if (!at->is_null()) return false;
+    *at = value;
+    overrides[key] = std::move(changed);
+    return true;
+}
+
+// The `Component.field...` properties as overrides; other names are the scheme's own and are skipped. A name
+// that cannot be read or clashes with another is an error, and the object is built without it.
 Json CollectOverrides(const TiledProperties& properties, const std::string& where,
                       std::vector<std::string>& errors) {
     Json overrides = Json::object();
@@ -95,14 +149,14 @@ Json CollectOverrides(const TiledProperties& properties, const std::string& wher
         if (p.name.find('.') == std::string::npos) continue;
         std::string key, pointer;
         if (!SplitOverrideName(p.name, key, pointer)) {
-            errors.push_back(where + ": property \"" + p.name + "\" is not Component.field[index].member");
+            errors.push_back(where + ": property \"" + p.name +
+                             "\" is not Component.field[index].member (an index is a number below " +
+                             std::to_string(MAX_LIST_INDEX) + "); it is left out");
             continue;
         }
-        Json& slot = overrides[key];
-        if (pointer.empty())
-            slot = PropertyValue(p);
-        else
-            slot[Json::json_pointer(pointer)] = PropertyValue(p);
+        if (!AddOverride(overrides, key, pointer, PropertyValue(p)))
+            errors.push_back(where + ": property \"" + p.name +
+                             "\" clashes with another property of the same field; it is left out");
     }
     return overrides;
 }
@@ -116,6 +170,7 @@ public:
     LevelBuilder(World& w, Resources& r, const TiledMap& m, std::string f)
         : world(w), resources(r), map(m), coords(m.Coordinates()) {
         ctx.file = std::move(f);
+        ctx.resources = &r;
     }
 
     GameObject* Build(const std::string& name, GameObject* parent);
@@ -259,6 +314,13 @@ GameObject* LevelBuilder::BuildTrigger(const TiledObject& object) {
 }
 
 void LevelBuilder::BuildObject(const TiledObject& object, const TiledLayer& layer) {
+    const Vec2 at = Anchor(object, layer.offset);
+    if (!(std::fabs(at.x) <= MAX_WORLD_COORDINATE && std::fabs(at.y) <= MAX_WORLD_COORDINATE)) {
+        errors.push_back(Where(object) + ": its position lies farther than " +
+                         std::to_string(static_cast<long>(MAX_WORLD_COORDINATE)) +
+                         " units from the origin; the object is left out");
+        return;
+    }
     GameObject* o = nullptr;
     bool trigger = object.type.empty() && object.shape == TiledObjectShape::Rectangle &&
                    object.properties.GetBool("trigger");
@@ -273,14 +335,13 @@ void LevelBuilder::BuildObject(const TiledObject& object, const TiledLayer& laye
             errors.push_back(Where(object) + ": no template \"" + object.type + "\"; the object is left out");
             return;
         }
-        o = t->Instantiate(world, std::nullopt, root);
+        o = t->Instantiate(world, resources, std::nullopt, root);
         if (!o) {
             errors.push_back(Where(object) + ": template \"" + object.type + "\" could not be built");
             return;
         }
         if (!object.name.empty()) o->SetName(object.name);
     }
-    Vec2 at = Anchor(object, layer.offset);
     o->transform().SetLocalPosition(Vec3{at.x, at.y, o->transform().LocalPosition().z});
     if (object.rotation != 0) o->transform().SetLocalRotation(coords.ObjectRotation(object));
     if (!object.visible || !layer.visible) o->SetActive(false);
@@ -326,8 +387,7 @@ GameObject* LevelBuilder::Build(const std::string& name, GameObject* parent) {
         return nullptr;
     };
     ctx.RunDeferred();
-    for (auto& e : errors)
-        Log::Error(e);
+    LogErrorsOfFile(errors, ctx.file);
     world.EndConstruction();
     return root;
 }
@@ -351,7 +411,19 @@ GameObject* InstantiateTiledLevel(World& world, Resources& resources, const std:
                                   std::optional<Vec3> position, GameObject* parent) {
     auto file = resources.Resolve(path, {MAP_EXTENSION});
     if (!file) return nullptr;
-    TiledLoadResult loaded = LoadTiledMap(file->string());
+    // Tile sets are read through the resource root like everything else content names: a map's `source`
+    // of "../../etc/passwd" reads nothing.
+    const std::filesystem::path resourceRoot = resources.Root().lexically_normal();
+    const TiledFileReader insideRoot = [&](const std::string& tileset) -> std::optional<std::string> {
+        std::string relative = std::filesystem::path(tileset)
+                                   .lexically_normal()
+                                   .lexically_relative(resourceRoot)
+                                   .generic_string();
+        auto found = resources.Resolve(relative, {""});
+        if (!found) return std::nullopt;
+        return ReadBoundedFile(*found, MAX_MAP_BYTES);
+    };
+    TiledLoadResult loaded = LoadTiledMap(file->string(), insideRoot);
     if (!loaded) return nullptr; // the loader has logged what is wrong
     std::string name = std::filesystem::path(path).filename().string();
     GameObject* root = BuildTiledLevel(world, resources, *loaded.map, name, path + MAP_EXTENSION, parent);

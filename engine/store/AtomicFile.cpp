@@ -1,5 +1,7 @@
 #include "engine/store/AtomicFile.h"
 
+#include "engine/core/FileLimits.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -159,25 +161,8 @@ bool WriteFileAtomic(const fs::path& path, std::string_view data, std::string* e
     return SyncFolder(FolderOf(path), error);
 }
 
-std::optional<std::string> ReadFile(const fs::path& path, std::string* error) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.IsOpen()) {
-        SetError(error, "cannot open " + path.string() + ": " + ErrnoText(errno));
-        return std::nullopt;
-    }
-    std::string text;
-    char buffer[16384];
-    for (;;) {
-        ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            SetError(error, "cannot read " + path.string() + ": " + ErrnoText(errno));
-            return std::nullopt;
-        }
-        if (got == 0) break;
-        text.append(buffer, static_cast<size_t>(got));
-    }
-    return text;
+std::optional<std::string> ReadFile(const fs::path& path, std::string* error, int* errorNumber) {
+    return ReadBoundedFile(path, MAX_STORE_BYTES, error, errorNumber);
 }
 
 fs::path KeepAside(const fs::path& path, std::string* error) {

@@ -14,8 +14,11 @@ namespace eng {
 // why. Temporary files left by writers that were killed are swept away, so they never pile up.
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view data, std::string* error);
 
-// The whole file, or nothing with `error` (when given) naming the file and the reason.
-std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* error);
+// The whole file, or nothing with `error` (when given) naming the file and the reason; only a regular file of
+// at most MAX_STORE_BYTES is read (a FIFO or a device is refused without blocking).
+// `errorNumber` as for ReadBoundedFile.
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* error,
+                                    int* errorNumber = nullptr);
 
 // Renames a file that could not be used to `<name>.corrupt-<YYYYMMDD-HHMMSS>` (with `-2`, `-3`... when that
 // exists) so that nothing ever overwrites it. Returns the new path, or an empty path (with `error`) when the

@@ -1,15 +1,19 @@
 #include "engine/store/Store.h"
 
+#include "engine/core/FileLimits.h"
 #include "engine/core/Log.h"
 #include "engine/store/AtomicFile.h"
 
+#include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <system_error>
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -23,6 +27,11 @@ constexpr const char* KEYS_MEMBER = "keys";
 constexpr const char* STRING_TAG = "string";
 constexpr const char* INT_TAG = "int";
 constexpr const char* FLOAT_TAG = "float";
+// After a failed save the next try waits this long, twice as long after each further failure, up to the most.
+constexpr std::chrono::milliseconds FIRST_RETRY{500};
+constexpr std::chrono::milliseconds LONGEST_RETRY{30000};
+// Entries dropped from one file past this many are only counted, so a damaged file cannot flood the log.
+constexpr int MAX_REPORTED_DROPS = static_cast<int>(MAX_ERRORS_PER_FILE);
 
 std::string Quote(std::string_view text) {
     return json(text).dump();
@@ -112,6 +121,17 @@ std::optional<std::variant<std::string, int32_t, float>> ParseEntry(const json& 
     return std::nullopt;
 }
 
+// The system's reason at the end of an error ("cannot write /x/store.json: No space left on device"): the
+// few words a player can act on, and the same for every try that fails the same way.
+std::string ReasonOf(const std::string& error) {
+    const std::size_t colon = error.rfind(": ");
+    return colon == std::string::npos ? error : error.substr(colon + 2);
+}
+
+bool IsPermissionError(int errorNumber) {
+    return errorNumber == EACCES || errorNumber == EPERM;
+}
+
 } // namespace
 
 template <typename T> const T* Store::Find(std::string_view key) const {
@@ -186,13 +206,12 @@ std::vector<std::string> Store::Keys() const {
 
 bool Store::Flush() {
     if (!dirty) return true;
-    if (mustKeepFileAside && !KeepPendingFileAside()) return false;
+    if (savingOff) return false; // said once, when the file could not be read
+    std::string error;
+    if (mustKeepFileAside && !KeepPendingFileAside(error)) return SaveFailed(error);
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-    if (ec) {
-        Log::Error("store: cannot save " + file.string() + ": cannot make its folder: " + ec.message());
-        return false;
-    }
+    if (ec) return SaveFailed("cannot make the folder of " + file.string() + ": " + ec.message());
     std::string text = "{\n  " + Quote(VERSION_MEMBER) + ": " + std::to_string(FORMAT_VERSION) + ",\n  " +
                        Quote(KEYS_MEMBER) + ": {";
     const char* separator = "\n";
@@ -201,18 +220,57 @@ bool Store::Flush() {
         separator = ",\n";
     }
     text += values.empty() ? "}\n}\n" : "\n  }\n}\n";
-    std::string error;
-    if (!WriteFileAtomic(file, text, &error)) {
-        Log::Error("store: cannot save " + file.string() + ": " + error);
-        return false;
-    }
+    if (!WriteFileAtomic(file, text, &error)) return SaveFailed(error);
+    if (!problem.empty()) Log::Info("store: " + file.string() + " saved again");
+    problem.clear();
+    backoff = std::chrono::milliseconds(0);
     dirty = false;
     return true;
+}
+
+bool Store::SaveFailed(const std::string& error) {
+    const std::string reason = ReasonOf(error);
+    if (reason != problem)
+        Log::Error("store: cannot save " + file.string() + ": " + error + "; trying again later");
+    problem = reason;
+    backoff = std::clamp(backoff * 2, FIRST_RETRY, LONGEST_RETRY);
+    nextTry = std::chrono::steady_clock::now() + backoff;
+    return false;
+}
+
+bool Store::FlushWhenDue() {
+    if (!dirty) return true;
+    if (savingOff || (!problem.empty() && std::chrono::steady_clock::now() < nextTry)) return false;
+    return Flush();
+}
+
+bool Store::FlushAtExit() {
+    if (!dirty) return true;
+    const bool failedBefore = !problem.empty();
+    if (Flush()) {
+        if (failedBefore) Log::Info("store: the progress of this run was saved at exit after all");
+        return true;
+    }
+    Log::Error("store: the progress of this run could not be saved at exit: " +
+               (problem.empty() ? std::string("saving is off") : problem));
+    return false;
+}
+
+void Store::TurnSavingOff(const std::string& what, const std::string& reason) {
+    savingOff = true;
+    problem = reason;
+    Log::Error("store: " + what +
+               "; the file is not damaged, so it stays where it is, and this run saves "
+               "nothing rather than replace it");
 }
 
 void Store::Load() {
     std::error_code ec;
     bool exists = fs::exists(file, ec);
+    if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted) {
+        TurnSavingOff("cannot reach " + file.string() + ": " + ec.message(), ec.message());
+        return;
+    }
     if (ec) {
         // Whatever is there may be the player's data: it is neither read nor replaced until it can be moved.
         Log::Error("store: cannot reach " + file.string() + ": " + ec.message() + "; the store starts empty");
@@ -221,7 +279,12 @@ void Store::Load() {
     }
     if (!exists) return;
     std::string error;
-    std::optional<std::string> text = ReadFile(file, &error);
+    int errorNumber = 0;
+    std::optional<std::string> text = ReadFile(file, &error, &errorNumber);
+    if (!text && IsPermissionError(errorNumber)) {
+        TurnSavingOff(error, std::error_code(errorNumber, std::generic_category()).message());
+        return;
+    }
     if (!text) {
         KeepFileAside(error);
         return;
@@ -235,7 +298,7 @@ void Store::LoadText(const std::string& text) {
         doc = json::parse(text);
     } catch (const json::exception& e) {
         // Syntax errors name the line; a number too large for a double is reported as out of range instead.
-        KeepFileAside(file.string() + " is not valid JSON: " + e.what());
+        KeepFileAside(file.string() + " is not valid JSON: " + ShortParseError(e.what()));
         return;
     }
     if (!doc.is_object()) {
@@ -256,8 +319,8 @@ void Store::LoadText(const std::string& text) {
     int dropped = 0;
     for (const auto& [name, member] : doc.items()) {
         if (name == VERSION_MEMBER || name == KEYS_MEMBER) continue;
-        Log::Warning("store: " + file.string() + ": unknown member " + Quote(name) + " dropped");
-        ++dropped;
+        if (dropped++ < MAX_REPORTED_DROPS)
+            Log::Warning("store: " + file.string() + ": unknown member " + Quote(name) + " dropped");
     }
     for (const auto& [key, entry] : keys->items()) {
         std::string why;
@@ -265,16 +328,22 @@ void Store::LoadText(const std::string& text) {
             values.emplace(key, std::move(*value));
             continue;
         }
-        Log::Warning("store: " + file.string() + ": key " + Quote(key) + " dropped: " + why);
-        ++dropped;
+        if (dropped++ < MAX_REPORTED_DROPS)
+            Log::Warning("store: " + file.string() + ": key " + Quote(key) + " dropped: " + why);
     }
     if (dropped == 0) return;
+    if (dropped > MAX_REPORTED_DROPS)
+        Log::Warning("store: " + file.string() + ": " + std::to_string(dropped - MAX_REPORTED_DROPS) +
+                     " more entries dropped, not shown one by one");
     // The next flush would lose what was dropped, so the original is kept and the rest saved anew.
     dirty = true;
     mustKeepFileAside = true;
-    if (KeepPendingFileAside())
+    std::string error;
+    if (KeepPendingFileAside(error))
         Log::Warning("store: " + file.string() + ": loaded without " + std::to_string(dropped) +
                      " unreadable entries");
+    else
+        Log::Error("store: " + error);
 }
 
 void Store::KeepFileAside(const std::string& reason) {
@@ -289,18 +358,18 @@ void Store::KeepFileAside(const std::string& reason) {
     Log::Error("store: " + reason + "; kept aside as " + kept.string() + "; the store starts empty");
 }
 
-bool Store::KeepPendingFileAside() {
+bool Store::KeepPendingFileAside(std::string& error) {
     std::error_code ec;
     bool exists = fs::exists(file, ec);
     if (ec) {
-        Log::Error("store: will not save " + file.string() + ": cannot tell what is there: " + ec.message());
+        error = "will not overwrite " + file.string() + ": cannot tell what is there: " + ec.message();
         return false;
     }
     if (exists) {
-        std::string error;
-        fs::path kept = KeepAside(file, &error);
+        std::string why;
+        fs::path kept = KeepAside(file, &why);
         if (kept.empty()) {
-            Log::Error("store: will not overwrite " + file.string() + ", which was not loaded: " + error);
+            error = "will not overwrite " + file.string() + ", which was not loaded: " + why;
             return false;
         }
         Log::Warning("store: kept the earlier " + file.string() + " aside as " + kept.string());

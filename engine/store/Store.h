@@ -14,6 +14,7 @@
 // empty; entries of the wrong type are dropped with a warning and the file is kept aside as well, so that
 // nothing the player had is lost silently. Not thread-safe: one owner reads and writes it.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -50,8 +51,22 @@ public:
 
     // Writes the file atomically when something changed since the last load or flush. Returns false and logs
     // an error when it could not; the changes then stay pending for the next try.
+    // A failure is logged once for each reason, not once for each try.
     bool Flush();
+    // Flush, but after a failure not before a back-off has passed (half a second, doubling up to half a
+    // minute), so a disk that keeps refusing is not asked every frame. False while changes are pending.
+    bool FlushWhenDue();
+    // The last try at the end of a run: flushes, and says in the log whether the run's progress was kept.
+    bool FlushAtExit();
     bool IsDirty() const { return dirty; }
+
+    // Why saving fails, in a few words for the player ("No space left on device"); empty while saves reach
+    // the disk.
+    const std::string& SaveProblem() const { return problem; }
+    // The file is there but could not be read for lack of permission (left by a run as another user, say). It
+    // is not damaged, so it stays where it is, and this store never writes: a save would replace it with a
+    // store that lacks everything in it. SaveProblem() says why.
+    bool SavingOff() const { return savingOff; }
 
     std::vector<std::string> Keys() const;
     const std::filesystem::path& File() const { return file; }
@@ -62,7 +77,9 @@ private:
     void Load();
     void LoadText(const std::string& text);
     void KeepFileAside(const std::string& reason);
-    bool KeepPendingFileAside();
+    bool KeepPendingFileAside(std::string& error);
+    void TurnSavingOff(const std::string& what, const std::string& reason);
+    bool SaveFailed(const std::string& error);
     void Put(std::string_view key, Value value);
     template <typename T> const T* Find(std::string_view key) const;
 
@@ -71,6 +88,10 @@ private:
     bool dirty = false;
     // The file on disk holds data this store did not load; it must be moved away before a flush replaces it.
     bool mustKeepFileAside = false;
+    bool savingOff = false;
+    std::string problem;
+    std::chrono::steady_clock::time_point nextTry{};
+    std::chrono::milliseconds backoff{0};
 };
 
 } // namespace eng

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <utility>
 
 namespace eng {
 namespace {
@@ -47,7 +50,9 @@ class LineBreaker {
 public:
     LineBreaker(const std::vector<Glyph>& glyphs_, const std::vector<TextRun>& runs_, int size_,
                 const ITextMeasurer& measurer_)
-        : glyphs(glyphs_), runs(runs_), size(size_), measurer(measurer_) {}
+        : glyphs(glyphs_), runs(runs_), size(size_), measurer(measurer_) {
+        EstimateWidths();
+    }
 
     // Width of glyphs [from, to), measured run by run so that each run is measured in its own weight.
     int Width(std::size_t from, std::size_t to) const {
@@ -87,7 +92,8 @@ public:
                 while (wordEnd < end && !IsSpace(glyphs[wordEnd]))
                     ++wordEnd;
                 const std::size_t visibleEnd = TrimTrailingSpaces(lineStart, wordEnd);
-                if (maxWidth <= 0 || Width(lineStart, visibleEnd) <= maxWidth) {
+                if (maxWidth <= 0 || (!SurelyWider(lineStart, visibleEnd, maxWidth) &&
+                                      Width(lineStart, visibleEnd) <= maxWidth)) {
                     lineEnd = wordEnd;
                     scan = wordEnd;
                     continue;
@@ -108,18 +114,58 @@ public:
     bool BrokeWord() const { return brokeWord; }
 
 private:
-    // The longest start of [from, to) that fits; at least one glyph, so that breaking always moves on.
+    // The longest start of [from, to) that fits; at least one glyph, so that breaking always moves on. Found
+    // by halving, among the starts not surely too wide, so a long word costs a few measurements a line.
     std::size_t BreakInsideWord(std::size_t from, std::size_t to, int maxWidth) const {
-        std::size_t end = from + 1;
-        while (end < to && Width(from, end + 1) <= maxWidth)
-            ++end;
-        return end;
+        std::size_t low = from + 1; // fits, or is taken anyway
+        std::size_t high = std::min(to, FirstSurelyWider(from, maxWidth));
+        while (low < high) {
+            const std::size_t middle = low + (high - low + 1) / 2;
+            if (Width(from, middle) <= maxWidth)
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        return low;
+    }
+
+    // Every glyph measured alone (once per distinct glyph), summed from the start: a line's width is close to
+    // the sum of its glyphs' (kerning moves it by a little), so far past the box it is surely too wide
+    // without measuring the whole line. That keeps breaking linear in the length of the text.
+    void EstimateWidths() {
+        std::map<std::pair<char32_t, bool>, int> alone;
+        sums.assign(glyphs.size() + 1, 0);
+        for (std::size_t i = 0; i < glyphs.size(); ++i) {
+            const bool bold = runs[static_cast<std::size_t>(glyphs[i].run)].bold;
+            auto [it, added] = alone.try_emplace({glyphs[i].c, bold}, 0);
+            if (added) {
+                std::string piece;
+                Utf8::Append(piece, glyphs[i].c);
+                it->second = std::max(0, measurer.Advance(piece, size, bold));
+            }
+            sums[i + 1] = sums[i] + it->second;
+        }
+    }
+
+    // Twice the box and a glyph more: no kerning takes back that much.
+    std::int64_t SurelyWiderThan(int maxWidth) const { return 2LL * maxWidth + size; }
+
+    bool SurelyWider(std::size_t from, std::size_t to, int maxWidth) const {
+        return sums[to] - sums[from] > SurelyWiderThan(maxWidth);
+    }
+
+    // The first end past `from` at which [from, end) is surely too wide (or the end of the text).
+    std::size_t FirstSurelyWider(std::size_t from, int maxWidth) const {
+        auto at = std::upper_bound(sums.begin() + static_cast<std::ptrdiff_t>(from), sums.end(),
+                                   sums[from] + SurelyWiderThan(maxWidth));
+        return at == sums.end() ? glyphs.size() : static_cast<std::size_t>(at - sums.begin());
     }
 
     const std::vector<Glyph>& glyphs;
     const std::vector<TextRun>& runs;
     int size;
     const ITextMeasurer& measurer;
+    std::vector<std::int64_t> sums; // sums[i]: the estimated width of glyphs [0, i)
     bool brokeWord = false;
 };
 

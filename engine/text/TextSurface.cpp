@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -35,7 +36,7 @@ float Unit(std::uint32_t byte) {
 }
 
 std::uint32_t Byte(float unit) {
-    return static_cast<std::uint32_t>(std::clamp(unit, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return static_cast<std::uint32_t>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255.0f));
 }
 
 // Straight-alpha "over": `color` with coverage `alpha` on top of the ARGB pixel.

@@ -1,5 +1,7 @@
 #include "engine/tiled/TiledJsonReader.h"
 
+#include "engine/core/FileLimits.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -155,7 +157,9 @@ nlohmann::json ParseTiledJson(std::string_view text, const std::string& file) {
     } catch (const nlohmann::json::parse_error& e) {
         const std::size_t end = std::min<std::size_t>(e.byte, text.size());
         const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n');
-        throw TiledFormatError(file + ":" + std::to_string(line) + ": not valid JSON (" + e.what() + ")");
+        // The parser's message quotes what it last read, which may be a whole line of someone else's file.
+        throw TiledFormatError(file + ":" + std::to_string(line) + ": not valid JSON (" +
+                               ShortParseError(e.what()) + ")");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/tiled/TiledMapLoader.h"
 
+#include "engine/core/FileLimits.h"
 #include "engine/core/Log.h"
 #include "engine/tiled/TiledJsonReader.h"
 #include "engine/tiled/TiledLayerReader.h"
@@ -86,14 +87,7 @@ std::string ResolveTiledPath(const std::string& containingFile, const std::strin
 }
 
 std::optional<std::string> ReadTiledFile(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
+    return ReadBoundedFile(path, MAX_MAP_BYTES);
 }
 
 TiledLoadResult ParseTiledMap(std::string_view json, const std::string& path,
@@ -107,7 +101,7 @@ TiledLoadResult ParseTiledMap(std::string_view json, const std::string& path,
     } catch (const TiledFormatError& e) {
         result.error = e.what();
     } catch (const nlohmann::json::exception& e) {
-        result.error = path + ": " + e.what();
+        result.error = path + ": " + ShortParseError(e.what());
     }
     if (!result.error.empty()) result.map.reset();
     for (const std::string& warning : result.warnings)
@@ -116,15 +110,16 @@ TiledLoadResult ParseTiledMap(std::string_view json, const std::string& path,
     return result;
 }
 
-TiledLoadResult LoadTiledMap(const std::string& path) {
-    std::optional<std::string> text = ReadTiledFile(path);
+TiledLoadResult LoadTiledMap(const std::string& path, const TiledFileReader& readFile) {
+    std::string why;
+    std::optional<std::string> text = ReadBoundedFile(path, MAX_MAP_BYTES, &why);
     if (!text) {
         TiledLoadResult result;
-        result.error = path + ": cannot read the map file";
+        result.error = path + ": cannot read the map file: " + why;
         Log::Error(result.error);
         return result;
     }
-    return ParseTiledMap(*text, path);
+    return ParseTiledMap(*text, path, readFile);
 }
 
 } // namespace eng

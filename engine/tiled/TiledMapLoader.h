@@ -24,7 +24,8 @@ using TiledFileReader = std::function<std::optional<std::string>(const std::stri
 std::optional<std::string> ReadTiledFile(const std::string& path);
 
 // Both log the error (and each warning) as well as returning it, so a caller only has to fall back.
-TiledLoadResult LoadTiledMap(const std::string& path);
+// `readFile` reads the tile sets the map names (a level reads them through the resource root).
+TiledLoadResult LoadTiledMap(const std::string& path, const TiledFileReader& readFile = ReadTiledFile);
 // `path` names the map in messages and anchors the relative paths inside it (tile sets, images).
 TiledLoadResult ParseTiledMap(std::string_view json, const std::string& path,
                               const TiledFileReader& readFile = ReadTiledFile);

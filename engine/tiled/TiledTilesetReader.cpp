@@ -1,5 +1,7 @@
 #include "engine/tiled/TiledTilesetReader.h"
 
+#include "engine/core/FileLimits.h"
+
 #include "engine/tiled/TiledCoordinates.h"
 #include "engine/tiled/TiledObjectReader.h"
 #include "engine/tiled/TiledPropertyReader.h"
@@ -136,7 +138,13 @@ void ReadExternalTileset(const TiledJsonReader& entry, const std::string& mapFil
                          TiledTileset& tileset) {
     const std::string written = entry.String("source");
     if (IsXmlTileset(written))
-        entry.Fail("source", "\"" + written + "\" is an XML tile set; export it from Tiled as JSON (.tsj)");
+        entry.Fail("source", "\"" + ShortExcerpt(written) +
+                                 "\" is an XML tile set; export it from Tiled as JSON (.tsj)");
+    // A path from the root of one machine's disk means nothing on another; tile sets sit beside their maps.
+    if (std::filesystem::path(written).is_absolute())
+        entry.Fail("source", "\"" + ShortExcerpt(written) +
+                                 "\" is an absolute path; save the map with a "
+                                 "tile set path relative to it");
     tileset.source = ResolveTiledPath(mapFile, written);
     std::optional<std::string> text = context.readFile(tileset.source);
     if (!text) entry.Fail("source", "cannot read the tile set \"" + tileset.source + "\"");

@@ -42,8 +42,9 @@ void Canvas::Refit(int screenWidth, int screenHeight) {
 
 void Canvas::OnEnable() {
     Registry().push_back(this);
-    UiOverlay::EnsureInstalled();
-    RefitAllToScreen();
+    RenderSystem* render = FindService<RenderSystem>();
+    UiOverlay::EnsureInstalled(render);
+    RefitAllToScreen(render);
 }
 
 Canvas::~Canvas() {
@@ -64,8 +65,7 @@ std::vector<Canvas*> Canvas::ActiveCanvases() {
     return out;
 }
 
-void Canvas::RefitAllToScreen() {
-    RenderSystem* render = RenderSystem::Current();
+void Canvas::RefitAllToScreen(const RenderSystem* render) {
     if (!render || render->ScreenWidth() <= 0 || render->ScreenHeight() <= 0) return;
     for (Canvas* c : Registry())
         c->Refit(render->ScreenWidth(), render->ScreenHeight());

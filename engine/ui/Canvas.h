@@ -10,6 +10,8 @@
 
 namespace eng {
 
+class RenderSystem;
+
 class Canvas : public Component {
 public:
     static constexpr const char* TYPE_NAME = "Canvas";
@@ -35,7 +37,7 @@ public:
     // Every enabled canvas, in drawing order (sort order, then creation).
     static std::vector<Canvas*> ActiveCanvases();
     // Refits every enabled canvas to the render system's screen, when there is one.
-    static void RefitAllToScreen();
+    static void RefitAllToScreen(const RenderSystem* render);
 
 protected:
     void OnEnable() override;

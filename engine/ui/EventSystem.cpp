@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -39,12 +40,9 @@ void EventSystem::Describe(TypeBuilder<EventSystem>& t) {
         .Op("SetSelectedGameObject", &EventSystem::SetSelectedGameObject);
 }
 
-EventSystem* EventSystem::Current() {
-    return EnabledSystems().empty() ? nullptr : EnabledSystems().back();
-}
-
 void EventSystem::OnEnable() {
     EnabledSystems().push_back(this);
+    services().Provide(this);
 }
 
 // Also on destruction: an engine torn down without disabling its objects must not leave it current.
@@ -52,9 +50,19 @@ EventSystem::~EventSystem() {
     OnDisable();
 }
 
+// The world's event system is the one enabled last; when it goes, the one enabled before it in the same
+// world takes over.
 void EventSystem::OnDisable() {
     auto& all = EnabledSystems();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    if (!gameObject()) return;
+    Services& own = services();
+    own.Withdraw(this);
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if (&(*it)->services() == &own) {
+            own.Provide(*it);
+            break;
+        }
 }
 
 void EventSystem::Start() {
@@ -108,9 +116,9 @@ GameObject* EventSystem::Raycast(Vec2 screenPoint) {
 }
 
 void EventSystem::Update() {
-    InputSystem* input = InputSystem::Current();
+    InputSystem* input = FindService<InputSystem>();
     if (!input) return;
-    Canvas::RefitAllToScreen();
+    Canvas::RefitAllToScreen(FindService<RenderSystem>());
     ProcessPointers(input->Pointers());
 }
 

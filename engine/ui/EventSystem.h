@@ -30,7 +30,6 @@ public:
 
     ~EventSystem() override;
     static void Describe(TypeBuilder<EventSystem>& t);
-    static EventSystem* Current();
 
     GameObject* CurrentSelectedGameObject() const;
     // Deselects the old selection and selects the new one, telling both; null clears.

@@ -14,7 +14,7 @@ void FillOverTime::Describe(TypeBuilder<FillOverTime>& t) {
 void FillOverTime::Update() {
     Image* image = gameObject()->GetComponent<Image>();
     if (!image) return;
-    elapsed += Time::deltaTime();
+    elapsed += Time::deltaTime(services());
     float span = duration > 0 ? duration : 1;
     float t = loop ? std::fmod(elapsed, span) / span : Clamp01(elapsed / span);
     image->fillAmount = t;

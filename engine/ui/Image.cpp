@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteBorders.h"
@@ -22,7 +23,7 @@ void Image::Describe(TypeBuilder<Image>& t) {
 }
 
 SpriteRef Image::ActiveSprite() const {
-    return SpriteSheet::Find(ActiveSpriteName());
+    return SpriteSheet::Find(FindService<Resources>(), ActiveSpriteName());
 }
 
 void Image::SetNativeSize() {
@@ -69,10 +70,10 @@ void Image::Draw(UiDrawContext& context, const eng::Rect& screen) {
         context.FillRect(FilledRect(screen), drawColor);
         return;
     }
-    SpriteRef ref = SpriteSheet::Find(name);
+    SpriteRef ref = SpriteSheet::Find(FindService<Resources>(), name);
     if (!ref) return;
     eng::Rect area = AspectFitted(ref, screen);
-    AtlasBorder border = SpriteBorders::Of(name);
+    AtlasBorder border = SpriteBorders::Of(FindService<Resources>(), name);
     bool hasBorder = border.left + border.right + border.top + border.bottom > 0;
 
     if (type == ImageType::Filled) {
@@ -105,7 +106,7 @@ void Image::Draw(UiDrawContext& context, const eng::Rect& screen) {
 
 void Image::DrawSliced(UiDrawContext& context, const SpriteRef& ref, const eng::Rect& screen,
                        Color tintColor) const {
-    AtlasBorder b = SpriteBorders::Of(ActiveSpriteName());
+    AtlasBorder b = SpriteBorders::Of(FindService<Resources>(), ActiveSpriteName());
     const AtlasRect& f = ref.sprite->rect;
     float unit = context.Scale() * std::max(pixelsPerUnitMultiplier, 0.01f);
     // Borders shrink together when the rectangle is smaller than both of them.

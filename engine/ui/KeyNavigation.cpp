@@ -6,8 +6,8 @@
 namespace eng {
 
 void KeyNavigation::Update() {
-    InputSystem* input = InputSystem::Current();
-    EventSystem* events = EventSystem::Current();
+    InputSystem* input = FindService<InputSystem>();
+    EventSystem* events = FindService<EventSystem>();
     if (!input || !events) return;
     bool anyKey = input->GetKeyDown(SDLK_UP) || input->GetKeyDown(SDLK_DOWN) ||
                   input->GetKeyDown(SDLK_LEFT) || input->GetKeyDown(SDLK_RIGHT) ||

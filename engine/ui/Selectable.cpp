@@ -18,7 +18,7 @@ SelectionState Selectable::State() const {
 }
 
 void Selectable::Select() {
-    if (EventSystem* events = EventSystem::Current()) events->SetSelectedGameObject(gameObject());
+    if (EventSystem* events = FindService<EventSystem>()) events->SetSelectedGameObject(gameObject());
 }
 
 GameObject* Selectable::NeighbourOf(MoveDirection direction) const {

@@ -13,12 +13,12 @@ std::map<std::string, std::optional<SpriteAtlas>, std::less<>>& Atlases() {
     return atlases;
 }
 
-const SpriteAtlas* AtlasOf(const std::string& sheet) {
+const SpriteAtlas* AtlasOf(Resources* resources, const std::string& sheet) {
     auto& atlases = Atlases();
     auto it = atlases.find(sheet);
     if (it == atlases.end()) {
         std::optional<SpriteAtlas> atlas;
-        if (Resources* resources = Resources::Current()) {
+        if (resources) {
             if (auto file = resources->Resolve(sheet, {".json"})) {
                 std::string error;
                 // The sheet loader reports a broken atlas; a sprite without borders is the quiet fallback.
@@ -31,9 +31,9 @@ const SpriteAtlas* AtlasOf(const std::string& sheet) {
 }
 } // namespace
 
-AtlasBorder SpriteBorders::Of(std::string_view spriteName) {
+AtlasBorder SpriteBorders::Of(Resources* resources, std::string_view spriteName) {
     SpriteName name = SpriteAtlas::SplitName(spriteName);
-    const SpriteAtlas* atlas = AtlasOf(name.sheet);
+    const SpriteAtlas* atlas = AtlasOf(resources, name.sheet);
     if (!atlas) return {};
     const AtlasFrame* frame = atlas->Resolve(name.frame);
     return frame && frame->border ? *frame->border : AtlasBorder{};

@@ -9,10 +9,12 @@
 
 namespace eng {
 
+class Resources;
+
 class SpriteBorders {
 public:
     // The border of the named sprite in image pixels; all zero when it has none or the atlas is unreadable.
-    static AtlasBorder Of(std::string_view spriteName);
+    static AtlasBorder Of(Resources* resources, std::string_view spriteName);
     static void Clear();
 };
 

@@ -10,8 +10,7 @@
 namespace eng {
 
 namespace {
-std::string FontFile(const char* path) {
-    Resources* resources = Resources::Current();
+std::string FontFile(const Resources* resources, const char* path) {
     return resources ? (resources->Root() / path).string() : std::string(path);
 }
 
@@ -67,8 +66,9 @@ TextRequest Text::RequestFor(const eng::Rect& screen, float scale) const {
     request.layout.bestFit = bestFit;
     request.layout.minSize = scaled(minSize);
     request.layout.maxSize = scaled(maxSize);
-    std::string regular = FontFile(REGULAR_FONT);
-    std::string bold = FontFile(BOLD_FONT);
+    const Resources* resources = FindService<Resources>();
+    std::string regular = FontFile(resources, REGULAR_FONT);
+    std::string bold = FontFile(resources, BOLD_FONT);
     request.fontPath = fontStyle == FontStyle::Bold ? bold : regular;
     request.boldFontPath = bold;
     return request;

@@ -30,8 +30,7 @@ std::weak_ptr<Installation>& Installed() {
 }
 } // namespace
 
-void UiOverlay::EnsureInstalled() {
-    RenderSystem* system = RenderSystem::Current();
+void UiOverlay::EnsureInstalled(RenderSystem* system) {
     if (!system) return;
     auto current = Installed().lock();
     if (current && current->system == system) return;

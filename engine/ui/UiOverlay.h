@@ -7,12 +7,14 @@
 
 namespace eng {
 
+class RenderSystem;
+
 class UiOverlay {
 public:
     // The overlay's place among the render system's overlays: above most, below debugging aids.
     static constexpr int OVERLAY_ORDER = 100;
 
-    static void EnsureInstalled();
+    static void EnsureInstalled(RenderSystem* system);
     // Draws the canvases now (the overlay's body).
     static void DrawCanvases(SDL_Renderer* renderer, int width, int height);
 };

@@ -13,14 +13,14 @@ void UiSounds::Describe(TypeBuilder<UiSounds>& t) {
 }
 
 void UiSounds::Start() {
-    if (EventSystem* events = EventSystem::Current())
+    if (EventSystem* events = FindService<EventSystem>())
         subscription = events->onSelectionChanged.Add([this](GameObject* selection) {
             if (selection) PlaySelect();
         });
 }
 
 void UiSounds::OnDestroy() {
-    if (EventSystem* events = EventSystem::Current(); events && subscription)
+    if (EventSystem* events = FindService<EventSystem>(); events && subscription)
         events->onSelectionChanged.Remove(subscription);
     subscription = 0;
 }
@@ -34,7 +34,7 @@ void UiSounds::PlayClick() {
 }
 
 void UiSounds::Play(const std::string& clip) {
-    AudioSystem* audio = AudioSystem::Current();
+    AudioSystem* audio = FindService<AudioSystem>();
     if (!audio || clip.empty()) return;
     audio->Play(audio->LoadClip(clip));
     ++played;

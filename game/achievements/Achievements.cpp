@@ -3,8 +3,11 @@
 #include "game/achievements/AchievementController.h"
 #include "game/achievements/AchievementState.h"
 #include "game/core/Game.h"
+#include "game/run/RunServices.h"
 
 #include "engine/core/Log.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -13,8 +16,22 @@ AchievementsSave& Achievements::achSave() {
     if (!save) {
         save.emplace();
         save->Load();
+        save->keysBeforeRun = save->reachedAchievements.size();
     }
     return *save;
+}
+
+std::vector<std::string> Achievements::ReachedInRun() {
+    // The status line asks at any time, also before a run is attached: nothing reached then.
+    const AchievementState* state = RunServices().Find<AchievementState>();
+    if (!state || !state->save) return {};
+    const auto& keys = state->save->reachedAchievements;
+    const std::size_t from = std::min(state->save->keysBeforeRun, keys.size());
+    return {keys.begin() + static_cast<std::ptrdiff_t>(from), keys.end()};
+}
+
+void Achievements::Unload() {
+    BoundAchievementState().save.reset();
 }
 
 bool Achievements::HasPlayerData() {
@@ -35,9 +52,8 @@ bool Achievements::Reach(const std::string& achievement) {
     // Without a loaded slot IsReached cannot tell, but the list is shared by all slots: a key already listed
     // must not be listed again, or repeats would count towards "PLATINA".
     AchievementsSave& save = achSave();
-    if (save.Contains(achievement)) return false;
+    if (!save.Add(achievement)) return false;
     eng::Log::Warning("Achievements.Reach: " + achievement);
-    save.reachedAchievements.push_back(achievement);
     save.Save();
     if (save.reachedAchievements.size() >= KEYS_FOR_PLATINA && !save.Contains(PLATINA)) Reach(PLATINA);
     AchievementController::UnlockAchievement(achievement);

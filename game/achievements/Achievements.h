@@ -5,6 +5,7 @@
 #include "game/achievements/AchievementsSave.h"
 
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -20,6 +21,10 @@ public:
     static bool Reach(const std::string& achievement);
     // False while no save slot is loaded.
     static bool IsReached(const std::string& achievement);
+    // The keys reached since the list was first read in this run, in the order they were reached.
+    static std::vector<std::string> ReachedInRun();
+    // Forgets the list held in memory, so the next use reads the store again (a fresh engine, a test).
+    static void Unload();
 
 private:
     static bool HasPlayerData();

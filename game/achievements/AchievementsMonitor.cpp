@@ -25,10 +25,6 @@ void AchievementsMonitor::Reset() {
     c.fiftyBulletCounter = 0;
 }
 
-void AchievementsMonitor::Update() {
-    Update(eng::Time::deltaTime());
-}
-
 void AchievementsMonitor::Update(float deltaTime) {
     MonitorCounters& c = Counters();
     if (c.isDrubekSleeping) UpdateSleep(deltaTime);

@@ -23,7 +23,6 @@ public:
 
     static void Reset();
     // Advances by the frame's game time (none while paused).
-    static void Update();
     static void Update(float deltaTime);
     static void OnBulletTriggered(bool targetReached);
     static void DrubekSetSleep(bool value);

@@ -50,9 +50,21 @@ void AchievementsSave::Describe(eng::TypeBuilder<AchievementsSave>& t) {
     t.Field("reachedAchievements", &AchievementsSave::reachedAchievements);
 }
 
+const std::unordered_set<std::string>& AchievementsSave::Index() const {
+    if (index.size() != reachedAchievements.size())
+        index = std::unordered_set<std::string>(reachedAchievements.begin(), reachedAchievements.end());
+    return index;
+}
+
 bool AchievementsSave::Contains(const std::string& key) const {
-    return std::find(reachedAchievements.begin(), reachedAchievements.end(), key) !=
-           reachedAchievements.end();
+    return Index().count(key) > 0;
+}
+
+bool AchievementsSave::Add(const std::string& key) {
+    if (Contains(key)) return false;
+    reachedAchievements.push_back(key);
+    index.insert(key);
+    return true;
 }
 
 void AchievementsSave::Save() const {
@@ -67,6 +79,7 @@ void AchievementsSave::Save() const {
 
 void AchievementsSave::Load() {
     reachedAchievements.clear();
+    index.clear();
     eng::Store* store = CurrentStore();
     if (!store || !store->HasKey(STORE_KEY)) return;
     std::string why;
@@ -78,10 +91,11 @@ void AchievementsSave::Load() {
     } else if (eng::RecordFromJson(text, *this, &why)) {
         if (!HasEmptyKey(*this)) {
             // A list written by hand may repeat a key; each key counts once.
-            std::vector<std::string> unique;
-            for (auto& k : reachedAchievements)
-                if (std::find(unique.begin(), unique.end(), k) == unique.end()) unique.push_back(k);
-            reachedAchievements = std::move(unique);
+            std::vector<std::string> listed = std::move(reachedAchievements);
+            reachedAchievements.clear();
+            index.clear();
+            for (auto& k : listed)
+                Add(k);
             return;
         }
         why = "a reached key is empty";

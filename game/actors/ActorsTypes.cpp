@@ -1,8 +1,12 @@
 #include "game/actors/ActorsTypes.h"
 
+#include "game/actors/Bullet.h"
 #include "game/actors/DamagerBehaviour.h"
+#include "game/actors/HitFlash.h"
 #include "game/actors/KillZone.h"
 #include "game/actors/PlayerController.h"
+#include "game/actors/PlayerShootController.h"
+#include "game/actors/ShootController.h"
 
 #include "engine/core/TypeRegistry.h"
 
@@ -13,6 +17,10 @@ void RegisterActorsTypes() {
     TypeRegistry::RegisterComponent<PlayerController>(PlayerController::TYPE_NAME);
     TypeRegistry::RegisterComponent<DamagerBehaviour>(DamagerBehaviour::TYPE_NAME);
     TypeRegistry::RegisterComponent<KillZone>(KillZone::TYPE_NAME);
+    TypeRegistry::RegisterComponent<ShootController>(ShootController::TYPE_NAME);
+    TypeRegistry::RegisterComponent<PlayerShootController>(PlayerShootController::TYPE_NAME);
+    TypeRegistry::RegisterComponent<Bullet>(Bullet::TYPE_NAME);
+    TypeRegistry::RegisterComponent<HitFlash>(HitFlash::TYPE_NAME);
 }
 
 } // namespace game

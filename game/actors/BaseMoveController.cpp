@@ -2,6 +2,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -24,7 +25,7 @@ void BaseMoveController::Update() {
 }
 
 void BaseMoveController::GroundTest() {
-    groundTimer.Update();
+    groundTimer.Update(eng::Time::deltaTime(services()));
     if (!groundCheck) return;
     grounded = CastsHitGround();
     if (grounded) {
@@ -40,8 +41,9 @@ bool BaseMoveController::CastsHitGround() const {
     const unsigned mask = eng::Layers::Mask("Ground", "Movable");
     const eng::Vec2 self = transform().Position().XY();
     const eng::Vec2 feet = groundCheck->transform().Position().XY();
-    if (eng::Physics2D::Linecast({self.x + groundCheckRange, self.y}, feet, mask)) return true;
-    return static_cast<bool>(eng::Physics2D::Linecast({self.x - groundCheckRange, self.y}, feet, mask));
+    if (eng::Physics2D::Linecast(services(), {self.x + groundCheckRange, self.y}, feet, mask)) return true;
+    return static_cast<bool>(
+        eng::Physics2D::Linecast(services(), {self.x - groundCheckRange, self.y}, feet, mask));
 }
 
 void BaseMoveController::Move(float horizontalInput) {

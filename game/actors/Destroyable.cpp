@@ -1,6 +1,7 @@
 #include "game/actors/Destroyable.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace game {
 
@@ -31,7 +32,7 @@ void Destroyable::SetMaxHP(std::int32_t value) {
 }
 
 void Destroyable::SetUIHPBar(eng::Handle<IUIHPBar> bar) {
-    uiHPBar = bar;
+    uiHPBar = std::move(bar);
     UpdateUIHP();
 }
 

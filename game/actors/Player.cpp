@@ -20,9 +20,9 @@ void Player::Hit(std::int32_t damage) {
     invTime = Data::DamageInvulnerabilityTime;
 }
 
-void Player::Update() {
+void Player::Update(float deltaTime) {
     if (!invulnerability || invTime <= 0) return;
-    invTime -= eng::Time::deltaTime();
+    invTime -= deltaTime;
     if (ActorTime::IsOver(invTime)) EndInvulnerability();
 }
 

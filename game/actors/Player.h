@@ -21,7 +21,7 @@ public:
 
     void Hit(std::int32_t damage) override;
     // The countdown, once a frame in scaled time.
-    void Update();
+    void Update(float deltaTime);
     // `time` 0 or less: no end until it is set false again.
     void SetIvulnerability(bool value, float time);
 

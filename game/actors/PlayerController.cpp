@@ -77,7 +77,7 @@ void PlayerController::ApplySavedHP() {
     player->SetMaxHP(playerSO->hp + hpLevel * Data::hpIncrease);
 }
 
-void PlayerController::SetUIPlayer(eng::Handle<IUIPlayer> display) {
+void PlayerController::SetUIPlayer(const eng::Handle<IUIPlayer>& display) {
     uiPlayer = display;
     if (player) player->SetUIHPBar(display);
 }
@@ -86,7 +86,7 @@ void PlayerController::Start() {
     BaseMoveController::Start();
     SetSpeed(Data::maxSpeed);
     animator = gameObject()->GetComponent<eng::Animator>();
-    if (eng::Engine* engine = eng::Engine::Current()) {
+    if (eng::Engine* engine = FindService<eng::Engine>()) {
         jumpEffectPref = eng::Template::Load(engine->resources(), JUMP_EFFECT);
         stepEffectPref = eng::Template::Load(engine->resources(), STEP_EFFECT);
     }
@@ -105,10 +105,10 @@ void PlayerController::Update() {
             isPreJump = false;
         }
     }
-    if (player) player->Update();
+    if (player) player->Update(eng::Time::deltaTime(services()));
     if (isBlink) BlinkStep();
     if (eng::Animator* a = animator.Get()) a->SetBool(PARAM_IS_GROUND, Grounded());
-    if (stepEffectTime > 0) stepEffectTime -= eng::Time::deltaTime();
+    if (stepEffectTime > 0) stepEffectTime -= eng::Time::deltaTime(services());
     if (!ListenerIsPlayer()) {
         Move(0);
         return;
@@ -218,7 +218,7 @@ void PlayerController::OnInvulnerabilityUpdate(bool inv) {
 }
 
 void PlayerController::BlinkStep() {
-    blinkTime += eng::Time::deltaTime() * Data::BlinkingSpeed;
+    blinkTime += eng::Time::deltaTime(services()) * Data::BlinkingSpeed;
     const eng::Color from = blinkFlip ? eng::Color::White() : BLINK_RED;
     const eng::Color to = blinkFlip ? BLINK_RED : eng::Color::White();
     const eng::Color colour = eng::Color::Lerp(from, to, eng::Clamp01(blinkTime));

@@ -73,7 +73,7 @@ public:
 
     IUIPlayer* UIPlayer() const { return uiPlayer.Get(); }
     // Also becomes the hit points' display, which is told the current fraction at once.
-    void SetUIPlayer(eng::Handle<IUIPlayer> display);
+    void SetUIPlayer(const eng::Handle<IUIPlayer>& display);
 
     void Move(float horizontalInput) override;
     // A ground or air jump, now.

@@ -22,9 +22,9 @@ namespace {
 
 // The audio system and the resource store share one clip cache; the system is asked first because it may
 // have been given a resource root of its own.
-std::shared_ptr<const eng::AudioClip> LoadClip(const std::string& path) {
-    if (const eng::AudioSystem* audio = eng::AudioSystem::Current()) return audio->LoadClip(path);
-    if (eng::Resources* resources = eng::Resources::Current())
+std::shared_ptr<const eng::AudioClip> LoadClip(const eng::Services& services, const std::string& path) {
+    if (const eng::AudioSystem* audio = services.Find<eng::AudioSystem>()) return audio->LoadClip(path);
+    if (eng::Resources* resources = services.Find<eng::Resources>())
         return resources->Get<const eng::AudioClip>(path);
     return nullptr;
 }
@@ -65,9 +65,8 @@ AudioState& AudioController::State() {
     return BoundAudioState();
 }
 
-AudioController* AudioController::Create() {
+AudioController* AudioController::Create(eng::Engine* engine) {
     if (AudioController* existing = instance()) return existing;
-    eng::Engine* engine = eng::Engine::Current();
     if (!engine) return nullptr;
     eng::GameObject* holder = engine->world().CreateObject(OBJECT_NAME);
     engine->scenes().MarkPersistent(holder);
@@ -133,7 +132,7 @@ void AudioController::Awake() {
 
 void AudioController::Start() {
     AudioStateOf(*this).controller = this;
-    if (eng::Engine* engine = eng::Engine::Current()) engine->scenes().MarkPersistent(gameObject());
+    if (eng::Engine* engine = FindService<eng::Engine>()) engine->scenes().MarkPersistent(gameObject());
     // A controller placed by data rather than made by Create still gets its channels.
     if (!Initialised()) Init();
 }
@@ -166,7 +165,7 @@ void AudioController::LoadSettings() {
     AudioState& settings = AudioStateOf(*this);
     float& musicVolume = settings.musicVolume;
     float& soundVolume = settings.soundVolume;
-    eng::Engine* engine = eng::Engine::Current();
+    eng::Engine* engine = FindService<eng::Engine>();
     if (!engine || engine->store().GetInt(KEY_AUDIO_CONFIG, 0) < 1) {
         musicVolume = 1.0f;
         soundVolume = 1.0f;
@@ -180,7 +179,7 @@ void AudioController::LoadSettings() {
 }
 
 void AudioController::SaveSettings() {
-    eng::Engine* engine = eng::Engine::Current();
+    eng::Engine* engine = FindService<eng::Engine>();
     if (!engine) return;
     engine->store().SetInt(KEY_AUDIO_CONFIG, 1);
     engine->store().SetFloat(KEY_MUSIC_VOLUME, AudioStateOf(*this).musicVolume);
@@ -189,7 +188,7 @@ void AudioController::SaveSettings() {
 
 eng::AudioSource* AudioController::_PlaySound(const std::string& soundName, float volume, float pitch) {
     if (!isSound) return nullptr;
-    auto clip = LoadClip(SOUNDS_FOLDER + soundName);
+    auto clip = LoadClip(services(), SOUNDS_FOLDER + soundName);
     if (!clip) {
         eng::Log::Error("AudioController PlaySound error: Sounds/" + soundName);
         return nullptr;
@@ -219,7 +218,7 @@ bool AudioController::StartTrack(eng::AudioSource& channel,
 }
 
 void AudioController::_LoopMusic(const std::string& trackName, float volume) {
-    auto clip = LoadClip(MUSIC_FOLDER + trackName);
+    auto clip = LoadClip(services(), MUSIC_FOLDER + trackName);
     if (!clip) {
         eng::Log::Error("AudioController LoopMusic error: Music/" + trackName);
         return;
@@ -234,7 +233,7 @@ void AudioController::_LoopMusic(const std::string& trackName, float volume) {
 }
 
 void AudioController::_LoopAmbient(const std::string& trackName, float volume) {
-    auto clip = LoadClip(AMBIENT_FOLDER + trackName);
+    auto clip = LoadClip(services(), AMBIENT_FOLDER + trackName);
     if (!clip) {
         eng::Log::Error("AudioController LoopAmbient error: Ambient/" + trackName);
         return;

@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+namespace eng {
+class Engine;
+}
+
 namespace game {
 
 class AudioController : public eng::Component {
@@ -51,8 +55,8 @@ public:
     static AudioState& State();
 
     // Makes the controller on an object of its own that survives scene loads, once; later calls return the
-    // same one. Null when no engine is running.
-    static AudioController* Create();
+    // same one, in the engine's world. Null without an engine.
+    static AudioController* Create(eng::Engine* engine);
 
     // Without a controller these play nothing and return null.
     static eng::AudioSource* PlaySound(const std::string& sound, float volume = 1.0f, float pitch = 1.0f);

@@ -8,7 +8,11 @@ namespace game {
 
 void AutoRemove::Update() {
     time -= eng::Time::fixedDeltaTime();
-    if (time <= 0) gameObject()->GetWorld().Destroy(gameObject());
+    if (time <= 0) Destroy();
+}
+
+void AutoRemove::Destroy() {
+    gameObject()->GetWorld().Destroy(gameObject());
 }
 
 } // namespace game

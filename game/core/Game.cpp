@@ -32,18 +32,18 @@ void Game::Start() {
     // First of all the scene's loading screen, so that a later scene carrying a game object has one too.
     LoadingScreenUI::Create();
     if (Instance()) {
-        eng::Engine::Current()->world().Destroy(gameObject());
+        FindService<eng::Engine>()->world().Destroy(gameObject());
         return;
     }
     CoreStateOf(*this).game = this;
-    eng::Engine::Current()->scenes().MarkPersistent(gameObject());
+    FindService<eng::Engine>()->scenes().MarkPersistent(gameObject());
     InputController::Init();
     Lang::Init();
     ResDB::Init();
-    audioController = AudioController::Create();
+    audioController = AudioController::Create(FindService<eng::Engine>());
     isPause = false;
     eng::Handle<Game> self(this);
-    eng::Engine::Current()->scenes().sceneLoaded.Add([self](const std::string& scene) {
+    FindService<eng::Engine>()->scenes().sceneLoaded.Add([self](const std::string& scene) {
         if (Game* game = self.Get()) game->OnSceneLoaded(scene);
     });
     playerData = game::PlayerData();
@@ -56,8 +56,15 @@ void Game::Update() {
 }
 
 void Game::OnSceneLoaded(const std::string&) {
-    if (eng::Engine::Current()->scenes().ActiveSceneName() != SCENE_GAME || !currentLevelSO) return;
-    LevelLoader::Load(currentLevelSO->name);
+    if (FindService<eng::Engine>()->scenes().ActiveSceneName() != SCENE_GAME || !currentLevelSO) return;
+    if (LevelLoader::Load(currentLevelSO->name) || !LevelLoader::HasContent(currentLevelSO->name)) return;
+    // The loader has named the broken file; a level that is not there cannot be played.
+    eng::Log::Error("Game: the level " + currentLevelSO->name + " cannot be built; back to the main menu");
+    currentLevelSO.reset();
+    levelStats.reset();
+    InputController::State().listener = InputController::LISTENER_PLAYER;
+    Resume();
+    LoadScene(SCENE_MAIN_MENU);
 }
 
 void Game::StartLevel(std::shared_ptr<LevelSO> levelSO) {
@@ -102,7 +109,7 @@ void Game::FinishStage() {
     Resume();
     LoadingScreenUI::Show();
     if (stage == 2) {
-        StartLevel(eng::Engine::Current()->resources().Load<LevelSO>(OUTRO_LEVEL));
+        StartLevel(FindService<eng::Engine>()->resources().Load<LevelSO>(OUTRO_LEVEL));
         return;
     }
     LoadScene(SCENE_MAIN_MENU);
@@ -123,15 +130,15 @@ void Game::ContinueGame(std::int32_t slot) {
 void Game::Pause(bool pause) {
     if (pause == isPause) return;
     isPause = pause;
-    eng::Time::SetTimeScale(pause ? 0.0f : 1.0f);
+    eng::Time::SetTimeScale(services(), pause ? 0.0f : 1.0f);
 }
 
 void Game::PauseOn() {
-    eng::Time::SetTimeScale(0);
+    eng::Time::SetTimeScale(services(), 0);
 }
 
 void Game::PauseOff() {
-    eng::Time::SetTimeScale(1);
+    eng::Time::SetTimeScale(services(), 1);
 }
 
 void Game::LevelComplete() {
@@ -142,11 +149,11 @@ void Game::LevelComplete() {
 void Game::Resume() {
     if (!isPause) return;
     isPause = false;
-    eng::Time::SetTimeScale(1);
+    eng::Time::SetTimeScale(services(), 1);
 }
 
 void Game::LoadScene(const char* scene) {
-    eng::Engine::Current()->scenes().LoadSceneAsync(scene);
+    FindService<eng::Engine>()->scenes().LoadSceneAsync(scene);
 }
 
 void Game::Describe(eng::TypeBuilder<Game>& t) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -16,8 +17,14 @@ struct LevelData {
     float elapsedTime = 0; // seconds
     std::int32_t deaths = 0;
 
+    // Far more than any level hands out: a bound that keeps the sum over a whole record within its type.
+    static constexpr std::int32_t MAX_MEDALS = 10'000;
+
     LevelData() = default;
     explicit LevelData(std::string name) : nameSO(std::move(name)) {}
+
+    // No negative medals (nor more than MAX_MEDALS), deaths or time; a warning for each field that was out.
+    void ClampToRanges(std::vector<std::string>& warnings);
 
     static void Describe(eng::TypeBuilder<LevelData>& t) {
         t.Field("nameSO", &LevelData::nameSO).Field("medals", &LevelData::medals);

@@ -20,4 +20,11 @@ eng::GameObject* LevelLoader::Load(const std::string& levelName) {
     return level ? level->Instantiate(engine->world()) : nullptr;
 }
 
+bool LevelLoader::HasContent(const std::string& levelName) {
+    eng::Engine* engine = eng::Engine::Current();
+    if (!engine || levelName.empty()) return false;
+    const std::string path = LEVELS_FOLDER + levelName;
+    return eng::IsTiledLevel(engine->resources(), path) || engine->resources().Exists(path, ".json");
+}
+
 } // namespace game

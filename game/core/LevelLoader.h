@@ -18,6 +18,8 @@ public:
     // The level's root object, or none when the level has no content (or its content could not be read,
     // which the readers log).
     static eng::GameObject* Load(const std::string& levelName);
+    // Whether the level has a content file at all (one that Load failing on is broken, not empty).
+    static bool HasContent(const std::string& levelName);
 };
 
 } // namespace game

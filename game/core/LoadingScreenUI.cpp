@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
 #include "game/core/CoreState.h"
+#include "game/run/RunServices.h"
 
 #include <cmath>
 
@@ -28,7 +29,7 @@ LoadingScreenUI* LoadingScreenUI::instance() {
 LoadingScreenUI* LoadingScreenUI::Create() {
     // One per scene: the game object and the canvas both ask for it. The last scene's went with that scene.
     if (LoadingScreenUI* existing = instance()) return existing;
-    eng::Engine* engine = eng::Engine::Current();
+    eng::Engine* engine = RunServices().Find<eng::Engine>();
     if (!engine) return nullptr;
     eng::GameObject* canvas = engine->world().Find(CANVAS_NAME);
     if (!canvas) {
@@ -37,7 +38,7 @@ LoadingScreenUI* LoadingScreenUI::Create() {
                        ", so it has no loading screen");
         return nullptr;
     }
-    eng::GameObject* object = eng::Instantiate(TEMPLATE, std::nullopt, canvas);
+    eng::GameObject* object = eng::Instantiate(RunServices(), TEMPLATE, std::nullopt, canvas);
     if (!object) return nullptr; // Instantiate has logged the template's error
     LoadingScreenUI* screen = object->GetComponent<LoadingScreenUI>();
     if (!screen) screen = object->AddComponent<LoadingScreenUI>();
@@ -79,13 +80,13 @@ void LoadingScreenUI::OnEnable() {
 
 void LoadingScreenUI::Update() {
     // Unscaled: a loading screen shown from the pause menu must move too.
-    shownFor += eng::Time::unscaledDeltaTime();
+    shownFor += eng::Time::unscaledDeltaTime(services());
     ShowFrame();
 }
 
 void LoadingScreenUI::OnDestroy() {
-    eng::Handle<LoadingScreenUI>& screen = CoreStateOf(*this).loadingScreen;
-    if (screen == this) screen.Reset();
+    CoreState* state = FindState<CoreState>(*this);
+    if (state && state->loadingScreen == this) state->loadingScreen.Reset();
 }
 
 int LoadingScreenUI::FrameIndex() const {

@@ -124,6 +124,8 @@ void PlayerData::Load(std::int32_t slot) {
         return;
     }
     if (!stored.record) return;
+    for (const std::string& warning : stored.record->ClampToRanges())
+        eng::Log::Warning("PlayerData: save slot " + std::to_string(slot) + ": " + warning);
     if (stored.record->slot != slot) {
         // The key decides: saving the record must never write over another slot.
         eng::Log::Warning("PlayerData: the record under \"" + key + "\" says slot " +

@@ -6,7 +6,7 @@
 namespace game {
 
 void Rotator::Update() {
-    transform().SetLocalRotation(transform().LocalRotation() + speed * eng::Time::deltaTime());
+    transform().SetLocalRotation(transform().LocalRotation() + speed * eng::Time::deltaTime(services()));
 }
 
 } // namespace game

@@ -8,8 +8,57 @@
 #include "engine/scene/Engine.h"
 
 #include <algorithm>
+#include <limits>
+#include <sstream>
 
 namespace game {
+namespace {
+
+// Puts `value` into [low, high]; a warning names the field, the value read and the one kept.
+template <typename T>
+void ClampField(T& value, T low, T high, const std::string& field, std::vector<std::string>& warnings) {
+    T kept = std::clamp(value, low, high);
+    if (kept == value) return;
+    std::ostringstream text;
+    text << field << " of " << value << " is out of range; read as " << kept;
+    warnings.push_back(text.str());
+    value = kept;
+}
+
+// Adds without passing the type's end: a record that has taken in more than that is full, not wrapped.
+std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
+    std::int64_t sum = static_cast<std::int64_t>(a) + b;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+constexpr std::int32_t INT_MAX32 = std::numeric_limits<std::int32_t>::max();
+
+} // namespace
+
+void CharacterData::ClampToRanges(std::vector<std::string>& warnings) {
+    ClampField<std::int32_t>(hpLevel, 0, MAX_LEVEL, "character \"" + nameSO + "\": hpLevel", warnings);
+    ClampField<std::int32_t>(abilityLevel, 0, MAX_LEVEL, "character \"" + nameSO + "\": abilityLevel",
+                             warnings);
+}
+
+void LevelData::ClampToRanges(std::vector<std::string>& warnings) {
+    const std::string where = "level \"" + nameSO + "\": ";
+    ClampField<std::int32_t>(medals, 0, MAX_MEDALS, where + "medals", warnings);
+    ClampField<std::int32_t>(deaths, 0, INT_MAX32, where + "deaths", warnings);
+    ClampField(elapsedTime, 0.0f, std::numeric_limits<float>::max(), where + "elapsedTime", warnings);
+}
+
+std::vector<std::string> SaveData::ClampToRanges() {
+    std::vector<std::string> warnings;
+    ClampField<std::int32_t>(stage, 0, MAX_STAGE, "stage", warnings);
+    for (CharacterData& character : characters)
+        character.ClampToRanges(warnings);
+    for (LevelData& level : levels)
+        level.ClampToRanges(warnings);
+    ClampField<std::int32_t>(spentMedals, 0, INT_MAX32, "spentMedals", warnings);
+    return warnings;
+}
 
 SaveData::SaveData(std::int32_t slotNumber) : slot(slotNumber) {
     SetStage(0);
@@ -28,7 +77,7 @@ void SaveData::Reset() {
 }
 
 void SaveData::SetStage(std::int32_t newStage) {
-    stage = newStage;
+    stage = std::min(newStage, MAX_STAGE);
     if (stage > 1) return;
     Reset();
     for (auto& level : levels)
@@ -66,8 +115,8 @@ void SaveData::PassLevel(const LevelStats& stats, std::int32_t medalCount) {
         levels.emplace_back(stats.levelSO->name);
         entry = &levels.back();
     }
-    entry->deaths += stats.deaths;
-    entry->elapsedTime += stats.elapsedTime;
+    entry->deaths = SaturatingAdd(entry->deaths, std::max(stats.deaths, 0));
+    entry->elapsedTime += std::max(stats.elapsedTime, 0.0f);
     entry->medals = std::max(entry->medals, medalCount);
     entry->passed = true;
 }
@@ -85,7 +134,7 @@ float SaveData::passedLevels() const {
 std::int32_t SaveData::reachedMedals() const {
     std::int32_t sum = 0;
     for (auto& level : levels)
-        sum += level.medals;
+        sum = SaturatingAdd(sum, level.medals);
     return sum;
 }
 

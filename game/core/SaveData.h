@@ -30,8 +30,14 @@ struct SaveData {
 
     // One zeroed entry per descriptor under "SO/Players" and "SO/Levels"; slot and stage stay.
     void Reset();
-    // Stages 0 and 1 (and anything below) start the record afresh; later stages keep everything.
+    // Stages 0 and 1 (and anything below) start the record afresh; later stages keep everything. The stage
+    // stops at MAX_STAGE, so finishing the chain again never wraps it round to a new game.
     void SetStage(std::int32_t newStage);
+
+    // Brings every field of a record read from a file into the range the game gives it meaning in (a stage
+    // from 0 to MAX_STAGE, upgrades from 0 to 2, no negative medals, deaths or times); one warning for each
+    // field that was out, naming the field and the values.
+    std::vector<std::string> ClampToRanges();
 
     LevelData* GetLevel(const std::string& name);
     const LevelData* GetLevel(const std::string& name) const;
@@ -54,6 +60,9 @@ struct SaveData {
     // The level to continue from; none when the chain is empty past the first pass.
     std::shared_ptr<LevelSO> lastAvaliableLevel() const;
     std::shared_ptr<LevelSO> lastAvaliableLevel(const std::shared_ptr<LevelSO>& firstLevel) const;
+
+    // Stages past 2 all behave alike; this leaves room to count passes without ever nearing the type's end.
+    static constexpr std::int32_t MAX_STAGE = 1'000'000;
 
     static constexpr const char* PLAYERS_FOLDER = "SO/Players";
     static constexpr const char* LEVELS_FOLDER = "SO/Levels";

@@ -22,9 +22,9 @@ void SimpleTimer::Start(float newDuration) {
     Start();
 }
 
-void SimpleTimer::Update() {
+void SimpleTimer::Update(float deltaTime) {
     if (!isActive) return;
-    timeToActivate -= eng::Time::deltaTime();
+    timeToActivate -= deltaTime;
     if (timeToActivate > CRUMB) return;
     // Cleared before the callbacks, so one of them may start this timer again (the overshoot is dropped).
     isActive = false;

@@ -28,7 +28,7 @@ public:
     // From the full duration, also when running.
     void Start();
     void Start(float newDuration);
-    void Update();
+    void Update(float deltaTime);
 
     OnTimerDel OnTimerEvent;
 

@@ -13,7 +13,7 @@ namespace game {
 namespace {
 
 bool StartNamedLevel(Game& game, const LaunchRequest& request) {
-    eng::Resources& resources = eng::Engine::Current()->resources();
+    eng::Resources& resources = game.FindService<eng::Engine>()->resources();
     const std::string path = StartSceneController::LEVELS_FOLDER + request.level;
     std::shared_ptr<LevelSO> level =
         resources.Exists(path, ".json") ? resources.Load<LevelSO>(path) : nullptr;
@@ -51,7 +51,7 @@ void StartSceneController::Update() {
     if (launched) return;
     launched = true;
     if (StartRequested(Launch())) return;
-    eng::Engine::Current()->scenes().LoadScene(Game::SCENE_MAIN_MENU);
+    FindService<eng::Engine>()->scenes().LoadScene(Game::SCENE_MAIN_MENU);
 }
 
 } // namespace game

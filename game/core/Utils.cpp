@@ -34,8 +34,9 @@ float Utils::HeightFactor(float width, float height) {
     return width / height / WIDE_16_9;
 }
 
-float Utils::HeightFactor() {
-    return HeightFactor(static_cast<float>(eng::Screen::Width()), static_cast<float>(eng::Screen::Height()));
+float Utils::HeightFactor(const eng::Services& services) {
+    return HeightFactor(static_cast<float>(eng::Screen::Width(services)),
+                        static_cast<float>(eng::Screen::Height(services)));
 }
 
 std::string Utils::IntToTime(float time) {

@@ -5,12 +5,16 @@
 
 #include <string>
 
+namespace eng {
+class Services;
+}
+
 namespace game {
 
 class Utils {
 public:
     // The screen's aspect ratio over 16:9: above 1 for wider screens, below 1 for taller ones.
-    static float HeightFactor();
+    static float HeightFactor(const eng::Services& services);
     static float HeightFactor(float width, float height);
     // Seconds as "<m><min-short>   <s><sec-short>" past a minute, else "<s><sec-short>"; seconds round up.
     static std::string IntToTime(float time);

@@ -24,7 +24,7 @@ void EventSystemController::Update() {
 
 eng::EventSystem* EventSystemController::Events() {
     if (eng::EventSystem* events = sim.Get()) return events;
-    return eng::EventSystem::Current();
+    return FindService<eng::EventSystem>();
 }
 
 bool EventSystemController::CheckTriggers() {

@@ -4,17 +4,19 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/NamedAxes.h"
 #include "game/input/InputController.h"
+#include "game/run/RunServices.h"
 
 namespace game {
 
 bool HeldDirection::DeviceHolds() const {
     const bool left = direction < 0;
-    if (eng::Input::GetKey(left ? SDLK_LEFT : SDLK_RIGHT) || eng::Input::GetKey(left ? SDLK_a : SDLK_d))
+    if (eng::Input::GetKey(RunServices(), left ? SDLK_LEFT : SDLK_RIGHT) ||
+        eng::Input::GetKey(RunServices(), left ? SDLK_a : SDLK_d))
         return true;
-    if (eng::Input::GetAxis(eng::AXIS_JOYSTICK_HORIZONTAL) * float(direction) >
+    if (eng::Input::GetAxis(RunServices(), eng::AXIS_JOYSTICK_HORIZONTAL) * float(direction) >
         InputController::AXIS_THRESHOLD)
         return true;
-    const eng::InputSystem* input = eng::InputSystem::Current();
+    const eng::InputSystem* input = RunServices().Find<eng::InputSystem>();
     if (!input) return false;
     const int control = left ? SDL_CONTROLLER_BUTTON_DPAD_LEFT : SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
     for (int slot = 0; slot < input->PadSlotCount(); ++slot)

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/NamedAxes.h"
+#include "game/run/RunServices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,12 +41,12 @@ bool IsDirection(std::string_view button) {
 
 bool KeyEdge(SDL_Keycode key, bool down) {
     if (key == SDLK_UNKNOWN) return false;
-    return down ? eng::Input::GetKeyDown(key) : eng::Input::GetKeyUp(key);
+    return down ? eng::Input::GetKeyDown(RunServices(), key) : eng::Input::GetKeyUp(RunServices(), key);
 }
 
 bool PadEdge(const std::string& name, bool down) {
     if (name.empty()) return false;
-    return down ? eng::Input::GetKeyDown(name) : eng::Input::GetKeyUp(name);
+    return down ? eng::Input::GetKeyDown(RunServices(), name) : eng::Input::GetKeyUp(RunServices(), name);
 }
 
 bool IsPlayStationKind(SDL_GameControllerType kind) {
@@ -56,14 +57,14 @@ bool IsPlayStationKind(SDL_GameControllerType kind) {
 // Edges change only when the engine's frame or the input's frame moves on; either may stand still in a
 // test that drives the other.
 std::pair<int64_t, int64_t> CurrentFrame() {
-    const eng::InputSystem* input = eng::InputSystem::Current();
-    return {eng::Time::frameCount(), input ? input->Frame() : -1};
+    const eng::InputSystem* input = RunServices().Find<eng::InputSystem>();
+    return {eng::Time::frameCount(RunServices()), input ? input->Frame() : -1};
 }
 
 // The D-pad is read as two axes, and moving an axis is no key press: without this a menu worked with the
 // D-pad would switch the controls hint to the keyboard.
 bool AnyDpadWentDown() {
-    const eng::InputSystem* input = eng::InputSystem::Current();
+    const eng::InputSystem* input = RunServices().Find<eng::InputSystem>();
     if (!input) return false;
     for (int slot = 0; slot < input->PadSlotCount(); ++slot)
         for (int control : {SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_DOWN,
@@ -75,9 +76,9 @@ bool AnyDpadWentDown() {
 // What the engine says of its pads: a pad that is swapped for another of the same name changes its kind.
 std::vector<std::pair<std::string, SDL_GameControllerType>> EnginePads() {
     std::vector<std::pair<std::string, SDL_GameControllerType>> pads;
-    const std::vector<std::string> names = eng::Input::GetJoystickNames();
+    const std::vector<std::string> names = eng::Input::GetJoystickNames(RunServices());
     for (std::size_t i = 0; i < names.size(); ++i)
-        pads.emplace_back(names[i], eng::Input::GetJoystickType(int(i) + 1));
+        pads.emplace_back(names[i], eng::Input::GetJoystickType(RunServices(), int(i) + 1));
     return pads;
 }
 
@@ -180,7 +181,7 @@ bool InputController::ReadButton(std::string_view button, bool down) {
 float InputController::GetAxis(std::string_view axis) {
     InputState& state = State();
     Init();
-    float value = eng::Input::GetAxis(axis);
+    float value = eng::Input::GetAxis(RunServices(), axis);
     if (state.currentJoyIndex <= 0 || state.currentJoyIndex >= int(state.joysticks.size())) return value;
     const std::string& type = state.joysticks[std::size_t(state.currentJoyIndex)];
     if (type != INPUT_TYPE_XBOX && type != INPUT_TYPE_PS) return value;
@@ -188,10 +189,10 @@ float InputController::GetAxis(std::string_view axis) {
     if (!set) return value;
     if ((axis == eng::AXIS_HORIZONTAL || axis == eng::AXIS_JOYSTICK_HORIZONTAL) &&
         !set->dPadHorizontalAxis.empty())
-        value += eng::Input::GetAxis(set->dPadHorizontalAxis);
+        value += eng::Input::GetAxis(RunServices(), set->dPadHorizontalAxis);
     else if ((axis == eng::AXIS_VERTICAL || axis == eng::AXIS_JOYSTICK_VERTICAL) &&
              !set->dPadVerticalAxis.empty())
-        value += eng::Input::GetAxis(set->dPadVerticalAxis);
+        value += eng::Input::GetAxis(RunServices(), set->dPadVerticalAxis);
     return value;
 }
 
@@ -206,7 +207,7 @@ void InputController::Update() {
     if (EnginePads() != state.detectedPads) DetectInputDevice();
 
     const int index = JoystickPressed();
-    if (eng::Input::AnyKeyDown() && !AnyDpadWentDown() && index == 0) {
+    if (eng::Input::AnyKeyDown(RunServices()) && !AnyDpadWentDown() && index == 0) {
         if (const InputSet* pc = GetInputSet(INPUT_TYPE_PC)) state.currentSet = *pc;
     } else if (index > 0) {
         SetJoyIndex(index);
@@ -221,7 +222,7 @@ int InputController::JoystickPressed() {
         std::fabs(GetAxis(eng::AXIS_JOYSTICK_VERTICAL)) > AXIS_THRESHOLD)
         return state.lastUsedJoyIndex;
     for (const auto& [key, pad] : state.joystickCodes) {
-        if (eng::Input::GetKeyDown(key)) {
+        if (eng::Input::GetKeyDown(RunServices(), key)) {
             state.lastUsedJoyIndex = pad;
             return pad;
         }
@@ -263,7 +264,7 @@ void InputController::DPadUpdate() {
 void InputController::AxisEdges(const std::string& type, const std::string& axis, const char* positive,
                                 const char* negative) {
     InputState& state = State();
-    const float value = eng::Input::GetAxis(axis);
+    const float value = eng::Input::GetAxis(RunServices(), axis);
     if (std::fabs(value) > AXIS_THRESHOLD) {
         const char* pushed = value > 0 ? positive : negative;
         if (!Contains(state.dpadLog, pushed)) {
@@ -285,8 +286,10 @@ void InputController::KeyEdges(const InputSet& set) {
     for (const char* direction : {BUTTON_DPAD_UP, BUTTON_DPAD_DOWN, BUTTON_DPAD_LEFT, BUTTON_DPAD_RIGHT}) {
         const SDL_Keycode key = set.DirectionKeyFor(direction);
         if (key == SDLK_UNKNOWN) continue;
-        if (eng::Input::GetKeyDown(key)) state.dpadEvents.push_back(set.inputType + EDGE_DOWN + direction);
-        if (eng::Input::GetKeyUp(key)) state.dpadEvents.push_back(set.inputType + EDGE_UP + direction);
+        if (eng::Input::GetKeyDown(RunServices(), key))
+            state.dpadEvents.push_back(set.inputType + EDGE_DOWN + direction);
+        if (eng::Input::GetKeyUp(RunServices(), key))
+            state.dpadEvents.push_back(set.inputType + EDGE_UP + direction);
     }
 }
 

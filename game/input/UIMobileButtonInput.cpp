@@ -57,7 +57,7 @@ void UIMobileButtonInput::SetButton(bool flag) {
 
 void UIMobileButtonInput::OnPointerDown(const eng::PointerEventData&) {
     ++heldPointers;
-    pulseFrame = eng::Time::frameCount();
+    pulseFrame = eng::Time::frameCount(services());
     SetButton(true);
     ShowPressed();
 }
@@ -68,12 +68,12 @@ void UIMobileButtonInput::OnPointerUp(const eng::PointerEventData&) {
     // Another finger still on a direction keeps it held.
     if (heldPointers > 0) return;
     // A pulse is cleared by the next frame's step, so that a tap shorter than a frame is still read.
-    if (IsPulse() && pulseFrame == eng::Time::frameCount()) return;
+    if (IsPulse() && pulseFrame == eng::Time::frameCount(services())) return;
     SetButton(false);
 }
 
 void UIMobileButtonInput::Update() {
-    if (IsPulse() && pulseFrame >= 0 && pulseFrame < eng::Time::frameCount()) {
+    if (IsPulse() && pulseFrame >= 0 && pulseFrame < eng::Time::frameCount(services())) {
         SetButton(false);
         pulseFrame = -1;
     }

@@ -87,6 +87,9 @@ std::string Lang::Get(const std::string& key) {
         return key;
     }
     const std::string* text = locale->Find(key);
+    // A table that did not load was reported when it failed; one that lacks a key says so once.
+    if (!text && !key.empty() && locale->Size() > 0 && locale->FirstMiss(key))
+        eng::Log::Warning("Lang: " + locale->File() + " has no text for \"" + key + "\"; the key is shown");
     return text && !text->empty() ? *text : key;
 }
 

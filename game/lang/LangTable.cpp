@@ -41,6 +41,7 @@ std::optional<LangTable> LangTable::Parse(std::string_view text, const std::stri
         return std::nullopt;
     }
     LangTable table;
+    table.file = file;
     table.texts.reserve(document.size());
     for (auto& [key, value] : document.items()) {
         if (!value.is_string()) {

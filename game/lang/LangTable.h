@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace eng {
 class Resources;
@@ -29,9 +30,15 @@ public:
     // The text of `key`, or null when the table has none.
     const std::string* Find(const std::string& key) const;
     std::size_t Size() const { return texts.size(); }
+    // The file the table was read from ("" for a table made in code).
+    const std::string& File() const { return file; }
+    // True the first time a key the table lacks is asked for, so the miss is reported once, not every frame.
+    bool FirstMiss(const std::string& key) const { return missed.insert(key).second; }
 
 private:
     std::unordered_map<std::string, std::string> texts;
+    std::string file;
+    mutable std::unordered_set<std::string> missed;
 };
 
 } // namespace game

@@ -2,7 +2,7 @@
 // The level controller of a boss fight: the boss's hit points take the medal counter's place on the display,
 // and the boss's death completes the level.
 
-#include "game/level/IEnemyOwner.h"
+#include "game/actors/IEnemyOwner.h"
 #include "game/level/LevelController.h"
 
 #include "engine/core/Handle.h"

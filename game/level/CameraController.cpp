@@ -38,8 +38,8 @@ void CameraController::Start() {
 }
 
 void CameraController::OnDestroy() {
-    LevelState& level = LevelStateOf(*this);
-    if (level.camera == this) level.camera.Reset();
+    LevelState* level = FindState<LevelState>(*this);
+    if (level && level->camera == this) level->camera.Reset();
 }
 
 void CameraController::SetTarget(eng::Transform* newTarget) {

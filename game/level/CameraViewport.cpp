@@ -19,8 +19,8 @@ eng::Rect CameraViewport::FitRect(float f) {
 }
 
 void CameraViewport::Fit() {
-    fittedWidth = eng::Screen::Width();
-    fittedHeight = eng::Screen::Height();
+    fittedWidth = eng::Screen::Width(services());
+    fittedHeight = eng::Screen::Height(services());
     if (eng::Camera* camera = gameObject()->GetComponent<eng::Camera>())
         camera->SetRect(
             FitRect(Utils::HeightFactor(static_cast<float>(fittedWidth), static_cast<float>(fittedHeight))));
@@ -32,7 +32,8 @@ void CameraViewport::Start() {
 }
 
 void CameraViewport::LateUpdate() {
-    if (eng::Screen::Width() != fittedWidth || eng::Screen::Height() != fittedHeight) Fit();
+    if (eng::Screen::Width(services()) != fittedWidth || eng::Screen::Height(services()) != fittedHeight)
+        Fit();
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/TilemapRenderer.h"
 #include "engine/scene/Engine.h"
@@ -37,10 +38,6 @@ LevelController* LevelController::Instance() {
     return BoundLevelState().controller.Get();
 }
 
-bool LevelController::Completed() {
-    return BoundLevelState().completed;
-}
-
 void LevelController::Start() {
     StartLevel();
 }
@@ -50,18 +47,16 @@ void LevelController::Update() {
 
 void LevelController::OnDestroy() {
     spawner.reset();
-    LevelState& level = LevelStateOf(*this);
-    if (level.controller == this) level.controller.Reset();
-    ActorState& actors = ActorStateOf(*this);
-    if (actors.level.Get() == this) actors.level.Reset();
+    LevelState* level = FindState<LevelState>(*this);
+    if (level && level->controller == this) level->controller.Reset();
+    ActorState* actors = FindState<ActorState>(*this);
+    if (actors && actors->level.Get() == this) actors->level.Reset();
 }
 
 void LevelController::StartLevel() {
     LevelState& level = LevelStateOf(*this);
     level.controller = this;
     ActorStateOf(*this).level = eng::Handle<ILevelProgress>(this, this);
-    // "completed" belongs to this attempt: the level before it was completed, this one is not yet.
-    level.completed = false;
 
     eng::World& world = gameObject()->GetWorld();
     eng::GameObject* uiObject = world.Find(ILevelDisplay::OBJECT_NAME);
@@ -114,7 +109,7 @@ void LevelController::UpdateLevel() {
     if (InputController::GetButtonUp(InputController::BUTTON_PAUSE) && !choosing && !isAlreadyComplete &&
         game)
         SetPause(!game->IsPause());
-    AchievementsMonitor::Update();
+    AchievementsMonitor::Update(eng::Time::deltaTime(services()));
 }
 
 void LevelController::TakeMedal() {
@@ -143,7 +138,6 @@ void LevelController::LevelCompleate() {
     if (levelSO && levelSO->name == GORVANNI_LEVEL && !Achievements::IsReached("GORVANNI"))
         Achievements::Reach("GORVANNI");
     isAlreadyComplete = true;
-    LevelStateOf(*this).completed = true;
 }
 
 std::int32_t LevelController::WriteCompletion() {

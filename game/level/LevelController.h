@@ -52,9 +52,6 @@ public:
 
     // The level up now (held by the run's LevelState), none outside a level.
     static LevelController* Instance();
-    // True once the current level attempt has been completed (the run report's "completed"); every level
-    // start, a restart included, clears it.
-    static bool Completed();
     // The level's display (the UIController on the scene object "UI"), or none when the scene has none.
     ILevelDisplay* UIController() const;
     game::PlayerSpawner* PlayerSpawner() const { return spawner.get(); }

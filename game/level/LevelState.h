@@ -1,6 +1,6 @@
 #pragma once
-// The level's part of the run: the level controller and camera of the level up now, whether the current
-// attempt was completed, and the character last played (the next level offers it first).
+// The level's part of the run: the level controller and camera of the level up now, and the character last
+// played (the next level offers it first).
 
 #include "engine/core/Handle.h"
 #include "game/run/RunServices.h"
@@ -16,8 +16,6 @@ class CameraController;
 struct LevelState {
     eng::Handle<LevelController> controller;
     eng::Handle<CameraController> camera;
-    // The current level attempt was completed (the run report's "completed"); a level start clears it.
-    bool completed = false;
     std::optional<std::string> lastChar;
 };
 

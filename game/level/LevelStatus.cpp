@@ -72,6 +72,18 @@ Json Position() {
     return Json::array({Rounded(p.x), Rounded(p.y)});
 }
 
+// The playing character's hit points; null outside a level and during the character choice.
+Json HP() {
+    PlayerController* character = CurrentCharacter();
+    return character && character->Player() ? Json(character->Player()->HP()) : Json();
+}
+
+// Of the level being played: the next level of a chain starts not completed.
+Json Completed() {
+    const LevelController* level = LevelController::Instance();
+    return Json(level && level->isAlreadyComplete);
+}
+
 Json Music() {
     std::string track = AudioController::CurrentMusicName();
     return track.empty() ? Json() : Json(track);
@@ -81,13 +93,14 @@ Json Music() {
 
 void AddLevelStatusFields() {
     AddStatusField("level", LevelName);
-    AddStatusField("completed", []() { return Json(LevelController::Completed()); });
+    AddStatusField("completed", Completed);
     AddStatusField("dead", Dead);
     AddStatusField("medals", Medals);
     AddStatusField("deaths", Deaths);
     AddStatusField("time", Time);
     AddStatusField("character", Character);
     AddStatusField("pos", Position);
+    AddStatusField("hp", HP);
     AddStatusField("music", Music);
 }
 

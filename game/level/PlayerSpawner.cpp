@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
 #include "game/actors/Player.h"
 #include "game/actors/PlayerController.h"
@@ -18,6 +19,7 @@
 #include "game/level/LevelController.h"
 #include "game/level/LevelState.h"
 #include "game/level/Spawn.h"
+#include "game/run/RunServices.h"
 
 #include <SDL_keycode.h>
 
@@ -29,7 +31,7 @@ PlayerSpawner::PlayerSpawner(LevelController& controller)
     : levelController(&controller), lastChar(LevelStateOf(controller).lastChar) {
     dirNext = true;
     isSelectChar = true;
-    eng::GameObject* marker = eng::Instantiate(MARKER_TEMPLATE);
+    eng::GameObject* marker = eng::Instantiate(RunServices(), MARKER_TEMPLATE);
     changeMarker = marker ? marker->GetComponent<ChangeMarker>() : nullptr;
 
     eng::Transform* spawn = controller.transform().Find(SPAWN_NAME);
@@ -37,6 +39,12 @@ PlayerSpawner::PlayerSpawner(LevelController& controller)
         std::string level = controller.levelSO ? controller.levelSO->name : controller.gameObject()->Name();
         eng::Log::Error("PlayerSpawner: the level " + level +
                         " has no \"Spawn\" child; no character is placed");
+        // A level started from the game cannot be played without one: back to the main menu.
+        Game* game = Game::Instance();
+        if (game && eng::Engine::Current()->scenes().ActiveSceneName() == Game::SCENE_GAME) {
+            InputController::State().listener = InputController::LISTENER_PLAYER;
+            game->StartLevel(nullptr);
+        }
         return;
     }
     spawnPoint = spawn->gameObject();
@@ -109,7 +117,8 @@ bool PlayerSpawner::CreateChar(eng::Transform& spawn, const std::string& charact
     bool isFlip = false;
     if (auto* mark = spawn.gameObject()->GetComponent<game::Spawn>()) isFlip = mark->IsFlip;
 
-    eng::GameObject* created = eng::Instantiate(characterTemplate, spawn.Position(), lc->gameObject());
+    eng::GameObject* created =
+        eng::Instantiate(RunServices(), characterTemplate, spawn.Position(), lc->gameObject());
     if (!created) {
         eng::Log::Error("PlayerSpawner: the character " + characterTemplate +
                         " could not be created; skipped");
@@ -162,8 +171,10 @@ void PlayerSpawner::Unsubscribe() {
 void PlayerSpawner::Update() {
     if (!isSelectChar || InputController::State().listener != InputController::LISTENER_PLAYER) return;
     bool moved = std::abs(InputController::GetAxis(AXIS_HORIZONTAL)) > AXIS_THRESHOLD ||
-                 eng::Input::GetKeyDown(SDLK_LEFT) || eng::Input::GetKeyDown(SDLK_RIGHT) ||
-                 eng::Input::GetKeyDown(SDLK_a) || eng::Input::GetKeyDown(SDLK_d) ||
+                 eng::Input::GetKeyDown(RunServices(), SDLK_LEFT) ||
+                 eng::Input::GetKeyDown(RunServices(), SDLK_RIGHT) ||
+                 eng::Input::GetKeyDown(RunServices(), SDLK_a) ||
+                 eng::Input::GetKeyDown(RunServices(), SDLK_d) ||
                  InputController::GetButtonDown(InputController::BUTTON_JUMP);
     if (moved) {
         OnCharSelected();

@@ -22,7 +22,7 @@ void Sign::Start() {
         return;
     }
     // Parented without a position, so the panel keeps the layout its template gives it.
-    eng::GameObject* panel = eng::Instantiate(PANEL_TEMPLATE, std::nullopt, container);
+    eng::GameObject* panel = eng::Instantiate(services(), PANEL_TEMPLATE, std::nullopt, container);
     signUI = panel ? panel->GetComponent<SignUI>() : nullptr;
     if (!signUI) {
         eng::Log::Error("Sign: the template \"" + std::string(PANEL_TEMPLATE) + "\" has no sign panel");
@@ -32,7 +32,7 @@ void Sign::Start() {
     std::string shown;
     if (content.empty()) {
         shown = Lang::Get(text);
-    } else if (eng::GameObject* made = eng::Instantiate(content, std::nullopt, panel)) {
+    } else if (eng::GameObject* made = eng::Instantiate(services(), content, std::nullopt, panel)) {
         picture = made->GetComponent<eng::RectTransform>();
     }
     signUI->Init(this, shown, picture, isSignUI);

@@ -14,8 +14,8 @@ const eng::Services* bound = nullptr;
 } // namespace
 
 const eng::Services& RunServices() {
-    if (!bound) MissingRunState("run services", "a static facade");
-    return *bound;
+    static const eng::Services NONE; // never written: what is asked before a world is bound
+    return bound ? *bound : NONE;
 }
 
 void BindRunServices(const eng::Services& services) {

@@ -17,7 +17,8 @@
 
 namespace game {
 
-// The bound run's registry. None bound is the wiring fault above.
+// The bound run's registry: the running world's services. Without one bound, an empty registry: an engine
+// system asked for is not found (the caller falls back), a state asked for is the wiring fault above.
 const eng::Services& RunServices();
 // Binds `services` for the static facades, replacing any binding.
 void BindRunServices(const eng::Services& services);
@@ -33,6 +34,12 @@ std::string DescribeComponent(const eng::Component& component);
 template <class T> T& RequireState(const eng::Component& component, const char* state) {
     if (T* found = component.services().Find<T>()) return *found;
     MissingRunState(state, DescribeComponent(component));
+}
+
+// The state `T` from `component`'s world, or none: for a component that tidies up as it goes, which may be
+// after the run has left its world (the assembly detaches the run before it tears the world down).
+template <class T> T* FindState(const eng::Component& component) {
+    return component.services().Find<T>();
 }
 
 // The state `T` from the bound run, for a static facade.

@@ -31,16 +31,21 @@ GameContext::GameContext() {
 
 GameContext::~GameContext() {
     UnbindRunServices(parts);
+    if (attached) UnbindRunServices(*attached);
 }
 
 void Attach(GameContext& context, eng::World& world) {
-    ForEachPart(context, [&world](auto& part) { world.GetServices().Provide(&part); });
-    BindRunServices(context.Parts());
+    eng::Services& services = world.GetServices();
+    ForEachPart(context, [&services](auto& part) { services.Provide(&part); });
+    context.attached = &services;
+    BindRunServices(services);
 }
 
 void Detach(GameContext& context, eng::World& world) {
-    ForEachPart(context, [&world](auto& part) { world.GetServices().Withdraw(&part); });
-    UnbindRunServices(context.Parts());
+    eng::Services& services = world.GetServices();
+    ForEachPart(context, [&services](auto& part) { services.Withdraw(&part); });
+    UnbindRunServices(services);
+    if (context.attached == &services) context.attached = nullptr;
 }
 
 void Bind(GameContext& context) {

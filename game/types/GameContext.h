@@ -42,20 +42,27 @@ struct GameContext {
     LevelState level;
     UIState ui;
 
-    // Every part above, by type: what the static facades read once the run is bound.
+    // Every part above, by type: what a world-less binding (Bind) gives the static facades.
     const eng::Services& Parts() const { return parts; }
 
 private:
+    friend void Attach(GameContext& context, eng::World& world);
+    friend void Detach(GameContext& context, eng::World& world);
+
     eng::Services parts;
+    // The services of the world the parts were last provided to; compared, never read, by the destructor.
+    const eng::Services* attached = nullptr;
 };
 
-// Provides every part of `context` to the world's services and binds it for the static facades. Attaching
-// another context (or the same one to a new world) replaces the binding.
+// Provides every part of `context` to the world's services and binds those services as the running world's
+// (RunServices): the static facades then reach the same parts, and the engine's systems, that the world's
+// components do. Attaching another context (or the same one to a new world) replaces the binding.
 void Attach(GameContext& context, eng::World& world);
-// Withdraws `context`'s parts from the world and unbinds it when it is the bound one.
+// Withdraws `context`'s parts from the world and unbinds the world's services when they are the bound ones.
 void Detach(GameContext& context, eng::World& world);
 
-// Binds `context` for the static facades without a world (a tool or fuzz target that only reads tables).
+// Binds `context`'s parts alone for the static facades, with no world and so no engine systems (a tool or
+// fuzz target that only reads tables).
 void Bind(GameContext& context);
 
 } // namespace game

@@ -10,12 +10,12 @@
 #include "game/actors/ActorsTypes.h"
 #include "game/audio/AudioTypes.h"
 #include "game/core/CoreTypes.h"
+#include "game/enemies/EnemiesTypes.h"
 #include "game/input/InputTypes.h"
 #include "game/lang/LangTypes.h"
 #include "game/level/LevelTypes.h"
 #include "game/objects/ObjectsTypes.h"
 #include "game/ui/HudTypes.h"
-#include "game/ui/LevelScreensTypes.h"
 #include "game/ui/MainMenuTypes.h"
 #include "game/ui/MenuFrameTypes.h"
 
@@ -27,11 +27,11 @@ void RegisterGameTypes() {
     RegisterAudioTypes();
     RegisterLevelTypes();
     RegisterActorsTypes();
+    RegisterEnemiesTypes();
     RegisterObjectsTypes();
     RegisterAchievementsTypes();
     RegisterMenuFrameTypes();
     RegisterHudTypes();
-    RegisterLevelScreensTypes();
     RegisterMainMenuTypes();
 }
 

@@ -44,7 +44,7 @@ void ButtonUI::OnClick() {
 void ButtonUI::OnSelect() {
     // The event system and the frame may both report one selection; it is heard once.
     if (selected) return;
-    if (eng::Time::realtimeSinceStartup() > SILENT_START_SECONDS)
+    if (eng::Time::realtimeSinceStartup(services()) > SILENT_START_SECONDS)
         AudioController::PlaySound(SOUND_SELECT, SELECT_VOLUME, 1.0f);
     selected = true;
     ShowSelected();
@@ -83,7 +83,7 @@ void ButtonUI::Push(int direction) {
 }
 
 void ButtonUI::FollowSelection() {
-    eng::EventSystem* events = eng::EventSystem::Current();
+    eng::EventSystem* events = FindService<eng::EventSystem>();
     const bool holdsSelection = events && events->CurrentSelectedGameObject() == gameObject();
     if (holdsSelection && !selected) {
         OnSelect();

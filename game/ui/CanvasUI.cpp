@@ -2,6 +2,7 @@
 
 #include "game/core/LoadingScreenUI.h"
 #include "game/core/Utils.h"
+#include "game/run/RunServices.h"
 #include "game/ui/FaderUI.h"
 #include "game/ui/FrameUI.h"
 
@@ -22,7 +23,7 @@ void CanvasUI::Describe(eng::TypeBuilder<CanvasUI>& t) {
 }
 
 void CanvasUI::SelectSomething() {
-    eng::Engine* engine = eng::Engine::Current();
+    eng::Engine* engine = RunServices().Find<eng::Engine>();
     if (!engine) return;
     for (FrameUI* frame : engine->world().FindObjectsOfType<FrameUI>(true))
         if (frame->gameObject()->ActiveSelf()) frame->SelectSomething();
@@ -44,12 +45,13 @@ void CanvasUI::Start() {
 }
 
 void CanvasUI::Update() {
-    if (eng::Screen::Width() != fittedWidth || eng::Screen::Height() != fittedHeight) Fit();
+    if (eng::Screen::Width(services()) != fittedWidth || eng::Screen::Height(services()) != fittedHeight)
+        Fit();
 }
 
 void CanvasUI::Fit() {
-    fittedWidth = eng::Screen::Width();
-    fittedHeight = eng::Screen::Height();
+    fittedWidth = eng::Screen::Width(services());
+    fittedHeight = eng::Screen::Height(services());
     eng::Canvas* canvas = gameObject()->GetComponent<eng::Canvas>();
     if (!canvas) return;
     canvas->matchWidthOrHeight = MatchFor(fittedWidth, fittedHeight);

@@ -12,12 +12,12 @@ namespace game {
 void CreditsPlaceholder::Update() {
     if (leaving) return;
     bool touched = false;
-    for (const eng::Touch& touch : eng::Input::Touches())
+    for (const eng::Touch& touch : eng::Input::Touches(services()))
         touched = touched || touch.phase == eng::TouchPhase::Began;
-    if (!eng::Input::AnyKeyDown() && !touched) return;
+    if (!eng::Input::AnyKeyDown(services()) && !touched) return;
     leaving = true;
     LoadingScreenUI::Show();
-    eng::Engine::Current()->scenes().LoadScene(Game::SCENE_MAIN_MENU);
+    FindService<eng::Engine>()->scenes().LoadScene(Game::SCENE_MAIN_MENU);
 }
 
 } // namespace game

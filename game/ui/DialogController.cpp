@@ -8,6 +8,7 @@
 #include "engine/scene/Template.h"
 #include "game/audio/AudioController.h"
 #include "game/input/InputController.h"
+#include "game/run/RunServices.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIState.h"
 
@@ -48,7 +49,7 @@ void DialogController::ShowNextFrame() {
     const Replica& replica = lines[static_cast<std::size_t>(currentFrameId)];
     currentReplica = replica;
     eng::GameObject* frameObject =
-        eng::Instantiate(replica.leftSide ? FRAME_LEFT : FRAME_RIGHT, std::nullopt, gameObject());
+        eng::Instantiate(services(), replica.leftSide ? FRAME_LEFT : FRAME_RIGHT, std::nullopt, gameObject());
     DialogFrame* frame = frameObject ? frameObject->GetComponent<DialogFrame>() : nullptr;
     if (frameObject && !frame)
         eng::Log::Error("DialogController: the dialog frame template has no DialogFrame");
@@ -81,9 +82,11 @@ void DialogController::Finish() {
 }
 
 bool DialogController::AdvancePressed() {
-    bool touchBegan = eng::Input::TouchCount() > 0 && eng::Input::GetTouch(0).phase == eng::TouchPhase::Began;
+    bool touchBegan = eng::Input::TouchCount(RunServices()) > 0 &&
+                      eng::Input::GetTouch(RunServices(), 0).phase == eng::TouchPhase::Began;
     return touchBegan || InputController::GetButtonUp(InputController::BUTTON_ATTACK) ||
-           InputController::GetButtonUp(InputController::BUTTON_JUMP) || eng::Input::GetMouseButtonDown(0);
+           InputController::GetButtonUp(InputController::BUTTON_JUMP) ||
+           eng::Input::GetMouseButtonDown(RunServices(), 0);
 }
 
 void DialogController::Update() {

@@ -43,7 +43,7 @@ FieldError FieldTraits<game::SpeakerRef>::Read(game::SpeakerRef& out, const Json
     if (!v.is_string()) return TypeMismatch("a character path", v);
     out.path = v.get<std::string>();
     out.character.reset();
-    Resources* resources = Resources::Current();
+    Resources* resources = ctx.resources;
     if (resources && resources->Exists(out.path, ".json"))
         out.character = resources->Load<game::CharacterSO>(out.path);
     if (!out.character)

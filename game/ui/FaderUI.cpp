@@ -7,6 +7,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"
+#include "game/run/RunServices.h"
 #include "game/ui/UIState.h"
 
 #include <algorithm>
@@ -48,12 +49,12 @@ FaderUI* FaderUI::instance() {
 
 FaderUI* FaderUI::GetInstance() {
     if (FaderUI* existing = instance()) return existing;
-    eng::Engine* engine = eng::Engine::Current();
+    eng::Engine* engine = RunServices().Find<eng::Engine>();
     if (!engine) return nullptr;
     eng::World& world = engine->world();
     eng::GameObject* canvas = world.Find(CANVAS_NAME);
     if (!canvas) eng::Log::Warning("FaderUI: the scene has no \"Canvas\"; the fader is made but not drawn");
-    eng::GameObject* object = eng::Instantiate(TEMPLATE, std::nullopt, canvas);
+    eng::GameObject* object = eng::Instantiate(RunServices(), TEMPLATE, std::nullopt, canvas);
     FaderUI* fader = object ? object->GetComponent<FaderUI>() : nullptr;
     if (object && !fader) {
         eng::Log::Error(std::string("FaderUI: the template ") + TEMPLATE +
@@ -83,8 +84,8 @@ void FaderUI::Start() {
 }
 
 void FaderUI::OnDestroy() {
-    eng::Handle<FaderUI>& fader = UIStateOf(*this).fader;
-    if (fader == this) fader.Reset();
+    UIState* state = FindState<UIState>(*this);
+    if (state && state->fader == this) state->fader.Reset();
 }
 
 void FaderUI::In(float delay) {

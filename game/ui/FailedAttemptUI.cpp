@@ -4,7 +4,6 @@
 #include "game/core/LoadingScreenUI.h"
 #include "game/input/InputController.h"
 #include "game/level/LevelController.h"
-#include "game/ui/LevelScreensTypes.h"
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
@@ -13,6 +12,7 @@ namespace game {
 
 void FailedAttemptUI::Describe(eng::TypeBuilder<FailedAttemptUI>& t) {
     DescribeFrame(t);
+    t.Field("retry", &FailedAttemptUI::retry).Field("mainMenu", &FailedAttemptUI::mainMenu);
     t.Op("Show", &FailedAttemptUI::Show)
         .Op("OnRetry", &FailedAttemptUI::OnRetry)
         .Op("OnMainMenu", &FailedAttemptUI::OnMainMenu);
@@ -25,11 +25,9 @@ void FailedAttemptUI::Awake() {
             if (FailedAttemptUI* panel = self.Get()) (panel->*op)();
         };
     };
-    eng::Button* retry = level_screens::HookButton(*this, RETRY_BUTTON, call(&FailedAttemptUI::OnRetry));
-    eng::Button* menu =
-        level_screens::HookButton(*this, MAIN_MENU_BUTTON, call(&FailedAttemptUI::OnMainMenu));
-    level_screens::LinkRing({retry, menu}, false);
-    if (!defaultSelect) defaultSelect = retry;
+    eng::Button* first = HookButton(retry, "retry", call(&FailedAttemptUI::OnRetry));
+    LinkRing({first, HookButton(mainMenu, "mainMenu", call(&FailedAttemptUI::OnMainMenu))}, false);
+    if (!defaultSelect) defaultSelect = first;
 }
 
 void FailedAttemptUI::Start() {
@@ -58,7 +56,7 @@ void FailedAttemptUI::OnMainMenu() {
     LoadingScreenUI::Show();
     if (Game* game = Game::Instance()) game->Pause(false);
     InputController::State().listener = InputController::LISTENER_PLAYER;
-    if (eng::Engine* engine = eng::Engine::Current()) engine->scenes().LoadScene(Game::SCENE_MAIN_MENU);
+    if (eng::Engine* engine = FindService<eng::Engine>()) engine->scenes().LoadScene(Game::SCENE_MAIN_MENU);
 }
 
 } // namespace game

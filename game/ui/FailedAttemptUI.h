@@ -12,8 +12,9 @@ namespace game {
 class FailedAttemptUI : public FrameUI {
 public:
     static constexpr const char* TYPE_NAME = "FailedAttemptUI";
-    static constexpr const char* RETRY_BUTTON = "Panel/Retry";
-    static constexpr const char* MAIN_MENU_BUTTON = "Panel/Main Menu";
+
+    eng::Handle<eng::Button> retry;
+    eng::Handle<eng::Button> mainMenu;
 
     static void Describe(eng::TypeBuilder<FailedAttemptUI>& t);
 

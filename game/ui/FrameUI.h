@@ -7,7 +7,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Selectable.h"
+
+#include <functional>
+#include <vector>
 
 namespace game {
 
@@ -36,6 +40,16 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void OnDisable() override;
+
+    // Runs `onClick` whenever `button` is clicked, tapped or submitted, and returns it. A screen whose
+    // template leaves the field `field` empty still opens, with a warning naming the screen and the field;
+    // the result is then null.
+    eng::Button* HookButton(const eng::Handle<eng::Button>& button, const char* field,
+                            std::function<void()> onClick) const;
+    // Links the buttons into a ring: each one's next neighbour is the one after it (down, or right), and the
+    // last leads back to the first, so a move never ends on nothing. Missing buttons are skipped.
+    static void LinkRing(const std::vector<eng::Button*>& buttons, bool vertical);
 };
 
 } // namespace game

@@ -26,7 +26,7 @@ void GameplayUI::Update() {
     if (!title || !title->gameObject()->ActiveInHierarchy()) return;
     title->SetText(MissionTitle());
     // Scaled time: the title waits while the game is paused.
-    missionNamePhase += eng::Time::deltaTime();
+    missionNamePhase += eng::Time::deltaTime(services());
     if (missionNamePhase > MISSION_NAME_TIME) title->gameObject()->SetActive(false);
 }
 

@@ -1,14 +1,21 @@
 #include "game/ui/HudTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/scene/Engine.h"
 #include "game/input/InputController.h"
 #include "game/run/RunHooks.h"
+#include "game/run/RunServices.h"
 #include "game/ui/DialogController.h"
 #include "game/ui/DialogFrame.h"
 #include "game/ui/DialogSO.h"
+#include "game/ui/FailedAttemptUI.h"
 #include "game/ui/GameplayUI.h"
+#include "game/ui/LevelCompleteUI.h"
 #include "game/ui/MobileGameplayUI.h"
+#include "game/ui/PauseMenuUI.h"
 #include "game/ui/ProgressBar.h"
+#include "game/ui/SaveNotice.h"
+#include "game/ui/ShopPlaceholder.h"
 #include "game/ui/SignUI.h"
 #include "game/ui/UIBoss.h"
 #include "game/ui/UIController.h"
@@ -34,7 +41,17 @@ void RegisterHudTypes() {
     TypeRegistry::RegisterComponent<SignUI>("SignUI");
     TypeRegistry::RegisterComponent<UISelectChar>("UISelectChar");
     TypeRegistry::RegisterRecord<DialogSO>("DialogSO");
+    // The level's screens, and the shop's stand-in they lead to.
+    TypeRegistry::RegisterComponent<PauseMenuUI>(PauseMenuUI::TYPE_NAME);
+    TypeRegistry::RegisterComponent<LevelCompleteUI>(LevelCompleteUI::TYPE_NAME);
+    TypeRegistry::RegisterComponent<FailedAttemptUI>(FailedAttemptUI::TYPE_NAME);
+    TypeRegistry::RegisterComponent<ShopPlaceholder>(ShopPlaceholder::TYPE_NAME);
 
+    // The notice the player sees while saves fail ("" while they reach the disk).
+    AddStatusField("saveNotice", []() -> nlohmann::ordered_json {
+        eng::Engine* engine = RunServices().Find<eng::Engine>();
+        return engine ? nlohmann::ordered_json(SaveNoticeText(engine->store())) : nlohmann::ordered_json();
+    });
     AddStatusField("listener", [] { return nlohmann::ordered_json(InputController::State().listener); });
     AddStatusField("screen", []() -> nlohmann::ordered_json {
         UIController* ui = UIController::instance();

@@ -27,7 +27,7 @@ void LanguageSelectUI::Start() {
 }
 
 void LanguageSelectUI::Update() {
-    eng::EventSystem* events = eng::EventSystem::Current();
+    eng::EventSystem* events = FindService<eng::EventSystem>();
     eng::GameObject* selected = events ? events->CurrentSelectedGameObject() : nullptr;
     if (!selected || selected->Name() == OWN_CONTROL || selected->Name() == OWN_CONTAINER) return;
     if (FrameUI* frame = gameObject()->GetComponent<FrameUI>()) frame->SelectSomething();
@@ -70,7 +70,7 @@ void LanguageSelectUI::OnAccept() {
     LoadingScreenUI::Show();
     Lang::LoadLocale(currentLang);
     Lang::SavePref();
-    eng::Engine::Current()->scenes().LoadSceneAsync(SCENE_MAIN_MENU);
+    FindService<eng::Engine>()->scenes().LoadSceneAsync(SCENE_MAIN_MENU);
 }
 
 const std::vector<std::string>& LanguageSelectUI::Offered() {

@@ -7,7 +7,6 @@
 #include "game/lang/Lang.h"
 #include "game/level/LevelController.h"
 #include "game/ui/FaderUI.h"
-#include "game/ui/LevelScreensTypes.h"
 
 #include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
@@ -53,6 +52,8 @@ void LevelCompleteUI::Describe(eng::TypeBuilder<LevelCompleteUI>& t) {
         .Field("timeValue", &LevelCompleteUI::timeValue)
         .Field("medalValue", &LevelCompleteUI::medalValue)
         .Field("medals", &LevelCompleteUI::medals)
+        .Field("next", &LevelCompleteUI::next)
+        .Field("shop", &LevelCompleteUI::shop)
         .Field("medalCount", &LevelCompleteUI::medalCount)
         .Field("nextLevelTimeout", &LevelCompleteUI::nextLevelTimeout)
         .Field("shopTimeout", &LevelCompleteUI::shopTimeout)
@@ -62,31 +63,13 @@ void LevelCompleteUI::Describe(eng::TypeBuilder<LevelCompleteUI>& t) {
 }
 
 void LevelCompleteUI::Awake() {
-    FindParts();
+    RememberHomes();
     HookButtons();
 }
 
-void LevelCompleteUI::FindParts() {
-    // The screen is filled while still hidden, before its first activation wakes it.
-    if (partsFound) return;
-    partsFound = true;
-    using level_screens::FindPart;
-    using level_screens::FindPartComponent;
-    if (!medalsContainer) medalsContainer = FindPart(*this, MEDALS_PART);
-    if (!medalsContainer2) medalsContainer2 = FindPart(*this, MEDAL_ROW_PART);
-    if (!counters) counters = FindPart(*this, COUNTERS_PART);
-    if (!levelName) levelName = FindPartComponent<eng::Text>(*this, LEVEL_NAME_PART);
-    if (!deathValue) deathValue = FindPartComponent<eng::Text>(*this, DEATH_VALUE_PART);
-    if (!timeValue) timeValue = FindPartComponent<eng::Text>(*this, TIME_VALUE_PART);
-    if (!medalValue) medalValue = FindPartComponent<eng::Text>(*this, MEDAL_VALUE_PART);
-    if (medals.empty() && medalsContainer2) {
-        const std::string row = MEDAL_ROW_PART;
-        for (int i = 0;; ++i) {
-            auto* image = FindPartComponent<eng::Image>(*this, row + "/" + MEDAL_PREFIX + std::to_string(i));
-            if (!image) break;
-            medals.emplace_back(image);
-        }
-    }
+void LevelCompleteUI::RememberHomes() {
+    if (homesKnown) return;
+    homesKnown = true;
     rowHomeX = LocalPlace(medalsContainer2.Get()).x;
     countersHomeY = LocalPlace(counters.Get()).y;
 }
@@ -98,14 +81,13 @@ void LevelCompleteUI::HookButtons() {
             if (LevelCompleteUI* screen = self.Get()) (screen->*op)();
         };
     };
-    eng::Button* next = level_screens::HookButton(*this, NEXT_BUTTON, call(&LevelCompleteUI::OnNextLevel));
-    eng::Button* shop = level_screens::HookButton(*this, SHOP_BUTTON, call(&LevelCompleteUI::OnShop));
-    level_screens::LinkRing({next, shop}, false);
-    if (!defaultSelect) defaultSelect = next;
+    eng::Button* first = HookButton(next, "next", call(&LevelCompleteUI::OnNextLevel));
+    LinkRing({first, HookButton(shop, "shop", call(&LevelCompleteUI::OnShop))}, false);
+    if (!defaultSelect) defaultSelect = first;
 }
 
 void LevelCompleteUI::Init(const LevelStats& stats, std::int32_t medalsTaken, std::int32_t newMedals) {
-    FindParts();
+    RememberHomes();
     levelStats = stats;
     medalCount = medalsTaken;
     ShowLines(newMedals);
@@ -181,7 +163,7 @@ void LevelCompleteUI::Update() {
         // The completed level left the input to nobody; the shop and the levels after it need it back.
         InputController::State().listener = InputController::LISTENER_PLAYER;
         LoadingScreenUI::Show();
-        if (eng::Engine* engine = eng::Engine::Current()) engine->scenes().LoadScene(Game::SCENE_SHOP);
+        if (eng::Engine* engine = FindService<eng::Engine>()) engine->scenes().LoadScene(Game::SCENE_SHOP);
     }
 }
 

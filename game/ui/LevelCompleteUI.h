@@ -32,26 +32,16 @@ public:
     static constexpr eng::Color MEDAL_TAKEN{1, 1, 1, 1};
     static constexpr eng::Color MEDAL_MISSED{0, 0, 0, 0.5f};
     static constexpr eng::Color MEDAL_ABSENT{1, 1, 1, 0};
-    // Where the parts sit below the screen's object; the medal images are "Medal 0", "Medal 1"... in the row.
-    static constexpr const char* MEDALS_PART = "Panel/Medals";
-    static constexpr const char* MEDAL_ROW_PART = "Panel/Medals/Row";
-    static constexpr const char* MEDAL_PREFIX = "Medal ";
-    static constexpr const char* COUNTERS_PART = "Panel/Counters";
-    static constexpr const char* LEVEL_NAME_PART = "Panel/Level Name";
-    static constexpr const char* DEATH_VALUE_PART = "Panel/Counters/Death Value";
-    static constexpr const char* TIME_VALUE_PART = "Panel/Counters/Time Value";
-    static constexpr const char* MEDAL_VALUE_PART = "Panel/Medals/Medal Value";
-    static constexpr const char* NEXT_BUTTON = "Panel/Next";
-    static constexpr const char* SHOP_BUTTON = "Panel/Shop";
-
-    eng::Handle<eng::GameObject> medalsContainer;
-    eng::Handle<eng::GameObject> medalsContainer2;
+    eng::Handle<eng::GameObject> medalsContainer;  // the medal lines, hidden on a boss level
+    eng::Handle<eng::GameObject> medalsContainer2; // the row of medal images, moved on a five-medal level
     eng::Handle<eng::GameObject> counters;
     eng::Handle<eng::Text> levelName;
     eng::Handle<eng::Text> deathValue;
     eng::Handle<eng::Text> timeValue;
     eng::Handle<eng::Text> medalValue;
-    std::vector<eng::Handle<eng::Image>> medals;
+    std::vector<eng::Handle<eng::Image>> medals; // left to right
+    eng::Handle<eng::Button> next;
+    eng::Handle<eng::Button> shop;
     LevelStats levelStats;
     std::int32_t medalCount = 0;
     float nextLevelTimeout = 0;
@@ -70,8 +60,9 @@ protected:
     void Update() override;
 
 private:
-    // Parts the template data did not name are found by their names.
-    void FindParts();
+    // Where the template put the medal row and the counters; the screen is filled while still hidden,
+    // before its first activation wakes it.
+    void RememberHomes();
     void HookButtons();
     void ShowLines(std::int32_t newMedals);
     void ShowMedals();
@@ -83,7 +74,7 @@ private:
     // Where the template put the medal row and the counters, for levels that move neither.
     float rowHomeX = 0;
     float countersHomeY = 0;
-    bool partsFound = false;
+    bool homesKnown = false;
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "game/core/Game.h"
 #include "game/core/LoadingScreenUI.h"
 #include "game/lang/Lang.h"
+#include "game/run/RunServices.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -25,7 +26,7 @@ void SetShown(const eng::Handle<eng::GameObject>& object, bool shown) {
 } // namespace
 
 std::string LevelSelectorUI::ThumbOf(const LevelSO& level) {
-    eng::Engine* engine = eng::Engine::Current();
+    eng::Engine* engine = RunServices().Find<eng::Engine>();
     std::string own = THUMBS_FOLDER + level.name;
     if (engine && (engine->resources().Exists(own, ".png") || engine->resources().Exists(own, ".json")))
         return own;
@@ -118,7 +119,7 @@ void LevelSelectorUI::StartPlay() {
 
 void LevelSelectorUI::GoToShop() {
     LoadingScreenUI::Show();
-    eng::Engine::Current()->scenes().LoadSceneAsync(Game::SCENE_SHOP);
+    FindService<eng::Engine>()->scenes().LoadSceneAsync(Game::SCENE_SHOP);
 }
 
 void LevelSelectorUI::Describe(eng::TypeBuilder<LevelSelectorUI>& t) {

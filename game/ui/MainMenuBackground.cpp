@@ -29,7 +29,7 @@ void MainMenuBackground::Start() {
 }
 
 void MainMenuBackground::Update() {
-    float delta = eng::Time::deltaTime();
+    float delta = eng::Time::deltaTime(services());
     Advance(delta, smokeInterval, smokePhase, smokeFrame, smokeFrames, smoke.Get());
     Advance(delta, frontInterval, frontPhase, frontFrame, frontFrames, front.Get());
 }

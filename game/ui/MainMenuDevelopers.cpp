@@ -1,5 +1,6 @@
 #include "game/ui/MainMenuDevelopers.h"
 
+#include "game/run/RunServices.h"
 #include "game/ui/CanvasUI.h"
 #include "game/ui/MainMenuUI.h"
 #include "game/ui/UIState.h"
@@ -23,8 +24,8 @@ float MainMenuDevelopers::LogoAlpha(float at) {
 }
 
 bool MainMenuDevelopers::AnyPress() {
-    if (eng::Input::AnyKeyDown()) return true;
-    for (const eng::Touch& touch : eng::Input::Touches())
+    if (eng::Input::AnyKeyDown(RunServices())) return true;
+    for (const eng::Touch& touch : eng::Input::Touches(RunServices()))
         if (touch.phase == eng::TouchPhase::Began) return true;
     return false;
 }
@@ -72,7 +73,7 @@ void MainMenuDevelopers::Update() {
 void MainMenuDevelopers::NextLogo() {
     CanvasUI::SelectSomething();
     phase = 0;
-    if (eng::GameObject* old = currentLogo.Get()) eng::Engine::Current()->world().Destroy(old);
+    if (eng::GameObject* old = currentLogo.Get()) FindService<eng::Engine>()->world().Destroy(old);
     currentLogo.Reset();
     while (!devLogos.empty()) {
         eng::Handle<eng::GameObject> next = devLogos.front();
@@ -94,7 +95,7 @@ void MainMenuDevelopers::NextLogo() {
 void MainMenuDevelopers::Show(eng::GameObject* logo) {
     currentLogo = logo;
     logo->SetActive(true);
-    if (eng::EventSystem* events = eng::EventSystem::Current()) events->SetSelectedGameObject(logo);
+    if (eng::EventSystem* events = FindService<eng::EventSystem>()) events->SetSelectedGameObject(logo);
 }
 
 void MainMenuDevelopers::SetAlpha(float alpha) {
@@ -102,7 +103,7 @@ void MainMenuDevelopers::SetAlpha(float alpha) {
 }
 
 void MainMenuDevelopers::Remove() {
-    eng::Engine::Current()->world().Destroy(gameObject());
+    FindService<eng::Engine>()->world().Destroy(gameObject());
 }
 
 void MainMenuDevelopers::Describe(eng::TypeBuilder<MainMenuDevelopers>& t) {

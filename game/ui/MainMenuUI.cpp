@@ -30,14 +30,15 @@ void MainMenuUI::Start() {
 }
 
 void MainMenuUI::OnDestroy() {
-    eng::Handle<MainMenuUI>& menu = UIStateOf(*this).mainMenu;
-    if (menu == this) menu.Reset();
+    UIState* state = FindState<UIState>(*this);
+    if (state && state->mainMenu == this) state->mainMenu.Reset();
 }
 
 void MainMenuUI::Update() {
-    if (eng::Input::GetKeyDown(SDLK_ESCAPE) || InputController::GetButtonDown(InputController::BUTTON_BACK))
+    if (eng::Input::GetKeyDown(services(), SDLK_ESCAPE) ||
+        InputController::GetButtonDown(InputController::BUTTON_BACK))
         Back();
-    t += eng::Time::deltaTime();
+    t += eng::Time::deltaTime(services());
     if (t > DETECT_INTERVAL) {
         t = 0;
         InputController::DetectInputDevice();
@@ -113,7 +114,7 @@ void MainMenuUI::SettingsButtonHandler() {
 
 void MainMenuUI::CreditsButtonHandler() {
     LoadingScreenUI::Show();
-    eng::Engine::Current()->scenes().LoadSceneAsync(Game::SCENE_CREDITS);
+    FindService<eng::Engine>()->scenes().LoadSceneAsync(Game::SCENE_CREDITS);
 }
 
 void MainMenuUI::QuitButtonHandler() {
@@ -122,7 +123,7 @@ void MainMenuUI::QuitButtonHandler() {
 }
 
 void MainMenuUI::OnQuit() {
-    eng::Engine::Current()->Quit();
+    FindService<eng::Engine>()->Quit();
 }
 
 void MainMenuUI::ShowMainMenu() {

@@ -5,7 +5,7 @@
 #include "game/input/InputController.h"
 #include "game/level/LevelController.h"
 #include "game/level/PlayerSpawner.h"
-#include "game/ui/LevelScreensTypes.h"
+#include "game/run/RunServices.h"
 #include "game/ui/UIController.h"
 
 #include "engine/scene/Engine.h"
@@ -15,6 +15,11 @@ namespace game {
 
 void PauseMenuUI::Describe(eng::TypeBuilder<PauseMenuUI>& t) {
     DescribeFrame(t);
+    t.Field("resume", &PauseMenuUI::resume)
+        .Field("restart", &PauseMenuUI::restart)
+        .Field("shop", &PauseMenuUI::shop)
+        .Field("mainMenu", &PauseMenuUI::mainMenu)
+        .Field("quit", &PauseMenuUI::quit);
     t.Op("OnResume", &PauseMenuUI::OnResume)
         .Op("OnRestart", &PauseMenuUI::OnRestart)
         .Op("OnShop", &PauseMenuUI::OnShop)
@@ -29,14 +34,13 @@ void PauseMenuUI::Awake() {
             if (PauseMenuUI* menu = self.Get()) (menu->*op)();
         };
     };
-    using level_screens::HookButton;
-    eng::Button* resume = HookButton(*this, RESUME_BUTTON, call(&PauseMenuUI::OnResume));
-    level_screens::LinkRing({resume, HookButton(*this, RESTART_BUTTON, call(&PauseMenuUI::OnRestart)),
-                             HookButton(*this, SHOP_BUTTON, call(&PauseMenuUI::OnShop)),
-                             HookButton(*this, MAIN_MENU_BUTTON, call(&PauseMenuUI::OnMainMenu)),
-                             HookButton(*this, QUIT_BUTTON, call(&PauseMenuUI::OnQuit))},
-                            true);
-    if (!defaultSelect) defaultSelect = resume;
+    eng::Button* first = HookButton(resume, "resume", call(&PauseMenuUI::OnResume));
+    LinkRing({first, HookButton(restart, "restart", call(&PauseMenuUI::OnRestart)),
+              HookButton(shop, "shop", call(&PauseMenuUI::OnShop)),
+              HookButton(mainMenu, "mainMenu", call(&PauseMenuUI::OnMainMenu)),
+              HookButton(quit, "quit", call(&PauseMenuUI::OnQuit))},
+             true);
+    if (!defaultSelect) defaultSelect = first;
 }
 
 void PauseMenuUI::Start() {
@@ -98,7 +102,7 @@ void PauseMenuUI::OnMainMenu() {
 
 void PauseMenuUI::OnQuit() {
     LoadingScreenUI::Show();
-    if (eng::Engine* engine = eng::Engine::Current()) engine->Quit();
+    if (eng::Engine* engine = FindService<eng::Engine>()) engine->Quit();
 }
 
 void PauseMenuUI::LeaveLevel() {
@@ -108,7 +112,7 @@ void PauseMenuUI::LeaveLevel() {
 }
 
 void PauseMenuUI::LoadScene(const char* scene) {
-    if (eng::Engine* engine = eng::Engine::Current()) engine->scenes().LoadScene(scene);
+    if (eng::Engine* engine = RunServices().Find<eng::Engine>()) engine->scenes().LoadScene(scene);
 }
 
 } // namespace game

@@ -12,12 +12,13 @@ namespace game {
 class PauseMenuUI : public FrameUI {
 public:
     static constexpr const char* TYPE_NAME = "PauseMenuUI";
-    // The buttons, top to bottom, below the menu's object.
-    static constexpr const char* RESUME_BUTTON = "Panel/Resume";
-    static constexpr const char* RESTART_BUTTON = "Panel/Restart";
-    static constexpr const char* SHOP_BUTTON = "Panel/Shop";
-    static constexpr const char* MAIN_MENU_BUTTON = "Panel/Main Menu";
-    static constexpr const char* QUIT_BUTTON = "Panel/Quit";
+
+    // The buttons, top to bottom.
+    eng::Handle<eng::Button> resume;
+    eng::Handle<eng::Button> restart;
+    eng::Handle<eng::Button> shop;
+    eng::Handle<eng::Button> mainMenu;
+    eng::Handle<eng::Button> quit;
 
     static void Describe(eng::TypeBuilder<PauseMenuUI>& t);
 

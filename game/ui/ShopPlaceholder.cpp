@@ -2,6 +2,7 @@
 
 #include "game/core/Game.h"
 #include "game/lang/Lang.h"
+#include "game/run/RunServices.h"
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -32,8 +33,8 @@ void ShopPlaceholder::Update() {
 }
 
 bool ShopPlaceholder::AnyPress() {
-    if (eng::Input::AnyKeyDown()) return true;
-    for (const eng::Touch& touch : eng::Input::Touches())
+    if (eng::Input::AnyKeyDown(RunServices())) return true;
+    for (const eng::Touch& touch : eng::Input::Touches(RunServices()))
         if (touch.phase == eng::TouchPhase::Began) return true;
     return false;
 }
@@ -42,7 +43,7 @@ void ShopPlaceholder::BackToMenu() {
     if (leaving) return;
     leaving = true;
     if (Game* game = Game::Instance()) game->Pause(false);
-    if (eng::Engine* engine = eng::Engine::Current()) engine->scenes().LoadScene(Game::SCENE_MAIN_MENU);
+    if (eng::Engine* engine = FindService<eng::Engine>()) engine->scenes().LoadScene(Game::SCENE_MAIN_MENU);
 }
 
 } // namespace game

@@ -43,18 +43,18 @@ bool RunsOut(float& timeLeft) {
     return true;
 }
 
-bool TouchBegan() {
-    for (const eng::Touch& touch : eng::Input::Touches())
+bool TouchBegan(const eng::Services& services) {
+    for (const eng::Touch& touch : eng::Input::Touches(services))
         if (touch.phase == eng::TouchPhase::Began) return true;
     return false;
 }
 
-bool KeyOrPadUsed() {
-    if (std::fabs(eng::Input::GetAxisRaw("Horizontal")) > PAD_PUSH) return true;
-    if (!eng::Input::AnyKeyDown()) return false;
+bool KeyOrPadUsed(const eng::Services& services) {
+    if (std::fabs(eng::Input::GetAxisRaw(services, "Horizontal")) > PAD_PUSH) return true;
+    if (!eng::Input::AnyKeyDown(services)) return false;
     // A click says nothing about the device: on a phone a tap may arrive as a click too.
     for (int b = 0; b < MOUSE_BUTTONS; ++b)
-        if (eng::Input::GetMouseButtonDown(b)) return false;
+        if (eng::Input::GetMouseButtonDown(services, b)) return false;
     return true;
 }
 } // namespace
@@ -104,22 +104,22 @@ void UIController::Start() {
 }
 
 void UIController::OnDestroy() {
-    UIState& state = UIStateOf(*this);
-    if (state.controller == this) state.controller.Reset();
+    UIState* state = FindState<UIState>(*this);
+    if (state && state->controller == this) state->controller.Reset();
 }
 
 void UIController::CreateDialogController() {
     if (dialog) return;
     // A display set up without its templates (a bare test scene) simply has no dialogs.
-    eng::Resources* resources = eng::Resources::Current();
+    eng::Resources* resources = FindService<eng::Resources>();
     if (!resources || !resources->Exists(DialogController::TEMPLATE, ".json")) return;
     eng::GameObject* parent = CanvasObject() ? CanvasObject() : gameObject();
-    eng::GameObject* made = eng::Instantiate(DialogController::TEMPLATE, std::nullopt, parent);
+    eng::GameObject* made = eng::Instantiate(services(), DialogController::TEMPLATE, std::nullopt, parent);
     if (!made) return;
     made->transform().SetParent(&parent->transform(), false);
-    // Under the sign panels and the fader, so a fade covers a dialog too.
-    if (eng::Transform* signs = parent->transform().Find(SIGN_CONTAINER_NAME))
-        made->transform().SetSiblingIndex(signs->SiblingIndex());
+    // Over the sign panels, under the fader: a dialog hides the signs, and a fade covers a dialog too.
+    if (eng::Transform* fader = parent->transform().Find(FADER_NAME))
+        made->transform().SetSiblingIndex(fader->SiblingIndex());
     dialog = made->GetComponent<DialogController>();
     if (!dialog)
         eng::Log::Error(std::string("UIController: ") + DialogController::TEMPLATE +
@@ -253,7 +253,7 @@ bool UIController::ShowDialogThen(const std::string& dialogPath, std::function<v
     if (dialogPath.empty()) return false;
     CreateDialogController();
     DialogController* layer = dialog.Get();
-    eng::Resources* resources = eng::Resources::Current();
+    eng::Resources* resources = FindService<eng::Resources>();
     if (!layer || !resources) {
         eng::Log::Warning("UIController: no dialog controller; the dialog " + dialogPath + " is not shown");
         return false;
@@ -302,9 +302,9 @@ void UIController::UseMobileLayout(bool mobile) {
 }
 
 void UIController::DetectDevice() {
-    if (TouchBegan()) {
+    if (TouchBegan(services())) {
         if (!IsMobileLayout()) UseMobileLayout(true);
-    } else if (IsMobileLayout() && KeyOrPadUsed()) {
+    } else if (IsMobileLayout() && KeyOrPadUsed(services())) {
         UseMobileLayout(false);
     }
 }

@@ -54,7 +54,7 @@ bool UISelectChar::TryInit() {
     singleCharacter = level->levelSO->characters.size() < 2;
     // The display remembers the layout across restarts; a phone player keeps the phone's hints without
     // touching the screen again.
-    phoneHints = eng::Input::TouchCount() > 0 || UIController::IsMobileLayout();
+    phoneHints = eng::Input::TouchCount(services()) > 0 || UIController::IsMobileLayout();
     ShowHints();
     inited = true;
     return true;
@@ -62,9 +62,9 @@ bool UISelectChar::TryInit() {
 
 void UISelectChar::FollowInputMode() {
     bool phone = phoneHints;
-    if (eng::Input::TouchCount() > 0)
+    if (eng::Input::TouchCount(services()) > 0)
         phone = true;
-    else if (eng::Input::AnyKeyDown())
+    else if (eng::Input::AnyKeyDown(services()))
         phone = false;
     if (phone == phoneHints) return;
     phoneHints = phone;

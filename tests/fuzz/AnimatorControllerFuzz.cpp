@@ -64,8 +64,8 @@ Rig& TheRig() {
         });
         eng::EngineConfig cfg;
         cfg.assetsRoot = std::filesystem::temp_directory_path();
-        auto* animation = new eng::AnimationSystem();
         auto* engine = new eng::Engine(cfg);
+        auto* animation = new eng::AnimationSystem(*engine);
         engine->AddSystem(animation);
         return Rig{engine, animation};
     }();
@@ -141,11 +141,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         animator->SetSpeed(static_cast<float>(c % 64) / 4.0f);
         animator->SetUpdateMode(c & 0x40 ? eng::AnimatorUpdateMode::Unscaled
                                          : eng::AnimatorUpdateMode::Scaled);
-        eng::Time::SetTimeScale(c & 0x80 ? 0.0f : 1.0f);
+        eng::Time::SetTimeScale(rig.engine->services(), c & 0x80 ? 0.0f : 1.0f);
         if ((c & 0x3f) == 0x3f) animator->SetEnabled(!animator->Enabled());
         rig.engine->RunFrame();
     }
-    eng::Time::SetTimeScale(1);
+    eng::Time::SetTimeScale(rig.engine->services(), 1);
     if (root) world.Destroy(root.Get());
     rig.engine->RunFrame();
     return 0;

@@ -1,11 +1,17 @@
-// libFuzzer target for the Tiled map loader and the solid outline builder: no input may crash them, and every
-// outline that comes out must still be fit for a chain shape.
+// libFuzzer target for Tiled maps, from the bytes to the built level: the loader, the solid outline builder
+// and the level builder (templates, `Component.field[index]` overrides, references, triggers). No input may
+// crash them, and every outline that comes out must still be fit for a chain shape.
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/TiledLevel.h"
 #include "engine/tiled/SolidOutlineBuilder.h"
 #include "engine/tiled/TiledMapLoader.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -23,14 +29,31 @@ void CheckLoops(const std::vector<eng::WorldLoop>& loops) {
     }
 }
 
+// One engine for the whole run, its resource root the level tests' (a few templates the maps can name).
+eng::Engine& FuzzEngine() {
+    static std::unique_ptr<eng::Engine> engine = [] {
+        eng::Log::SetEchoToStderr(false);
+        eng::EngineConfig config;
+        config.assetsRoot = std::string(HOGFRONT_TESTS_DIR) + "/engine/tiledscene/data";
+        return std::make_unique<eng::Engine>(config);
+    }();
+    return *engine;
+}
+
+// Builds the level and takes it down again, so every input starts from an empty world.
+void BuildLevel(const eng::TiledMap& map) {
+    eng::Engine& engine = FuzzEngine();
+    eng::World& world = engine.world();
+    eng::GameObject* root = eng::BuildTiledLevel(world, engine.resources(), map, "fuzz", "fuzz.tmj");
+    if (root) world.Destroy(root);
+    world.FlushDestroyed();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        eng::Log::SetEchoToStderr(false);
-        return true;
-    }();
-    (void)quiet;
+    eng::Engine& engine = FuzzEngine();
+    (void)engine;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     // External tile sets read the same bytes, so the fuzzer reaches that parser through "source" too.
     const eng::TiledFileReader sameBytes = [&](const std::string&) {
@@ -47,5 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (void)coordinates.ObjectPoints(object, layer.offset);
         }
     }
+    BuildLevel(map);
     return 0;
 }

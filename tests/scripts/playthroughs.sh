@@ -5,7 +5,8 @@
 #   tests/play/<level>.medals.input  must end completed with every medal of the level (its descriptor's "medals");
 #   tests/play/<level>.death.input   must end with exactly one death counted and nothing logged as an error;
 #   tests/play/<level>.screens.input must end on the completion screen, past the closing dialog, with no errors.
-# A script may set its own time limit with a line "# seconds: N" (defaults: 120 to complete, 15 for a death).
+# A script may set its own time limit with a line "# seconds: N" (defaults: 120 to complete, 15 for a death),
+# and may ask that the character end hurt with a line "# hp below: N" (its hit points at the end under N).
 #
 #   playthroughs.sh HOGFRONT SOURCE_DIR BINARY_DIR [LEVEL...]   (LEVEL...: play only these levels' scripts)
 # PLAYTHROUGH_JOBS sets how many runs go side by side (default 3).
@@ -35,6 +36,8 @@ play_one() {
   esac
   limit=$(sed -n 's/^#[[:space:]]*seconds:[[:space:]]*\([0-9.]*\).*/\1/p' "$script" | head -n 1)
   [[ -n $limit ]] || { [[ $kind == death ]] && limit=15 || limit=120; }
+  local hp_below
+  hp_below=$(sed -n 's/^#[[:space:]]*hp below:[[:space:]]*\([0-9]*\).*/\1/p' "$script" | head -n 1)
   out="$work/$file"
   local until=(--until completed)
   [[ $kind == death || $kind == screens ]] && until=()
@@ -53,6 +56,14 @@ play_one() {
       if [[ $(field completed) != true ]]; then
         echo "FAIL $file: the level was not completed within ${limit}s ($where, dead $(field dead))"
         return
+      fi
+      if [[ -n $hp_below ]]; then
+        local hp
+        hp=$(field hp)
+        if ! [[ $hp =~ ^[0-9]+$ ]] || ((hp >= hp_below)); then
+          echo "FAIL $file: completed with $hp hit points, not under $hp_below ($where)"
+          return
+        fi
       fi
       if [[ $kind == medals ]]; then
         local want

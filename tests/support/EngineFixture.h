@@ -22,6 +22,7 @@ protected:
         eng::Log::SetEchoToStderr(true);
     }
     eng::World& world() { return engine->world(); }
+    eng::Services& services() { return engine->services(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i)
             engine->RunFrame();

@@ -69,7 +69,7 @@ struct EventProbe : eng::Component {
 
 private:
     void Note(std::string op, std::string arg) {
-        calls.push_back({std::move(op), std::move(arg), eng::Time::frameCount()});
+        calls.push_back({std::move(op), std::move(arg), eng::Time::frameCount(services())});
     }
 };
 
@@ -115,9 +115,11 @@ protected:
         eng::EngineConfig cfg;
         cfg.assetsRoot = dir.Path();
         engine = std::make_unique<eng::Engine>(cfg);
-        engine->AddSystem(&animation);
+        animation = std::make_unique<eng::AnimationSystem>(*engine);
+        engine->AddSystem(animation.get());
     }
     ~AnimScene() override {
+        animation.reset(); // before the engine, as the host tears down
         engine.reset();
         eng::Log::SetEchoToStderr(true);
     }
@@ -125,6 +127,7 @@ protected:
     void Write(const std::string& path, const std::string& json) { dir.Write(path + ".json", json); }
 
     eng::World& world() { return engine->world(); }
+    eng::Services& services() { return engine->services(); }
 
     // An object with an event probe and an animator on `controller`, set up before it wakes as data does.
     eng::Animator* Animated(const std::string& controller, const std::string& name = "Hero",
@@ -150,8 +153,8 @@ protected:
     }
 
     TempDir dir;
-    eng::AnimationSystem animation; // outlives the engine, so objects destroyed with the world never miss it
     std::unique_ptr<eng::Engine> engine;
+    std::unique_ptr<eng::AnimationSystem> animation;
 };
 
 } // namespace animtest

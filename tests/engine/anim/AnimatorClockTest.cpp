@@ -23,7 +23,7 @@ TEST_F(AnimatorClock, UnscaledPlaysAtTimeScaleZeroWhileScaledStops) {
     eng::Animator* scaled = Animated("Anim/pulse", "Scaled");
     eng::Animator* unscaled = Animated("Anim/pulse", "Unscaled");
     unscaled->SetUpdateMode(eng::AnimatorUpdateMode::Unscaled);
-    eng::Time::SetTimeScale(0);
+    eng::Time::SetTimeScale(services(), 0);
     Frames(60);
     EXPECT_THAT(Probe(unscaled).FramesOf("OnAppear"), ElementsAre(15, 45));
     EXPECT_THAT(Probe(unscaled).FramesOf("Say"), ElementsAre(1, 30, 60));
@@ -32,7 +32,7 @@ TEST_F(AnimatorClock, UnscaledPlaysAtTimeScaleZeroWhileScaledStops) {
     EXPECT_FLOAT_EQ(scaled->NormalizedTime(), 0.0f);
     EXPECT_NEAR(unscaled->NormalizedTime(), 2.0f, 1e-4);
 
-    eng::Time::SetTimeScale(1);
+    eng::Time::SetTimeScale(services(), 1);
     Frames(15);
     EXPECT_THAT(Probe(scaled).FramesOf("Say"), ElementsAre(61));
     EXPECT_THAT(Probe(scaled).FramesOf("OnAppear"), ElementsAre(75));
@@ -40,7 +40,7 @@ TEST_F(AnimatorClock, UnscaledPlaysAtTimeScaleZeroWhileScaledStops) {
 
 TEST_F(AnimatorClock, HalfTimeScaleHalvesAScaledAnimatorsPace) {
     eng::Animator* a = Animated("Anim/pulse");
-    eng::Time::SetTimeScale(0.5f);
+    eng::Time::SetTimeScale(services(), 0.5f);
     Frames(60);
     EXPECT_THAT(Probe(a).FramesOf("OnAppear"), ElementsAre(30));
 }

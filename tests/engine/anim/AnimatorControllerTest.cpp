@@ -155,13 +155,13 @@ TEST_F(AnimatorControllerLoad, ATemplateSetsTheAnimatorsFields) {
     Write("Anim/tick", R"({"states": [{"name": "Tick", "clip": "Clips/tick"}]})");
     Write("Objects/Ticker", R"({"name": "Ticker", "components": [
         {"type": "Animator", "controller": "Anim/tick", "updateMode": "Unscaled", "speed": 2}, {"type": "EventProbe"}]})");
-    eng::GameObject* o = eng::Instantiate("Objects/Ticker");
+    eng::GameObject* o = eng::Instantiate(services(), "Objects/Ticker");
     ASSERT_TRUE(o);
     auto* a = o->GetComponent<eng::Animator>();
     EXPECT_EQ(a->UpdateMode(), eng::AnimatorUpdateMode::Unscaled);
     EXPECT_FLOAT_EQ(a->Speed(), 2.0f);
     EXPECT_EQ(a->CurrentState(), "Tick");
-    eng::Time::SetTimeScale(0);
+    eng::Time::SetTimeScale(services(), 0);
     Frames(30);
     EXPECT_EQ(Probe(a).FramesOf("OnAppear"), (std::vector<std::int64_t>{15}));
 }

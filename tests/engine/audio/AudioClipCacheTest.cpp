@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -101,6 +103,22 @@ TEST_F(AudioClipCacheTest, WarnsAboutATruncatedFileButPlaysWhatIsThere) {
     EXPECT_LT(clip->LengthSamples(), 4410);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "half.wav"));
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+// Clip names come from content (a theme's music, a level's sounds) and stay inside the resource root: a name
+// that climbs out of it or starts at the disk's root plays nothing, with an error, even when the file exists.
+TEST_F(AudioClipCacheTest, ANameThatLeavesTheRootPlaysNothing) {
+    dir.WriteSine("outside.wav", {.seconds = 0.1});
+    dir.WriteSine("root/Audio/Music/theme.wav", {.seconds = 0.1});
+    const std::string root = dir.PathOf("root");
+    EXPECT_TRUE(cache.Load(root, "Audio/Music/theme"));
+    const std::vector<std::string> names = {"../outside", "Audio/Music/../../../outside",
+                                            dir.PathOf("outside"), dir.PathOf("outside.wav")};
+    for (const std::string& name : names) {
+        LogCapture log;
+        EXPECT_FALSE(cache.Load(root, name)) << name;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, name)) << name;
+    }
 }
 
 } // namespace

@@ -31,9 +31,12 @@ protected:
         eng::EngineConfig config;
         config.assetsRoot = dir.Root();
         engine = std::make_unique<eng::Engine>(config);
-        engine->AddSystem(&audio);
+        audio =
+            std::make_unique<eng::AudioSystem>(*engine, eng::AudioSettings{.mode = eng::AudioMode::Loopback});
+        engine->AddSystem(audio.get());
     }
     ~AudioSourceTest() override {
+        audio.reset(); // before the engine, as the host tears down
         engine.reset();
         eng::Log::SetEchoToStderr(true);
     }
@@ -54,25 +57,26 @@ protected:
         std::vector<float> mix;
         for (int i = 0; i < count; ++i) {
             engine->RunFrame();
-            mix.insert(mix.end(), audio.LastRendered().begin(), audio.LastRendered().end());
+            mix.insert(mix.end(), audio->LastRendered().begin(), audio->LastRendered().end());
         }
         return mix;
     }
 
     ClipFixtureDir dir;
-    // The audio system outlives the engine, so objects destroyed with the world still find it.
-    eng::AudioSystem audio{{.mode = eng::AudioMode::Loopback}};
+    eng::Services& services() { return engine->services(); }
+
     std::unique_ptr<eng::Engine> engine;
+    std::unique_ptr<eng::AudioSystem> audio;
 };
 
 TEST_F(AudioSourceTest, FieldsFromATemplateAndPlayOnAwake) {
-    const std::string logPath = dir.PathOf("audio.log");
-    audio.SetAudioLog(logPath);
+    const std::string logPath = dir.PathOf("audio->log");
+    audio->SetAudioLog(logPath);
     dir.WriteText("Objects/Humming.json",
                   R"({"name": "Humming", "components": [{"type": "AudioSource", "clip": "Audio/Ambient/hum",
               "volume": 0.5, "pitch": 1.5, "loop": true, "playOnAwake": true, "channel": "Ambient"}]})");
     engine->RunFrame();
-    eng::GameObject* humming = eng::Instantiate("Objects/Humming");
+    eng::GameObject* humming = eng::Instantiate(services(), "Objects/Humming");
     ASSERT_NE(humming, nullptr);
     auto* source = humming->GetComponent<AudioSource>();
     ASSERT_NE(source, nullptr);
@@ -87,7 +91,7 @@ TEST_F(AudioSourceTest, FieldsFromATemplateAndPlayOnAwake) {
     EXPECT_NEAR(SignalMeter::Frequency(left, 44100), 441.0 * 1.5, 441.0 * 1.5 * 0.02);
     EXPECT_TRUE(source->IsPlaying()) << "it loops past its 0.1 s";
 
-    audio.SetAudioLog("");
+    audio->SetAudioLog("");
     std::stringstream text;
     text << std::ifstream(logPath).rdbuf();
     EXPECT_EQ(text.str(), "1\tAmbient\tAudio/Ambient/hum\t0.5\t1.5\n");
@@ -188,13 +192,13 @@ TEST_F(AudioSourceTest, KeepsPlayingThroughASceneLoadWhenItsObjectSurvives) {
     ASSERT_EQ(engine->scenes().ActiveSceneName(), "Two");
     EXPECT_TRUE(music->IsPlaying());
     EXPECT_TRUE(localHandle.IsEmpty());
-    EXPECT_EQ(audio.ActiveVoices(), 1) << "the scene's own source stopped with its object";
+    EXPECT_EQ(audio->ActiveVoices(), 1) << "the scene's own source stopped with its object";
 }
 
 TEST_F(AudioSourceTest, ClipsAreOneObjectPerPathAndAMissingOneLogsAnError) {
     AudioSource* source = NewSource("Audio/Sounds/blip");
     ASSERT_TRUE(source->Clip());
-    EXPECT_EQ(source->Clip(), audio.LoadClip("Audio/Sounds/blip"));
+    EXPECT_EQ(source->Clip(), audio->LoadClip("Audio/Sounds/blip"));
     EXPECT_EQ(source->Clip().get(), engine->resources().Get<const eng::AudioClip>("Audio/Sounds/blip").get());
 
     LogCapture log;
@@ -205,7 +209,7 @@ TEST_F(AudioSourceTest, ClipsAreOneObjectPerPathAndAMissingOneLogsAnError) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Audio/Sounds/none"));
 
     source->Play();
-    source->SetClip(audio.LoadClip("Audio/Ambient/hum"));
+    source->SetClip(audio->LoadClip("Audio/Ambient/hum"));
     EXPECT_FALSE(source->IsPlaying()) << "a new clip ends the old sound";
     EXPECT_EQ(source->ClipPath(), "Audio/Ambient/hum");
 }

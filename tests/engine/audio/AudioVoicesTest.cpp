@@ -2,6 +2,7 @@
 // recording.
 #include "AudioRig.h"
 #include "engine/audio/WavReader.h"
+#include "engine/scene/Engine.h"
 
 #include <gtest/gtest.h>
 
@@ -165,13 +166,19 @@ TEST(AudioVoices, RecordingNeedsTheLoopbackMode) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "loopback"));
 }
 
-TEST(AudioVoices, CurrentIsTheLiveSystem) {
-    EXPECT_EQ(AudioSystem::Current(), nullptr);
+TEST(AudioVoices, AnEnginesSoundIsInItsServicesWhileItLives) {
+    eng::Log::SetEchoToStderr(false);
+    eng::Engine engine(eng::EngineConfig{});
+    EXPECT_EQ(engine.services().Find<AudioSystem>(), nullptr);
     {
-        AudioRig rig(AudioMode::Silent);
-        EXPECT_EQ(AudioSystem::Current(), &rig.Audio());
+        AudioSystem audio(engine, {.mode = AudioMode::Silent});
+        EXPECT_EQ(engine.services().Find<AudioSystem>(), &audio);
+        // A second engine's world never sees it.
+        eng::Engine other(eng::EngineConfig{});
+        EXPECT_EQ(other.services().Find<AudioSystem>(), nullptr);
     }
-    EXPECT_EQ(AudioSystem::Current(), nullptr);
+    EXPECT_EQ(engine.services().Find<AudioSystem>(), nullptr);
+    eng::Log::SetEchoToStderr(true);
 }
 
 } // namespace

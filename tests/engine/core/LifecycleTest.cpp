@@ -12,8 +12,9 @@ std::vector<std::string>* journal = nullptr;
 // Awake runs inside AddComponent, so the name a probe reports is handed over before it exists.
 std::string nextProbeId = "probe";
 
-void Note(const std::string& who, const std::string& what) {
-    if (journal) journal->push_back(std::to_string(eng::Time::frameCount()) + " " + who + " " + what);
+void Note(const eng::Component& c, const std::string& who, const std::string& what) {
+    if (journal)
+        journal->push_back(std::to_string(eng::Time::frameCount(c.services())) + " " + who + " " + what);
 }
 
 class Probe : public eng::Component {
@@ -22,20 +23,20 @@ public:
     std::function<void(Probe&)> onFixed, onUpdate;
 
 protected:
-    void Awake() override { Note(id, "Awake"); }
-    void OnEnable() override { Note(id, "OnEnable"); }
-    void Start() override { Note(id, "Start"); }
+    void Awake() override { Note(*this, id, "Awake"); }
+    void OnEnable() override { Note(*this, id, "OnEnable"); }
+    void Start() override { Note(*this, id, "Start"); }
     void FixedUpdate() override {
-        Note(id, "FixedUpdate");
+        Note(*this, id, "FixedUpdate");
         if (onFixed) onFixed(*this);
     }
     void Update() override {
-        Note(id, "Update");
+        Note(*this, id, "Update");
         if (onUpdate) onUpdate(*this);
     }
-    void LateUpdate() override { Note(id, "LateUpdate"); }
-    void OnDisable() override { Note(id, "OnDisable"); }
-    void OnDestroy() override { Note(id, "OnDestroy"); }
+    void LateUpdate() override { Note(*this, id, "LateUpdate"); }
+    void OnDisable() override { Note(*this, id, "OnDisable"); }
+    void OnDestroy() override { Note(*this, id, "OnDestroy"); }
 };
 
 class LifecycleTest : public EngineTest {
@@ -80,7 +81,7 @@ TEST_F(LifecycleTest, CallOrderByWhenTheObjectWasMade) {
          [](LifecycleTest& t) {
              auto* maker = t.Make("maker");
              maker->onFixed = [&t](Probe& self) {
-                 if (eng::Time::frameCount() == 1) t.Make("x");
+                 if (eng::Time::frameCount(self.services()) == 1) t.Make("x");
                  self.onFixed = nullptr;
              };
          },
@@ -102,7 +103,7 @@ TEST_F(LifecycleTest, CallOrderByWhenTheObjectWasMade) {
              eng::Handle<eng::GameObject> target(x->gameObject());
              auto* activator = t.Make("activator");
              activator->onUpdate = [target](Probe& self) {
-                 if (eng::Time::frameCount() == 2) {
+                 if (eng::Time::frameCount(self.services()) == 2) {
                      target->SetActive(true);
                      self.onUpdate = nullptr;
                  }
@@ -226,17 +227,17 @@ TEST_F(LifecycleTest, DeactivatingAParentDisablesDescendantsOnce) {
 TEST_F(LifecycleTest, TimeScaleZeroStopsFixedStepsNotFrames) {
     Make("x");
     Frames(1);
-    eng::Time::SetTimeScale(0);
+    eng::Time::SetTimeScale(services(), 0);
     calls.clear();
     Frames(2);
     EXPECT_EQ(calls, (Calls{"2 x Update", "2 x LateUpdate", "3 x Update", "3 x LateUpdate"}));
-    EXPECT_FLOAT_EQ(eng::Time::deltaTime(), 0);
-    EXPECT_NEAR(eng::Time::unscaledDeltaTime(), 1.0 / 60, 1e-7);
-    float scaledBefore = eng::Time::time();
+    EXPECT_FLOAT_EQ(eng::Time::deltaTime(services()), 0);
+    EXPECT_NEAR(eng::Time::unscaledDeltaTime(services()), 1.0 / 60, 1e-7);
+    float scaledBefore = eng::Time::time(services());
     Frames(3);
-    EXPECT_FLOAT_EQ(eng::Time::time(), scaledBefore);
-    EXPECT_NEAR(eng::Time::realtimeSinceStartup(), 5.0 / 60, 1e-5);
-    eng::Time::SetTimeScale(1);
+    EXPECT_FLOAT_EQ(eng::Time::time(services()), scaledBefore);
+    EXPECT_NEAR(eng::Time::realtimeSinceStartup(services()), 5.0 / 60, 1e-5);
+    eng::Time::SetTimeScale(services(), 1);
 }
 
 } // namespace

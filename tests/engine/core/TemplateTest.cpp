@@ -92,6 +92,7 @@ protected:
     }
 
     TempDir dir;
+    eng::Services& services() { return engine->services(); }
     std::unique_ptr<eng::Engine> engine;
 };
 
@@ -114,7 +115,7 @@ TEST_F(TemplateTest, FieldsOverridesReferencesAndNestedTemplates) {
               R"({"title": "forest-2-title", "medals": 12, "nextLevel": "SO/Levels/forest-1"})");
     auto& e = Start();
 
-    eng::GameObject* pig = eng::Instantiate("Enemies/Pig", eng::Vec3{10, 0, 0});
+    eng::GameObject* pig = eng::Instantiate(services(), "Enemies/Pig", eng::Vec3{10, 0, 0});
     ASSERT_NE(pig, nullptr);
     EXPECT_EQ(pig->Tag(), "Enemy");
     EXPECT_EQ(pig->Layer(), 11);
@@ -170,7 +171,7 @@ TEST_F(TemplateTest, NestedTemplateReferencesNameTheirOwnTreeFirst) {
         {"name": "Label"}, {"name": "Title"}, {"template": "UI/Panel"}]})");
     Start();
 
-    eng::GameObject* screen = eng::Instantiate("UI/Screen");
+    eng::GameObject* screen = eng::Instantiate(services(), "UI/Screen");
     ASSERT_NE(screen, nullptr);
     auto* button = screen->transform().Find("Panel/Button")->gameObject()->GetComponent<Mover>();
     auto* back = screen->transform().Find("Panel/Back")->gameObject()->GetComponent<Mover>();
@@ -202,7 +203,7 @@ TEST_F(TemplateTest, BrokenTemplatesAreAbsentWithAnErrorNamingFileAndField) {
         dir.Write("Bad.json", c.text);
         e.resources().ClearCache();
         eng::LogCapture log;
-        EXPECT_EQ(eng::Instantiate("Bad"), nullptr);
+        EXPECT_EQ(eng::Instantiate(services(), "Bad"), nullptr);
         EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.mentions))
             << (log.Entries().empty() ? "" : log.Entries()[0].message);
         EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Bad.json"));
@@ -269,7 +270,7 @@ namespace {
 struct AsyncAsker : eng::Component {
     std::shared_ptr<eng::AsyncLoad> load;
     void Update() override {
-        if (!load) load = eng::Engine::Current()->scenes().LoadSceneAsync("Two");
+        if (!load) load = services().Get<eng::Engine>().scenes().LoadSceneAsync("Two");
     }
 };
 

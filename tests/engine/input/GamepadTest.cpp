@@ -1,5 +1,6 @@
 // Pads through SDL's game controller layer, driven by virtual pads exactly as real ones would be.
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTestEvents.h"
@@ -35,6 +36,13 @@ protected:
     }
 
     InputSystem input;
+    // The input system as a world provides it to its components.
+    eng::Services registry = [this] {
+        eng::Services s;
+        s.Provide(&input);
+        return s;
+    }();
+    const eng::Services& services() const { return registry; }
     int64_t frame = 0;
 };
 
@@ -49,7 +57,7 @@ TEST_F(GamepadTest, PressReadsUnderBothPadNamesAndAsFire1) {
     Press(pad, SDL_CONTROLLER_BUTTON_A, true);
     EXPECT_TRUE(input.GetKeyDown("joystick button 0"));
     EXPECT_TRUE(input.GetKeyDown("joystick 1 button 0"));
-    EXPECT_TRUE(Input::GetKey("joystick 1 button 0"));
+    EXPECT_TRUE(Input::GetKey(services(), "joystick 1 button 0"));
     EXPECT_FALSE(input.GetKey("joystick 2 button 0"));
     EXPECT_FALSE(input.GetKey("joystick button 1"));
     EXPECT_TRUE(input.GetButtonDown("Fire1"));

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace eng;
@@ -133,6 +135,45 @@ TEST(InputScriptTest, MissingFileIsOneLoggedErrorNamingIt) {
     ASSERT_EQ(script.Errors().size(), 1u);
     EXPECT_EQ(script.Errors()[0].file, path);
     EXPECT_TRUE(log.Contains(LogLevel::Error, path));
+}
+
+// A script of garbage (50 MB of bad lines printed 8.7 million errors) reports the first hundred, then a
+// count; each error quotes at most a short, escaped piece of its line.
+TEST(InputScriptTest, AFloodOfBadLinesReportsAHundredAndACount) {
+    std::string text = "2 tap \x01" + std::string(1000, 'y') + "\n";
+    for (int i = 0; i < 5000; ++i)
+        text += "1 tapp " + std::string(500, 'x') + "\n";
+    InputScript script = InputScript::Parse(text, "flood.txt", GameKeys());
+    ASSERT_EQ(script.Errors().size(), 101u);
+    EXPECT_EQ(script.Errors()[99].line, 100);
+    EXPECT_EQ(script.Errors()[100].Describe(), "flood.txt: 4901 more errors not shown");
+    for (const InputScriptError& error : script.Errors())
+        EXPECT_LT(error.Describe().size(), 200u) << error.Describe();
+    EXPECT_NE(script.Errors()[0].message.find("\\x01yyy"), std::string::npos) << script.Errors()[0].message;
+}
+
+// Only a regular file of at most 16 MB is read as a script: /dev/zero once grew the game to 23 GB.
+TEST(InputScriptTest, ADeviceOrAnOversizedFileIsOneErrorAndNothingRead) {
+    const std::filesystem::path big = std::filesystem::temp_directory_path() /
+                                      ("hogfront-big-script-" + std::to_string(::getpid()) + ".txt");
+    { std::ofstream(big) << "0 tap jump\n"; }
+    std::filesystem::resize_file(big, 17u << 20); // sparse: no disk is used
+    struct Case {
+        std::string path;
+        const char* why;
+    };
+    const std::vector<Case> cases = {{"/dev/zero", "not a regular file"},
+                                     {big.string(), "larger than the 16 MB allowed"}};
+    Log::SetEchoToStderr(false);
+    for (const Case& c : cases) {
+        LogCapture log;
+        InputScript script = InputScript::Load(c.path, GameKeys());
+        ASSERT_EQ(script.Errors().size(), 1u) << c.path;
+        EXPECT_NE(script.Errors()[0].message.find(c.why), std::string::npos) << script.Errors()[0].message;
+        EXPECT_TRUE(script.Events().empty());
+    }
+    Log::SetEchoToStderr(true);
+    std::filesystem::remove(big);
 }
 
 } // namespace

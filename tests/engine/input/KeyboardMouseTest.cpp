@@ -1,5 +1,6 @@
 // Keys and mouse buttons read through the input system from the events the platform loop feeds it.
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTestEvents.h"
@@ -21,6 +22,13 @@ protected:
     void Frame() { input.BeginFrame(++frame); }
 
     InputSystem input;
+    // The input system as a world provides it to its components.
+    eng::Services registry = [this] {
+        eng::Services s;
+        s.Provide(&input);
+        return s;
+    }();
+    const eng::Services& services() const { return registry; }
     int64_t frame = 0;
 };
 
@@ -31,7 +39,7 @@ TEST_F(KeyboardMouseTest, KeyReadsHeldAndEdgesByNameCodeAndFacade) {
     EXPECT_TRUE(input.GetKey("Return"));
     EXPECT_TRUE(input.GetKeyDown("Return"));
     EXPECT_TRUE(input.GetKeyDown(SDLK_RETURN));
-    EXPECT_TRUE(Input::GetKeyDown("Return"));
+    EXPECT_TRUE(Input::GetKeyDown(services(), "Return"));
     EXPECT_FALSE(input.GetKeyUp("Return"));
     EXPECT_FALSE(input.GetKey("Escape"));
     Frame();
@@ -41,7 +49,7 @@ TEST_F(KeyboardMouseTest, KeyReadsHeldAndEdgesByNameCodeAndFacade) {
     Frame();
     EXPECT_FALSE(input.GetKey("Return"));
     EXPECT_TRUE(input.GetKeyUp("Return"));
-    EXPECT_TRUE(Input::GetKeyUp(SDLK_RETURN));
+    EXPECT_TRUE(Input::GetKeyUp(services(), SDLK_RETURN));
     Frame();
     EXPECT_FALSE(input.GetKeyUp("Return"));
 }
@@ -115,7 +123,7 @@ TEST_F(KeyboardMouseTest, MouseButtonPositionAndPointer) {
     input.HandleEvent(MouseButtonEvent(SDL_BUTTON_LEFT, false, 130, 70));
     Frame();
     EXPECT_TRUE(input.GetMouseButtonUp(0));
-    EXPECT_EQ(Input::MousePosition(), Vec2(130, 70));
+    EXPECT_EQ(Input::MousePosition(services()), Vec2(130, 70));
     EXPECT_TRUE(input.Pointers()[0].up && !input.Pointers()[0].held);
 }
 
@@ -171,7 +179,7 @@ TEST_F(KeyboardMouseTest, Fire1IsLeftCtrlOrPrimaryMouseButton) {
     EXPECT_EQ(input.GetAxis("Fire1"), 0.0f);
     input.HandleEvent(MouseButtonEvent(SDL_BUTTON_LEFT, true, 1, 1));
     Frame();
-    EXPECT_TRUE(Input::GetButton("Fire1"));
+    EXPECT_TRUE(Input::GetButton(services(), "Fire1"));
 }
 
 TEST_F(KeyboardMouseTest, UnknownNamesReadAsNothingWithOneWarningEach) {
@@ -192,13 +200,13 @@ TEST_F(KeyboardMouseTest, UnknownNamesReadAsNothingWithOneWarningEach) {
 }
 
 TEST(InputFacadeTest, WithoutAnInputSystemEverythingReadsAsNothing) {
-    ASSERT_EQ(InputSystem::Current(), nullptr);
-    EXPECT_FALSE(Input::GetKey("Return"));
-    EXPECT_FALSE(Input::AnyKey());
-    EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f);
-    EXPECT_TRUE(Input::GetJoystickNames().empty());
-    EXPECT_EQ(Input::TouchCount(), 0);
-    EXPECT_TRUE(Input::Pointers().empty());
+    const eng::Services services; // a world with no input system
+    EXPECT_FALSE(Input::GetKey(services, "Return"));
+    EXPECT_FALSE(Input::AnyKey(services));
+    EXPECT_EQ(Input::GetAxis(services, "Horizontal"), 0.0f);
+    EXPECT_TRUE(Input::GetJoystickNames(services).empty());
+    EXPECT_EQ(Input::TouchCount(services), 0);
+    EXPECT_TRUE(Input::Pointers(services).empty());
 }
 
 } // namespace

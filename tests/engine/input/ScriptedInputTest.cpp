@@ -1,5 +1,6 @@
 // Scripts played through the input system read exactly as a person at the controls would.
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
@@ -34,6 +35,13 @@ protected:
     }
 
     InputSystem input;
+    // The input system as a world provides it to its components.
+    eng::Services registry = [this] {
+        eng::Services s;
+        s.Provide(&input);
+        return s;
+    }();
+    const eng::Services& services() const { return registry; }
 };
 
 using Frames = std::vector<int64_t>;
@@ -43,9 +51,9 @@ TEST_F(ScriptedInputTest, TapIsDownInExactlyOneFrameAndUpInTheNext) {
     Frames down, held, up;
     for (int64_t f = 0; f <= 40; ++f) {
         input.BeginFrame(f);
-        if (Input::GetKeyDown("Up")) down.push_back(f);
-        if (Input::GetKey("Up")) held.push_back(f);
-        if (Input::GetKeyUp("Up")) up.push_back(f);
+        if (Input::GetKeyDown(services(), "Up")) down.push_back(f);
+        if (Input::GetKey(services(), "Up")) held.push_back(f);
+        if (Input::GetKeyUp(services(), "Up")) up.push_back(f);
     }
     EXPECT_EQ(down, Frames{30});
     EXPECT_EQ(held, Frames{30});

@@ -1,4 +1,5 @@
 // Fingers on the screen: phases frame by frame, small reused ids, positions in screen pixels, pointers.
+#include "engine/core/Services.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTestEvents.h"
@@ -16,6 +17,13 @@ protected:
     void Frame() { input.BeginFrame(++frame); }
 
     InputSystem input;
+    // The input system as a world provides it to its components.
+    eng::Services registry = [this] {
+        eng::Services s;
+        s.Provide(&input);
+        return s;
+    }();
+    const eng::Services& services() const { return registry; }
     int64_t frame = 0;
 };
 
@@ -37,9 +45,9 @@ TEST_F(TouchTest, FingerGoesThroughBeganMovedStationaryEndedThenIsGone) {
 
     input.HandleEvent(FingerEvent(SDL_FINGERUP, 1001, 0.5f, 0.75f));
     Frame();
-    ASSERT_EQ(Input::TouchCount(), 1);
-    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
-    EXPECT_EQ(Input::GetTouch(0).position, Vec2(400, 450));
+    ASSERT_EQ(Input::TouchCount(services()), 1);
+    EXPECT_EQ(Input::GetTouch(services(), 0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(services(), 0).position, Vec2(400, 450));
 
     Frame();
     EXPECT_EQ(input.TouchCount(), 0);

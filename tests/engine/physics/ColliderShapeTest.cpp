@@ -116,7 +116,8 @@ TEST_F(PhysicsTest, UnusableShapesAreReportedAndTouchNothing) {
         EXPECT_FALSE(collider->InSimulation());
         EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, std::string("on \"") + c.name + "\""));
         Frames(1);
-        EXPECT_EQ(eng::Physics2D::OverlapCircle({0, 0}, 5, eng::Physics2D::ALL_LAYERS, true), nullptr);
+        EXPECT_EQ(eng::Physics2D::OverlapCircle(services(), {0, 0}, 5, eng::Physics2D::ALL_LAYERS, true),
+                  nullptr);
         world().Destroy(o);
         Frames(1);
     }

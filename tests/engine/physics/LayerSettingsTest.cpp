@@ -32,13 +32,30 @@ TEST_F(PhysicsTest, LayerRulesOfTheGame) {
         bool collide;
     };
     const Case cases[] = {
-        {"Dead", "Ground", true},           {"Dead", "Movable", true},    {"Dead", "Enemy", false},
-        {"Dead", "Player", false},          {"Dead", "Default", false},   {"Dead", "Dead", false},
-        {"Pickup", "Player", true},         {"Pickup", "Ground", false},  {"Pickup", "Enemy", false},
-        {"Detector", "Player", true},       {"Detector", "Enemy", false}, {"Detector", "Default", false},
-        {"Effect", "Ground", false},        {"Effect", "Player", false},  {"Player", "Enemy", true},
-        {"Enemy", "Enemy", true},           {"Player", "Ground", true},   {"Player", "Player", false},
-        {"Ignore Raycast", "Ground", true}, {"UI", "Default", false},
+        {"Dead", "Ground", true},
+        {"Dead", "Movable", true},
+        {"Dead", "Enemy", false},
+        {"Dead", "Player", false},
+        {"Dead", "Default", false},
+        {"Dead", "Dead", false},
+        {"Pickup", "Player", true},
+        {"Pickup", "Ground", false},
+        {"Pickup", "Enemy", false},
+        {"Detector", "Player", true},
+        {"Detector", "Enemy", false},
+        {"Detector", "Default", false},
+        {"Effect", "Ground", false},
+        {"Effect", "Player", false},
+        {"Player", "Enemy", true},
+        {"Enemy", "Enemy", true},
+        {"Player", "Ground", true},
+        {"Player", "Player", false},
+        {"Ignore Raycast", "Ground", true},
+        {"UI", "Default", false},
+        {"EnemyProjectile", "Enemy", false},
+        {"EnemyProjectile", "Player", true},
+        {"EnemyProjectile", "Ground", true},
+        {"EnemyProjectile", "EnemyProjectile", false},
     };
     for (const Case& c : cases) {
         int a = Layers::NameToLayer(c.a), b = Layers::NameToLayer(c.b);

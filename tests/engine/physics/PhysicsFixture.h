@@ -86,6 +86,7 @@ protected:
 
 public: // so that the steps of a table of cases can build with them too
     eng::World& world() { return engine->world(); }
+    eng::Services& services() { return engine->services(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i)
             engine->RunFrame();

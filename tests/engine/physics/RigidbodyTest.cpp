@@ -131,13 +131,13 @@ TEST_F(BodyTest, MovePositionArrivesInOneStepAndTeleportsFollowTheTransform) {
 }
 
 TEST_F(BodyTest, GravityIsReadableAndSettable) {
-    EXPECT_EQ(eng::Physics2D::Gravity(), (Vec2{0, -9.81f}));
+    EXPECT_EQ(eng::Physics2D::Gravity(services()), (Vec2{0, -9.81f}));
     eng::GameObject* o = Make("Stone", {0, 0});
     Body(o);
     Box(o, {1, 1});
     Frames(60);
     EXPECT_NEAR(o->GetComponent<eng::Rigidbody2D>()->Velocity().y, -9.81, 0.01);
-    eng::Physics2D::SetGravity({0, 0});
+    eng::Physics2D::SetGravity(services(), {0, 0});
     o->GetComponent<eng::Rigidbody2D>()->SetVelocity({0, 0});
     float y = o->transform().Position().y;
     Frames(10);

@@ -52,9 +52,9 @@ TEST_F(ParticleTest, PauseFreezesTheSimulation) {
     ParticleSystem* p = MakeParticles({0, 0});
     Frames(2);
     std::vector<Particle> before = p->Particles();
-    Time::SetTimeScale(0);
+    Time::SetTimeScale(services(), 0);
     Frames(120);
-    Time::SetTimeScale(1);
+    Time::SetTimeScale(services(), 1);
     ASSERT_EQ(p->ParticleCount(), 20);
     for (size_t i = 0; i < before.size(); ++i)
         EXPECT_EQ(p->Particles()[i].position, before[i].position);

@@ -66,11 +66,14 @@ protected:
         settings.headless = true;
         settings.width = width;
         settings.height = height;
-        render = std::make_unique<RenderSystem>(settings);
+        if (render) engine->RemoveSystem(render.get());
+        render.reset();
+        render = std::make_unique<RenderSystem>(*engine, settings);
         engine->AddSystem(render.get());
     }
 
     World& world() { return engine->world(); }
+    Services& services() { return engine->services(); }
 
     Camera* MakeCamera(Vec2 position, float size = STANDARD_ORTHOGRAPHIC_SIZE) {
         GameObject* o = world().CreateObject("Main Camera");

@@ -70,7 +70,7 @@ TEST_F(RenderTest, UnknownSortingLayerDrawsOnDefaultWithOneWarning) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "No Such Layer"));
     // Above "Sky", below "Ground": "Default" sits between them.
-    auto table = SortingLayers::Current();
+    auto table = SortingLayers::Of(&engine->resources());
     EXPECT_GT(table->IndexOf("Default"), table->IndexOf("Sky"));
     EXPECT_LT(table->IndexOf("Default"), table->IndexOf("Ground"));
 }
@@ -78,7 +78,7 @@ TEST_F(RenderTest, UnknownSortingLayerDrawsOnDefaultWithOneWarning) {
 TEST_F(RenderTest, BrokenSortingLayerFileFallsBackToTheBuiltInLayers) {
     root.Write("Render/SortingLayers.json", "{\"layers\": [\"Sky\", 3]}");
     LogCapture log;
-    auto table = SortingLayers::Current();
+    auto table = SortingLayers::Of(&engine->resources());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Render/SortingLayers.json"));
     EXPECT_EQ(table->Names().front(), "Background");
     EXPECT_LT(table->IndexOf("Ground"), table->IndexOf("Characters"));

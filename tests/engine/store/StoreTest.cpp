@@ -16,6 +16,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -209,18 +210,46 @@ TEST(StoreTest, DeleteAllOfAnEmptyStoreChangesNothing) {
     EXPECT_FALSE(store.IsDirty());
 }
 
-TEST(StoreTest, FlushFailureIsLoggedAndTheChangesStayPending) {
+// A save that keeps failing (a full disk, a read-only folder) once logged an error every frame: now it is
+// logged once for each reason, tried again only after a back-off, and its reason is there for the screen.
+TEST(StoreTest, AFailingSaveIsLoggedOnceAndTriedAgainAfterABackOff) {
     TempFolder folder;
     WriteText(folder / "not-a-folder", "a file");
-    Store store(folder / "not-a-folder" / "settings.json");
+    const fs::path file = folder / "not-a-folder" / "settings.json";
+    Store store(file);
     store.SetInt("Coins", 5);
 
     LogCapture log;
     EXPECT_FALSE(store.Flush());
-    EXPECT_TRUE(log.Contains(LogLevel::Error, (folder / "not-a-folder" / "settings.json").string()))
-        << Describe(log);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, file.string())) << Describe(log);
     EXPECT_TRUE(store.IsDirty());
     EXPECT_EQ(store.GetInt("Coins"), 5);
+    ASSERT_FALSE(store.SaveProblem().empty());
+    EXPECT_EQ(store.SaveProblem().find(folder.Path().string()), std::string::npos)
+        << "the reason is for the player, without paths: " << store.SaveProblem();
+    for (int frame = 0; frame < 1000; ++frame) {
+        store.SetInt("Frame", frame);
+        EXPECT_FALSE(store.FlushWhenDue());
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << Describe(log);
+
+    // The folder comes back: the back-off still holds the next try, a flush asked for gets through.
+    fs::remove(folder / "not-a-folder");
+    EXPECT_FALSE(store.FlushWhenDue()) << "tried again within the back-off";
+    EXPECT_TRUE(store.Flush());
+    EXPECT_TRUE(store.SaveProblem().empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "saved again")) << Describe(log);
+    EXPECT_EQ(Store(file).GetInt("Frame"), 999);
+
+    // It fails again, and at exit the last try says what was lost.
+    fs::remove_all(folder / "not-a-folder");
+    WriteText(folder / "not-a-folder", "a file");
+    store.SetInt("Coins", 6);
+    log.Clear();
+    EXPECT_FALSE(store.FlushWhenDue());
+    EXPECT_FALSE(store.FlushAtExit());
+    EXPECT_EQ(log.Count(LogLevel::Error), 2) << Describe(log);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "could not be saved at exit")) << Describe(log);
 }
 
 TEST(StoreTest, ACorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
@@ -333,9 +362,10 @@ private:
     bool dropped;
 };
 
-// A locked folder hides whether the file is there at all: nothing is written until it opens up again, and
-// then the file that was never read is kept aside rather than replaced.
-TEST(StoreTest, AFileThatCouldNotBeReadIsNeverWrittenOver) {
+// A store the player may not read (left by a run as another user, or mode 000) is not damaged: it was once
+// renamed as corrupt and the next save wrote a store without the old slots. Now it stays where it is, the
+// reason is there for the screen, and the run writes nothing, even once the file could be written again.
+TEST(StoreTest, AFileThatCannotBeReadForLackOfPermissionIsLeftAloneAndNothingIsSaved) {
     struct Case {
         const char* name;
         bool lockFolder;
@@ -363,28 +393,30 @@ TEST(StoreTest, AFileThatCouldNotBeReadIsNeverWrittenOver) {
             LogCapture log;
             store.emplace(file);
             EXPECT_TRUE(log.Contains(LogLevel::Error, file.string())) << Describe(log);
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "not damaged")) << Describe(log);
             EXPECT_TRUE(store->Keys().empty());
+            EXPECT_TRUE(store->SavingOff());
+            EXPECT_EQ(store->SaveProblem(), "Permission denied");
 
             store->SetInt("Coins", 1);
             log.Clear();
-            EXPECT_EQ(store->Flush(), !c.lockFolder);
-            EXPECT_EQ(log.Count(LogLevel::Error) > 0, c.lockFolder) << Describe(log);
+            EXPECT_FALSE(store->Flush());
+            EXPECT_FALSE(store->FlushWhenDue());
+            EXPECT_EQ(log.Count(LogLevel::Error), 0) << "said once, at load: " << Describe(log);
         }
         fs::permissions(data, fs::perms(0777));
+        fs::permissions(file, fs::perms(0644));
         {
             AsOrdinaryUser user;
-            EXPECT_TRUE(store->Flush());
+            EXPECT_FALSE(store->Flush());
+            EXPECT_FALSE(store->FlushAtExit());
         }
-
-        std::vector<std::string> kept;
-        for (const auto& entry : fs::directory_iterator(data)) {
-            fs::permissions(entry.path(), fs::perms(0644));
-            if (entry.path().filename().string().rfind("save.json.corrupt-", 0) == 0)
-                kept.push_back(entry.path().filename().string());
-        }
-        ASSERT_EQ(kept.size(), 1u);
-        EXPECT_EQ(ReadText(data / kept[0]), saved);
-        EXPECT_EQ(Store(file).GetInt("Coins"), 1);
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(data))
+            names.push_back(entry.path().filename().string());
+        EXPECT_THAT(names, ElementsAre("save.json"));
+        EXPECT_EQ(ReadText(file), saved);
+        EXPECT_EQ(Store(file).GetInt("Coins"), 5);
     }
 }
 
@@ -530,6 +562,86 @@ TEST(StoreFuzzInputsTest, SeedsAndFoundCrashesHoldTheRoundTrip) {
         SCOPED_TRACE(input.string());
         EXPECT_EQ(fuzz::CheckStoreRoundTrip(folder.Path(), ReadText(input)), "");
     }
+}
+
+// Constructs a store of `file` in a child process: true when that returned within the time (a store file
+// that blocks the reader, a FIFO, must not hang the game before its first frame).
+bool LoadsWithin(const fs::path& file, std::chrono::milliseconds limit) {
+    pid_t child = fork();
+    if (child == 0) {
+        eng::Log::SetEchoToStderr(false);
+        Store store(file);
+        _exit(store.Keys().empty() ? 0 : 1);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return false;
+        }
+        usleep(10000);
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A store that is not a regular file, or one far larger than any store the game writes, is never read: it is
+// kept aside (so it is not lost and not read again) and the store starts empty, at once.
+TEST(StoreTest, AStoreThatIsAFifoADeviceOrTooLargeIsKeptAsideUnread) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {"a FIFO", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); }, "not a regular file"},
+        {"a link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
+         "not a regular file"},
+        {"65 MB",
+         [](const fs::path& f) {
+             WriteText(f, "{}");
+             fs::resize_file(f, 65u << 20); // sparse: no disk is used
+         },
+         "larger than the 64 MB allowed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            TempFolder probe;
+            c.make(probe / "store.json");
+            ASSERT_TRUE(LoadsWithin(probe / "store.json", std::chrono::seconds(5)))
+                << "the store blocked or failed";
+        }
+        TempFolder folder;
+        const auto file = folder / "store.json";
+        c.make(file);
+        LogCapture log;
+        Store store(file);
+        EXPECT_TRUE(store.Keys().empty());
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.why) || log.Contains(LogLevel::Warning, c.why))
+            << Describe(log);
+        EXPECT_EQ(KeptAside(folder, "store.json").size(), 1u);
+        store.SetInt("Coins", 3);
+        EXPECT_TRUE(store.Flush());
+        EXPECT_EQ(Store(file).GetInt("Coins"), 3);
+    }
+}
+
+// A damaged store with thousands of bad entries reports the first hundred and counts the rest.
+TEST(StoreTest, ThousandsOfBadEntriesAreReportedAHundredAndACount) {
+    TempFolder folder;
+    const auto file = folder / "store.json";
+    std::string text = R"({"version": 1, "keys": {"Coins": {"int": 4})";
+    for (int i = 0; i < 5000; ++i)
+        text += ", \"k" + std::to_string(i) + "\": {\"int\": \"x\"}";
+    WriteText(file, text + "}}");
+    LogCapture log;
+    Store store(file);
+    EXPECT_EQ(store.GetInt("Coins"), 4);
+    EXPECT_LE(log.Entries().size(), 110u) << "one line per bad entry floods the log";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "4900 more entries dropped"))
+        << Describe(log).substr(0, 2000);
 }
 
 } // namespace

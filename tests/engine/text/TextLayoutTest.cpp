@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace eng {
 namespace {
@@ -215,6 +217,59 @@ TEST(TextLayoutTest, NonsenseOptionsDoNotBreakLayout) {
     EXPECT_EQ(result.size, 1);
     EXPECT_EQ(LineTexts(result), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(result.lines[1].y, 0);
+}
+
+// Counts the bytes it is asked to measure: the work of a layout, free of the machine's speed.
+class CountingMeasurer : public FakeMeasurer {
+public:
+    int Advance(std::string_view utf8, int size, bool bold) const override {
+        measured += utf8.size();
+        return FakeMeasurer::Advance(utf8, size, bold);
+    }
+    mutable std::size_t measured = 0;
+};
+
+// A 100,000-character title once took ten seconds a frame: every word added to a line measured the rest of
+// an endless word again. Layout must stay linear whatever the text, wrapped or not, with best fit or not.
+TEST(TextLayoutTest, LayoutWorkGrowsLinearlyWithTheText) {
+    const std::size_t length = 100000;
+    std::string words;
+    while (words.size() < length)
+        words += "medal ";
+    struct Case {
+        const char* name;
+        std::string text;
+        int maxWidth;
+        bool bestFit;
+    };
+    const std::vector<Case> cases = {
+        {"one endless word, wrapped", std::string(length, 'a'), 300, false},
+        {"a short word, then an endless one", "go " + std::string(length, 'a'), 300, false},
+        {"words, wrapped", words, 300, false},
+        {"words, best fit", words, 300, true},
+        {"one endless word, not wrapped", std::string(length, 'a'), 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextLayoutOptions options = Size10(c.maxWidth);
+        options.bestFit = c.bestFit;
+        CountingMeasurer measurer;
+        const TextLayoutResult result =
+            TextLayout::Arrange(RichText::Parse(c.text, Color::White()), options, measurer);
+        ASSERT_FALSE(result.lines.empty());
+        if (c.maxWidth > 0) {
+            for (const auto& line : result.lines)
+                EXPECT_LE(line.width, c.maxWidth);
+        }
+        // A few measurements of each glyph per layout size tried (best fit tries about seven).
+        EXPECT_LT(measurer.measured, 100 * length) << "measured " << measurer.measured << " bytes";
+    }
+    // The endless word breaks into lines of as many glyphs as fit: 300 pixels of 5-pixel glyphs.
+    TextLayoutResult endless = TextLayout::Arrange(RichText::Parse(std::string(1000, 'a'), Color::White()),
+                                                   Size10(300), FakeMeasurer());
+    ASSERT_EQ(endless.lines.size(), 17u);
+    EXPECT_EQ(endless.lines[0].width, 300);
+    EXPECT_EQ(endless.lines[16].width, 40 * 5);
 }
 
 } // namespace

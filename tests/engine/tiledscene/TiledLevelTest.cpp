@@ -1,6 +1,7 @@
 // Tiled maps built as levels: templates, overrides, references, events, solid layers, trigger areas, and the
 // same level after Tiled has re-saved the map.
 #include "engine/assets/EventBinding.h"
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -14,6 +15,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Trigger.h"
+
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +53,7 @@ struct Probe : eng::Component {
 class TiledLevelTest : public ::testing::Test {
 protected:
     void SetUp() override { Start(DATA); }
+    eng::Services& services() { return engine->services(); }
     void TearDown() override {
         physics.reset();
         engine.reset();
@@ -105,7 +109,7 @@ std::string Summary(eng::GameObject* root) {
 
 TEST_F(TiledLevelTest, MapBuildsRootLayersAndObjectsWithOverridesReferencesAndEvents) {
     eng::LogCapture log;
-    eng::GameObject* root = eng::Instantiate("Levels/level");
+    eng::GameObject* root = eng::Instantiate(services(), "Levels/level");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->Name(), "level");
     auto* controller = root->GetComponent<Probe>();
@@ -144,7 +148,7 @@ TEST_F(TiledLevelTest, MapBuildsRootLayersAndObjectsWithOverridesReferencesAndEv
 
 TEST_F(TiledLevelTest, ObjectNamingAMissingTemplateIsLeftOutWithAnErrorNamingMapAndObject) {
     eng::LogCapture log;
-    eng::GameObject* root = eng::Instantiate("Levels/level");
+    eng::GameObject* root = eng::Instantiate(services(), "Levels/level");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(Child(root, "Gone"), nullptr);
     EXPECT_NE(Child(root, "Crate"), nullptr);
@@ -158,20 +162,20 @@ TEST_F(TiledLevelTest, ObjectNamingAMissingTemplateIsLeftOutWithAnErrorNamingMap
 }
 
 TEST_F(TiledLevelTest, MissingOrMalformedMapGivesNoLevel) {
-    EXPECT_EQ(eng::Instantiate("Levels/nowhere"), nullptr);
+    EXPECT_EQ(eng::Instantiate(services(), "Levels/nowhere"), nullptr);
 
     fs::path dir = fs::temp_directory_path() / ("hogfront-level-" + std::to_string(std::random_device{}()));
     fs::create_directories(dir / "Levels");
     { std::ofstream(dir / "Levels" / "broken.tmj") << "{\"type\": \"map\", \"width\": "; }
     Start(dir);
     eng::LogCapture log;
-    EXPECT_EQ(eng::Instantiate("Levels/broken"), nullptr);
+    EXPECT_EQ(eng::Instantiate(services(), "Levels/broken"), nullptr);
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "broken.tmj"));
     fs::remove_all(dir);
 }
 
 TEST_F(TiledLevelTest, SolidLayerGivesChainCollidersABoxRestsOn) {
-    eng::GameObject* root = eng::Instantiate("Levels/level");
+    eng::GameObject* root = eng::Instantiate(services(), "Levels/level");
     ASSERT_NE(root, nullptr);
     eng::GameObject* ground = Child(root, "Ground");
     ASSERT_NE(ground, nullptr);
@@ -186,7 +190,7 @@ TEST_F(TiledLevelTest, SolidLayerGivesChainCollidersABoxRestsOn) {
 
 TEST_F(TiledLevelTest, TriggerRectangleFiresItsEventsOnEnterAndExit) {
     eng::LogCapture log;
-    eng::GameObject* root = eng::Instantiate("Levels/level");
+    eng::GameObject* root = eng::Instantiate(services(), "Levels/level");
     ASSERT_NE(root, nullptr);
     eng::GameObject* zone = Child(root, "Zone");
     ASSERT_NE(zone, nullptr);
@@ -231,8 +235,8 @@ TEST_F(TiledLevelTest, MapResavedByTiledBuildsTheSameLevel) {
     ASSERT_TRUE(fs::exists(dir / "Levels" / "resaved.tmj"));
     Start(dir);
 
-    eng::GameObject* original = eng::Instantiate("Levels/level");
-    eng::GameObject* resaved = eng::Instantiate("Levels/resaved");
+    eng::GameObject* original = eng::Instantiate(services(), "Levels/level");
+    eng::GameObject* resaved = eng::Instantiate(services(), "Levels/resaved");
     ASSERT_TRUE(original && resaved);
     EXPECT_EQ(Summary(resaved), Summary(original));
     EXPECT_NE(Summary(original).find("Probe"), std::string::npos);
@@ -240,6 +244,155 @@ TEST_F(TiledLevelTest, MapResavedByTiledBuildsTheSameLevel) {
     EXPECT_EQ(p->target.Get(), Child(resaved, "Crate"));
     EXPECT_EQ(p->steps, (std::vector<int>{3, 4}));
     fs::remove_all(dir);
+}
+
+// A property list index must be a small decimal number and may not clash with another property of the same
+// field; a bad one was a crash (a parse error, a type error, or gigabytes of list) before the level appeared.
+TEST_F(TiledLevelTest, BadListIndexInAPropertyIsAnErrorAndTheObjectLoadsWithoutIt) {
+    struct Case {
+        std::vector<std::pair<std::string, float>> properties;
+        std::string bad; // the property the error must name
+    };
+    const std::vector<Case> cases = {
+        {{{"BoxCollider2D.size[01]", 4}}, "BoxCollider2D.size[01]"},
+        {{{"BoxCollider2D.size[99999999999999999999]", 4}}, "BoxCollider2D.size[99999999999999999999]"},
+        {{{"BoxCollider2D.size[2000000000]", 4}}, "BoxCollider2D.size[2000000000]"},
+        {{{"BoxCollider2D.size[1024]", 4}}, "BoxCollider2D.size[1024]"},
+        {{{"BoxCollider2D.size[-1]", 4}}, "BoxCollider2D.size[-1]"},
+        {{{"BoxCollider2D.size.x", 3}, {"BoxCollider2D.size.y", 2}, {"BoxCollider2D.size[0]", 9}},
+         "BoxCollider2D.size[0]"},
+        {{{"BoxCollider2D.size[0]", 3}, {"BoxCollider2D.size[1]", 2}, {"BoxCollider2D.size.x", 9}},
+         "BoxCollider2D.size.x"},
+        {{{"BoxCollider2D.size[0]", 3}, {"BoxCollider2D.size[1]", 2}, {"BoxCollider2D.size", 9}},
+         "BoxCollider2D.size"},
+        {{{"BoxCollider2D.size", 9}, {"BoxCollider2D.size[0]", 3}}, "BoxCollider2D.size[0]"},
+    };
+    TempDir dir;
+    dir.Write("Test/Thing.json", R"({"name": "Thing", "components": [{"type": "Probe", "speed": 1},
+                                     {"type": "BoxCollider2D", "size": [1, 1]}]})");
+    for (const Case& c : cases) {
+        eng::Json properties =
+            eng::Json::array({{{"name", "Probe.speed"}, {"type", "float"}, {"value", 2.5}}});
+        for (const auto& [name, value] : c.properties)
+            properties.push_back({{"name", name}, {"type", "float"}, {"value", value}});
+        const eng::Json object = {{"id", 7},       {"name", "Odd"}, {"type", "Test/Thing"},
+                                  {"point", true}, {"x", 16},       {"y", 16},
+                                  {"width", 0},    {"height", 0},   {"properties", properties}};
+        const eng::Json map = {
+            {"type", "map"},
+            {"version", "1.8"},
+            {"orientation", "orthogonal"},
+            {"width", 4},
+            {"height", 4},
+            {"tilewidth", 16},
+            {"tileheight", 16},
+            {"infinite", false},
+            {"tilesets", eng::Json::array()},
+            {"layers", {{{"type", "objectgroup"}, {"id", 1}, {"name", "Objects"}, {"objects", {object}}}}}};
+        dir.Write("Levels/odd.tmj", map.dump());
+        Start(dir.Path());
+        eng::LogCapture log;
+        eng::GameObject* root = eng::Instantiate(services(), "Levels/odd");
+        ASSERT_NE(root, nullptr) << c.bad;
+        eng::GameObject* odd = Child(root, "Odd");
+        ASSERT_NE(odd, nullptr) << c.bad;
+        EXPECT_FLOAT_EQ(odd->GetComponent<Probe>()->speed, 2.5f)
+            << c.bad << ": the good override still applies";
+        eng::Vec2 size = odd->GetComponent<eng::BoxCollider2D>()->Size();
+        EXPECT_TRUE(size == (eng::Vec2{1, 1}) || size == (eng::Vec2{3, 2}))
+            << c.bad << ": the size keeps the template's or the consistent properties' value";
+        bool named = false;
+        for (const eng::LogEntry& e : log.Entries())
+            named = named || (e.level == eng::LogLevel::Error &&
+                              e.message.find("Levels/odd.tmj") != std::string::npos &&
+                              e.message.find("\"Odd\" (id 7)") != std::string::npos &&
+                              e.message.find("\"" + c.bad + "\"") != std::string::npos);
+        EXPECT_TRUE(named) << c.bad << ": one error names the map, the object and the property";
+    }
+}
+
+// The map's own properties go through the same path: a bad index there names the map.
+TEST_F(TiledLevelTest, BadListIndexInAMapPropertyNamesTheMap) {
+    TempDir dir;
+    const eng::Json map = {{"type", "map"},
+                           {"version", "1.8"},
+                           {"orientation", "orthogonal"},
+                           {"width", 4},
+                           {"height", 4},
+                           {"tilewidth", 16},
+                           {"tileheight", 16},
+                           {"infinite", false},
+                           {"tilesets", eng::Json::array()},
+                           {"layers", eng::Json::array()},
+                           {"properties",
+                            {{{"name", "root"}, {"type", "string"}, {"value", "Probe"}},
+                             {{"name", "Probe.steps[0]"}, {"type", "int"}, {"value", 3}},
+                             {{"name", "Probe.steps[007]"}, {"type", "int"}, {"value", 4}}}}};
+    dir.Write("Levels/odd.tmj", map.dump());
+    Start(dir.Path());
+    eng::LogCapture log;
+    eng::GameObject* root = eng::Instantiate(services(), "Levels/odd");
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(root->GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(root->GetComponent<Probe>()->steps, (std::vector<int>{3}));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Levels/odd.tmj: property \"Probe.steps[007]\""));
+}
+
+// A map's tile set is read through the resource root, the map's own folder the base: a `source` that climbs
+// out of the root or names an absolute path reads nothing, and no log line quotes what such a file holds.
+TEST_F(TiledLevelTest, ATilesetSourceOutsideTheRootIsNotRead) {
+    TempDir dir;
+    const std::string tileset = R"({"name": "blocks", "tilewidth": 16, "tileheight": 16, "tilecount": 4,
+                                    "columns": 4, "image": "blocks.png", "imagewidth": 64, "imageheight": 16})";
+    dir.Write("root/Tiles/blocks.tsj", tileset);
+    dir.Write("secret.tsj", R"({"name": "TOP-SECRET-CONTENT that must never reach the log)");
+    dir.Write("blocks.tsj", tileset);
+    auto mapWith = [](const std::string& source) {
+        const eng::Json map = {{"type", "map"},
+                               {"version", "1.8"},
+                               {"orientation", "orthogonal"},
+                               {"width", 2},
+                               {"height", 1},
+                               {"tilewidth", 16},
+                               {"tileheight", 16},
+                               {"infinite", false},
+                               {"tilesets", {{{"firstgid", 1}, {"source", source}}}},
+                               {"layers",
+                                {{{"type", "tilelayer"},
+                                  {"id", 1},
+                                  {"name", "Ground"},
+                                  {"width", 2},
+                                  {"height", 1},
+                                  {"data", {1, 2}}}}}};
+        return map.dump();
+    };
+    dir.Write("root/Levels/inside.tmj", mapWith("../Tiles/blocks.tsj"));
+    const std::vector<std::string> outside = {"../../secret.tsj", "../../blocks.tsj",
+                                              "../../../../../etc/passwd",
+                                              (dir.Path() / "blocks.tsj").string(), "/etc/passwd"};
+    for (std::size_t i = 0; i < outside.size(); ++i)
+        dir.Write("root/Levels/out" + std::to_string(i) + ".tmj", mapWith(outside[i]));
+    Start(dir.Path() / "root");
+
+    eng::GameObject* inside = eng::Instantiate(services(), "Levels/inside");
+    ASSERT_NE(inside, nullptr);
+    EXPECT_EQ(Child(inside, "Ground")->GetComponent<eng::TilemapRenderer>()->TileSprite(1, 0),
+              "Tiles/blocks#1");
+    for (std::size_t i = 0; i < outside.size(); ++i) {
+        SCOPED_TRACE(outside[i]);
+        eng::LogCapture log;
+        EXPECT_EQ(eng::Instantiate(services(), "Levels/out" + std::to_string(i)), nullptr);
+        bool named = false;
+        for (const eng::LogEntry& e : log.Entries()) {
+            named =
+                named || (e.level == eng::LogLevel::Error &&
+                          e.message.find("Levels/out" + std::to_string(i) + ".tmj") != std::string::npos &&
+                          e.message.find("tilesets[0].source") != std::string::npos);
+            EXPECT_EQ(e.message.find("TOP-SECRET"), std::string::npos) << e.message;
+            EXPECT_EQ(e.message.find("root:x"), std::string::npos) << e.message;
+        }
+        EXPECT_TRUE(named) << "one error names the map and the member";
+    }
 }
 
 } // namespace

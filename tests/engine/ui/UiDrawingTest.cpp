@@ -179,7 +179,7 @@ TEST_F(UiDrawingTest, SandboxSceneLoadsSelectsAndDraws) {
     engine->scenes().LoadScene("UISandbox");
     Frames(2);
     EXPECT_EQ(Log::ErrorCount(), 0);
-    EventSystem* events = EventSystem::Current();
+    EventSystem* events = services().Find<EventSystem>();
     ASSERT_NE(events, nullptr);
     ASSERT_NE(events->CurrentSelectedGameObject(), nullptr);
     EXPECT_EQ(events->CurrentSelectedGameObject()->Name(), "Play");

@@ -37,8 +37,7 @@ protected:
         SpriteBorders::Clear();
     }
     void TearDown() override {
-        engine.reset();
-        render.reset();
+        render.reset(); // before its engine
         EngineTest::TearDown();
     }
 
@@ -47,7 +46,8 @@ protected:
         settings.headless = true;
         settings.width = width;
         settings.height = height;
-        render = std::make_unique<RenderSystem>(settings);
+        render.reset();
+        render = std::make_unique<RenderSystem>(*engine, settings);
         engine->AddSystem(render.get());
     }
 

@@ -161,5 +161,6 @@ protected:
     TempDir root;
     TempDir dataDir;
     std::unique_ptr<game::GameContext> context; // outlives the engine
+    eng::Services& services() { return engine->services(); }
     std::unique_ptr<eng::Engine> engine;
 };

@@ -125,12 +125,12 @@ TEST_F(MonitorTest, OnlyOneUnbrokenSleepOfTenSecondsCounts) {
 TEST_F(MonitorTest, PausedFramesDoNotLengthenASleep) {
     Monitor::DrubekSetSleep(true);
     engine->RunFrame(); // the frame clock at time scale 1
-    Monitor::Update();
+    Monitor::Update(eng::Time::deltaTime(services()));
     EXPECT_NEAR(Monitor::Counters().drubekgSlipDuration, FRAME, 1e-5f);
-    eng::Time::SetTimeScale(0);
+    eng::Time::SetTimeScale(services(), 0);
     engine->RunFrame();
-    Monitor::Update();
-    eng::Time::SetTimeScale(1);
+    Monitor::Update(eng::Time::deltaTime(services()));
+    eng::Time::SetTimeScale(services(), 1);
     EXPECT_NEAR(Monitor::Counters().drubekgSlipDuration, FRAME, 1e-5f);
 }
 

@@ -4,6 +4,9 @@
 
 #include "engine/core/Log.h"
 
+#include <chrono>
+#include <iostream>
+
 namespace {
 
 using game::Achievements;
@@ -155,6 +158,33 @@ TEST_F(AchievementsTest, DeleteRemovesTheStoredList) {
     Achievements::Reach("TROLLED");
     AchievementsSave::Delete();
     EXPECT_FALSE(store().HasKey("achievements"));
+}
+
+// A store holding 200,000 reached keys (written by a tool, or by a bug) once made every level crawl: each
+// check walked the whole list, and reading it compared every key with every other. Both are set lookups now.
+TEST_F(AchievementsTest, AHugeStoredListIsReadAndCheckedQuickly) {
+    const int stored = 200000;
+    MakeEngine();
+    std::string json = R"({"reachedAchievements":[)";
+    for (int i = 0; i < stored; ++i)
+        json += "\"OLD_" + std::to_string(i) + "\",";
+    json += R"("OLD_7","TROLLED"]})"; // a repeat counts once
+    store().SetString("achievements", json);
+    Boot();
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_TRUE(Achievements::IsReached("TROLLED"));
+    EXPECT_EQ(Achievements::achSave().reachedAchievements.size(), static_cast<std::size_t>(stored) + 1);
+    int found = 0;
+    for (int frame = 0; frame < 20000; ++frame)
+        found += Achievements::IsReached("OLD_" + std::to_string(frame * 7)) ? 1 : 0;
+    EXPECT_EQ(found, 20000);
+    EXPECT_FALSE(Achievements::IsReached("PASS_GAME"));
+    EXPECT_TRUE(Achievements::Reach("PASS_GAME"));
+    EXPECT_FALSE(Achievements::Reach("OLD_3"));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    // The old lookups took minutes here; a set takes a fraction of a second even on a busy machine.
+    EXPECT_LT(seconds, 5.0);
+    std::cout << "200,000 stored keys: read, 20,000 checks and one key reached in " << seconds << " s\n";
 }
 
 } // namespace

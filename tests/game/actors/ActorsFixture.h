@@ -53,12 +53,12 @@ protected:
         game::RegisterGameTypes();
         eng::EngineConfig cfg;
         cfg.assetsRoot = HOGFRONT_TEST_ASSETS;
-        input = std::make_unique<eng::InputSystem>();
         engine = std::make_unique<eng::Engine>(cfg);
         game::Attach(context, engine->world());
+        input = std::make_unique<eng::InputSystem>(*engine);
         frameStart = std::make_unique<InputFrameStep>(*input);
         physics = std::make_unique<eng::PhysicsSystem>(*engine);
-        anim = std::make_unique<eng::AnimationSystem>();
+        anim = std::make_unique<eng::AnimationSystem>(*engine);
         engine->AddSystem(frameStart.get());
         engine->AddSystem(physics.get());
         engine->AddSystem(anim.get());
@@ -66,13 +66,14 @@ protected:
         game::ResDB::Init();
     }
     void TearDown() override {
+        // The systems go before their engine.
         physics.reset();
         anim.reset();
-        if (audio) engine->RemoveSystem(audio.get());
-        engine.reset();
         audio.reset();
+        engine->RemoveSystem(frameStart.get());
         frameStart.reset();
         input.reset();
+        engine.reset();
         eng::Layers::ResetToDefaults();
         eng::Log::SetEchoToStderr(true);
     }
@@ -83,10 +84,10 @@ protected:
     void EnableSound() {
         eng::AudioSettings settings;
         settings.mode = eng::AudioMode::Silent;
-        audio = std::make_unique<eng::AudioSystem>(settings);
+        audio = std::make_unique<eng::AudioSystem>(*engine, settings);
         engine->AddSystem(audio.get());
         audio->SetAudioLog((soundDir.Path() / "sounds.log").string());
-        game::AudioController::Create();
+        game::AudioController::Create(engine.get());
     }
     struct SoundPlayed {
         long long frame;
@@ -144,7 +145,7 @@ protected:
     // A hero from its template, given `hp` hit points the way the spawner does.
     game::PlayerController* Hero(eng::Vec2 feet, const std::string& templatePath = "Characters/Marvik",
                                  int hp = 20, bool isFlip = false) {
-        eng::GameObject* o = eng::Instantiate(templatePath, eng::Vec3{feet.x, feet.y, 0});
+        eng::GameObject* o = eng::Instantiate(services(), templatePath, eng::Vec3{feet.x, feet.y, 0});
         if (!o) return nullptr;
         auto* controller = o->GetComponent<game::PlayerController>();
         game::PlayerSO so;
@@ -172,6 +173,7 @@ protected:
 
     std::unique_ptr<eng::InputSystem> input;
     game::GameContext context; // fresh per test; outlives the engine
+    eng::Services& services() { return engine->services(); }
     std::unique_ptr<eng::Engine> engine;
     std::unique_ptr<eng::PhysicsSystem> physics;
     std::unique_ptr<eng::AnimationSystem> anim;

@@ -76,7 +76,7 @@ TEST_F(CharacterContentTest, AppearAndFadeOutEndWithTheirEventsWhileTheGameIsPau
         int fadedOut = 0;
         hero->OnAppearEvent.Add([&] { ++appeared; });
         const eng::DelegateId id = hero->AddOnFadeOutEvent([&] { ++fadedOut; });
-        eng::Time::SetTimeScale(0);
+        eng::Time::SetTimeScale(services(), 0);
         hero->Appear();
         Frames(Seconds(1));
         EXPECT_EQ(appeared, 1);
@@ -90,7 +90,7 @@ TEST_F(CharacterContentTest, AppearAndFadeOutEndWithTheirEventsWhileTheGameIsPau
         hero->FadeOut();
         Frames(Seconds(1));
         EXPECT_EQ(fadedOut, 1) << "a removed callback is not called";
-        eng::Time::SetTimeScale(1);
+        eng::Time::SetTimeScale(services(), 1);
         for (eng::GameObject* o : world().Objects()) {
             if (o->Name() != "Game") world().Destroy(o);
         }
@@ -141,7 +141,7 @@ TEST_F(CharacterContentTest, EffectsAreShortAndRemoveThemselves) {
          {"Effects/BloodFX", "Effects/JumpEffect", "Effects/StepEffect", "Effects/PickUpEffect"}) {
         SCOPED_TRACE(effect);
         eng::LogCapture log;
-        eng::GameObject* o = eng::Instantiate(effect, eng::Vec3{0, 0, 0});
+        eng::GameObject* o = eng::Instantiate(services(), effect, eng::Vec3{0, 0, 0});
         ASSERT_NE(o, nullptr);
         eng::Handle<eng::GameObject> handle(o);
         Frames(2);

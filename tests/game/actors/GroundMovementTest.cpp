@@ -75,10 +75,10 @@ TEST_F(GroundMovementTest, APausedGameHoldsTheGracePeriod) {
     w->input = 1;
     ASSERT_GE(UntilFalling(w, 120), 0);
     ASSERT_TRUE(w->Grounded());
-    eng::Time::SetTimeScale(0);
+    eng::Time::SetTimeScale(services(), 0);
     Frames(Seconds(2));
     EXPECT_TRUE(w->Grounded());
-    eng::Time::SetTimeScale(1);
+    eng::Time::SetTimeScale(services(), 1);
     Frames(10);
     EXPECT_FALSE(w->Grounded());
 }

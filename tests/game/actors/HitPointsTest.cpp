@@ -1,7 +1,9 @@
 // Hit points, death once, healing that never revives, the display's fraction, and a playable character's
 // invulnerability counted in game time.
 #include "ActorsFixture.h"
+
 #include "TestDoubles.h"
+#include "engine/core/Time.h"
 
 #include "game/actors/Player.h"
 
@@ -69,7 +71,7 @@ protected:
     void Run(Player& p, int frames) {
         for (int i = 0; i < frames; ++i) {
             engine->RunFrame();
-            p.Update();
+            p.Update(eng::Time::deltaTime(services()));
         }
     }
 };
@@ -99,10 +101,10 @@ TEST_F(HitPointsTest, AHitMakesThePlayerInvulnerableForOneAndAHalfSecondsOfGameT
     EXPECT_EQ(told, std::vector<bool>{true});
 
     // A paused game holds the countdown, however long the pause.
-    eng::Time::SetTimeScale(0);
+    eng::Time::SetTimeScale(services(), 0);
     Run(p, Seconds(5));
     p.Hit(5);
-    eng::Time::SetTimeScale(1);
+    eng::Time::SetTimeScale(services(), 1);
     Run(p, Seconds(1.5f) - 1);
     p.Hit(5);
     EXPECT_EQ(p.HP(), 15) << "every hit within 1.5 s of game time is ignored";

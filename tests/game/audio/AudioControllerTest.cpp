@@ -52,17 +52,17 @@ protected:
         game::Attach(context, engine->world());
         eng::AudioSettings settings;
         settings.mode = eng::AudioMode::Loopback;
-        audio = std::make_unique<eng::AudioSystem>(settings);
+        audio = std::make_unique<eng::AudioSystem>(*engine, settings);
         engine->AddSystem(audio.get());
     }
     ~AudioControllerTest() override {
+        audio.reset(); // before its engine
         engine.reset();
-        audio.reset();
         eng::Log::SetEchoToStderr(true);
     }
 
     AudioController& Controller() {
-        AudioController* controller = AudioController::Create();
+        AudioController* controller = AudioController::Create(engine.get());
         EXPECT_NE(controller, nullptr);
         return *controller;
     }
@@ -85,13 +85,15 @@ protected:
 
     ClipFixtureDir dir;
     game::GameContext context; // fresh per test; outlives the engine
+    eng::Services& services() { return engine->services(); }
     std::unique_ptr<eng::Engine> engine;
     std::unique_ptr<eng::AudioSystem> audio;
 };
 
 TEST_F(AudioControllerTest, CreateBuildsOnePersistentControllerWithItsChannels) {
     AudioController& controller = Controller();
-    EXPECT_EQ(AudioController::Create(), &controller) << "a second Create must not make a second controller";
+    EXPECT_EQ(AudioController::Create(engine.get()), &controller)
+        << "a second Create must not make a second controller";
     EXPECT_EQ(AudioController::instance(), &controller);
 
     eng::GameObject* holder = controller.gameObject();
@@ -215,7 +217,7 @@ TEST_F(AudioControllerTest, MuffleHoldsThenRisesBackPerFrameEvenWhilePaused) {
     // A later muffle replaces an earlier one entirely.
     AudioController::MuffleMusic(0.01f, 3.0f, 5.0f);
     AudioController::MuffleMusic(0.0f, 0.5f, 2.0f);
-    eng::Time::SetTimeScale(0.0f); // muffling counts physics steps per frame, paused or not
+    eng::Time::SetTimeScale(services(), 0.0f); // muffling counts physics steps per frame, paused or not
     // Held for 0.5 s of steps: 30 frames (the first of them fades out the output's gain).
     Frames(1);
     EXPECT_LT(SignalMeter::Rms(Frames(28)), full * 0.01);
@@ -227,7 +229,7 @@ TEST_F(AudioControllerTest, MuffleHoldsThenRisesBackPerFrameEvenWhilePaused) {
     Frames(65);
     EXPECT_FLOAT_EQ(controller.tempMusicVolume, 1.0f) << "once past 1 it is set back to exactly 1";
     EXPECT_NEAR(Level(), full, full * LEVEL_TOLERANCE);
-    eng::Time::SetTimeScale(1.0f);
+    eng::Time::SetTimeScale(services(), 1.0f);
 
     // A swell of no length comes back at once instead of dividing by zero.
     AudioController::MuffleMusic(0.2f, 0.0f, 0.0f);

@@ -88,5 +88,6 @@ protected:
 
     TempDir root;
     game::GameContext context; // fresh per test; outlives the engine
+    eng::Services& services() { return engine->services(); }
     std::unique_ptr<eng::Engine> engine;
 };

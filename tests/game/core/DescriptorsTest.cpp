@@ -146,6 +146,7 @@ protected:
         eng::Log::SetEchoToStderr(true);
     }
     game::GameContext context; // fresh per test; outlives the engine
+    eng::Services& services() { return engine->services(); }
     std::unique_ptr<eng::Engine> engine;
 };
 

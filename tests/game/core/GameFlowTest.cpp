@@ -144,7 +144,7 @@ TEST_F(GameFlowTest, LeavingForTheMenuWithoutALevelEndsAPause) {
         Frames(1);
         EXPECT_EQ(ActiveScene(), "MainMenu");
         EXPECT_FALSE(game->IsPause());
-        EXPECT_EQ(eng::Time::timeScale(), 1.0f);
+        EXPECT_EQ(eng::Time::timeScale(services()), 1.0f);
     }
 }
 
@@ -236,7 +236,7 @@ TEST_F(GameFlowTest, WithoutAFirstLevelNewGameAndContinueLeadBackToTheMenuUnpaus
         EXPECT_EQ(ActiveScene(), "MainMenu");
         EXPECT_EQ(game->currentLevelSO, nullptr);
         EXPECT_FALSE(game->IsPause());
-        EXPECT_EQ(eng::Time::timeScale(), 1.0f);
+        EXPECT_EQ(eng::Time::timeScale(services()), 1.0f);
     }
 }
 
@@ -244,19 +244,19 @@ TEST_F(GameFlowTest, PauseIsAFlagNotACount) {
     Game* game = Boot();
     game->Pause(true);
     game->Pause(true);
-    EXPECT_EQ(eng::Time::timeScale(), 0.0f);
+    EXPECT_EQ(eng::Time::timeScale(services()), 0.0f);
     game->Pause(false);
     EXPECT_FALSE(game->IsPause());
-    EXPECT_EQ(eng::Time::timeScale(), 1.0f);
+    EXPECT_EQ(eng::Time::timeScale(services()), 1.0f);
 
     // The bindable switches move time only; resuming an unpaused game changes nothing.
     EXPECT_EQ(eng::SendOp(game->gameObject(), "PauseOn"), 1);
     EXPECT_FALSE(game->IsPause());
-    EXPECT_EQ(eng::Time::timeScale(), 0.0f);
+    EXPECT_EQ(eng::Time::timeScale(services()), 0.0f);
     game->Pause(false);
-    EXPECT_EQ(eng::Time::timeScale(), 0.0f);
+    EXPECT_EQ(eng::Time::timeScale(services()), 0.0f);
     game->PauseOff();
-    EXPECT_EQ(eng::Time::timeScale(), 1.0f);
+    EXPECT_EQ(eng::Time::timeScale(services()), 1.0f);
 }
 
 } // namespace

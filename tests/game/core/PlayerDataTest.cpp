@@ -135,4 +135,47 @@ TEST_F(PlayerDataTest, TheKeyDecidesTheSlotSoSavingNeverWritesOverAnother) {
     EXPECT_NE(store().GetString("save1").find("\"spentMedals\":9"), std::string::npos);
 }
 
+// A record edited by hand or by another program: every field out of the game's range is brought into it on
+// load with a warning, so no sum overflows later (finishing the chain once more from the highest stage
+// wrapped the stage round to a new game and wiped the record).
+TEST_F(PlayerDataTest, OutOfRangeValuesAreClampedOnLoadWithAWarning) {
+    MakeEngine();
+    store().SetString("save0", R"({"slot":0,"stage":2147483647,
+        "characters":[{"nameSO":"Gorvan","hpLevel":2147483647,"abilityLevel":-2147483648},
+                      {"nameSO":"Marvik","hpLevel":1,"abilityLevel":2}],
+        "levels":[{"nameSO":"a","medals":-3,"passed":true,"elapsedTime":-2.5,"deaths":-1},
+                  {"nameSO":"b","medals":2147483647,"passed":true,"elapsedTime":12,"deaths":4}],
+        "spentMedals":-4})");
+    eng::LogCapture log;
+    PlayerData data;
+    data.Load(0);
+    ASSERT_NE(data.SaveData(), nullptr);
+    const game::SaveData& record = *data.SaveData();
+    EXPECT_EQ(record.stage, game::SaveData::MAX_STAGE);
+    EXPECT_EQ(record.GetCharacter("Gorvan")->hpLevel, 2);
+    EXPECT_EQ(record.GetCharacter("Gorvan")->abilityLevel, 0);
+    EXPECT_EQ(record.GetCharacter("Marvik")->hpLevel, 1) << "values in range stay";
+    EXPECT_EQ(record.GetCharacter("Marvik")->abilityLevel, 2);
+    EXPECT_EQ(record.GetLevel("a")->medals, 0);
+    EXPECT_EQ(record.GetLevel("a")->deaths, 0);
+    EXPECT_EQ(record.GetLevel("a")->elapsedTime, 0.0f);
+    EXPECT_EQ(record.GetLevel("b")->medals, game::LevelData::MAX_MEDALS);
+    EXPECT_EQ(record.GetLevel("b")->deaths, 4);
+    EXPECT_EQ(record.spentMedals, 0);
+    EXPECT_EQ(record.reachedMedals(), game::LevelData::MAX_MEDALS);
+    EXPECT_EQ(log.Count(eng::LogLevel::Warning), 8) << "one warning per field out of range";
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "save slot 0: stage of 2147483647"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "\"Gorvan\": hpLevel of 2147483647"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "\"a\": medals of -3"));
+
+    // Finishing the chain again from there keeps the record.
+    data.NewStage();
+    EXPECT_EQ(data.SaveData()->stage, game::SaveData::MAX_STAGE);
+    EXPECT_TRUE(data.SaveData()->GetLevel("b")->passed);
+    PlayerData again;
+    again.Load(0);
+    ASSERT_NE(again.SaveData(), nullptr);
+    EXPECT_EQ(again.SaveData()->stage, game::SaveData::MAX_STAGE);
+}
+
 } // namespace

@@ -31,7 +31,7 @@ protected:
         for (int i = 1; i <= frames; ++i) {
             engine->clock().BeginFrame();
             int before = fired;
-            timer.Update();
+            timer.Update(eng::Time::deltaTime(services()));
             if (fired != before) at.push_back(i);
         }
         return at;
@@ -81,16 +81,16 @@ TEST_F(TimerTest, TwoTimersStartingEachOtherAlternateAndAPauseHoldsThem) {
     on.SetTimeToActivate(0.05f); // begin part-way through
     for (int i = 0; i < 36; ++i) {
         engine->clock().BeginFrame();
-        on.Update();
-        off.Update();
+        on.Update(eng::Time::deltaTime(services()));
+        off.Update(eng::Time::deltaTime(services()));
     }
     EXPECT_EQ(order, (std::vector<char>{'+', '-', '+', '-'})); // frames 3, 15, 21 and 33; the next at 39
-    eng::Time::SetTimeScale(0);
+    eng::Time::SetTimeScale(services(), 0);
     float left = on.IsActive() ? on.TimeToActivate() : off.TimeToActivate();
     for (int i = 0; i < 600; ++i) {
         engine->clock().BeginFrame();
-        on.Update();
-        off.Update();
+        on.Update(eng::Time::deltaTime(services()));
+        off.Update(eng::Time::deltaTime(services()));
     }
     EXPECT_EQ(order.size(), 4u);
     EXPECT_EQ(on.IsActive() ? on.TimeToActivate() : off.TimeToActivate(), left);
@@ -166,7 +166,7 @@ TEST_F(EffectComponentsTest, AutoRemoveCountsFixedStepsAlsoWhilePaused) {
     auto* o = world().CreateObject("Puff");
     o->AddComponent<game::AutoRemove>()->time = 0.5f;
     eng::Handle<eng::GameObject> puff(o);
-    eng::Time::SetTimeScale(0);
+    eng::Time::SetTimeScale(services(), 0);
     Frames(29);
     EXPECT_TRUE(puff);
     Frames(2);
@@ -178,7 +178,7 @@ TEST_F(EffectComponentsTest, ARotatorTurnsInScaledTimeAndAOneShotEffectRemovesIt
     spinner->AddComponent<game::Rotator>()->speed = 90;
     Frames(60);
     EXPECT_NEAR(spinner->transform().LocalRotation(), 90.0f, 1e-3f);
-    eng::Time::SetTimeScale(0);
+    eng::Time::SetTimeScale(services(), 0);
     Frames(60);
     EXPECT_NEAR(spinner->transform().LocalRotation(), 90.0f, 1e-3f);
 

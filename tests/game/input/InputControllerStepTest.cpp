@@ -25,11 +25,11 @@ public:
 protected:
     void FixedUpdate() override {
         if (InputController::GetButtonDown(InputController::BUTTON_DPAD_UP))
-            fixedFrames.push_back(eng::Time::frameCount());
+            fixedFrames.push_back(eng::Time::frameCount(services()));
     }
     void Update() override {
         if (InputController::GetButtonDown(InputController::BUTTON_DPAD_UP))
-            updateFrames.push_back(eng::Time::frameCount());
+            updateFrames.push_back(eng::Time::frameCount(services()));
     }
 };
 
@@ -51,18 +51,18 @@ TEST_F(InputControllerStepTest, ReadersSeeThisFramesEdgesInEveryPhase) {
         std::vector<eng::GameObject*> games;
         for (int i = 0; i < c.gameObjects; ++i)
             games.push_back(AddGame());
-        eng::Time::SetTimeScale(c.timeScale);
+        eng::Time::SetTimeScale(services(), c.timeScale);
         Frame();
         pad.SetButton(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
         Frame();
-        const int64_t pressFrame = eng::Time::frameCount();
+        const int64_t pressFrame = eng::Time::frameCount(services());
         Frames(3);
         pad.SetButton(SDL_CONTROLLER_BUTTON_DPAD_UP, false);
         Frames(2);
         EXPECT_EQ(reader->updateFrames, std::vector<int64_t>{pressFrame});
         EXPECT_EQ(reader->fixedFrames,
                   c.timeScale > 0 ? std::vector<int64_t>{pressFrame} : std::vector<int64_t>{});
-        eng::Time::SetTimeScale(1.0f);
+        eng::Time::SetTimeScale(services(), 1.0f);
         engine->world().Destroy(menu);
         for (eng::GameObject* game : games)
             engine->world().Destroy(game);

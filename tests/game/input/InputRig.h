@@ -74,15 +74,18 @@ protected:
         eng::Log::SetEchoToStderr(false);
         eng::EngineConfig config;
         config.assetsRoot = root.Path();
-        input = std::make_unique<eng::InputSystem>();
         engine = std::make_unique<eng::Engine>(config);
         game::Attach(*context, engine->world());
+        input = std::make_unique<eng::InputSystem>(*engine);
         step = std::make_unique<InputFrameStep>(*input, true);
         engine->AddSystem(step.get());
     }
     void TearDown() override {
-        engine.reset();
+        // The systems before the engine, as the host tears down.
+        engine->RemoveSystem(step.get());
+        step.reset();
         input.reset();
+        engine.reset();
         eng::Log::SetEchoToStderr(true);
     }
 
@@ -116,6 +119,7 @@ protected:
     TempDir root;
     std::unique_ptr<eng::InputSystem> input;
     std::unique_ptr<game::GameContext> context = std::make_unique<game::GameContext>(); // outlives the engine
+    eng::Services& services() { return engine->services(); }
     std::unique_ptr<eng::Engine> engine;
 
 private:

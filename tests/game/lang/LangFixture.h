@@ -94,6 +94,7 @@ protected:
 
     TempDir root;
     std::unique_ptr<game::GameContext> context; // outlives the engine
+    eng::Services& services() { return engine->services(); }
     std::unique_ptr<eng::Engine> engine;
     // The device speaks English unless a case says otherwise; LC_ALL wins over every other locale variable.
     ScopedEnv englishDevice{"LC_ALL", "en_US.UTF-8"};

@@ -112,14 +112,20 @@ TEST_F(LangTest, TheCurrentTableAnswersLookups) {
     EXPECT_EQ(Lang::Get("menu-play"), "Играть");
 }
 
-TEST_F(LangTest, AKeyWithoutTextShowsItselfSilently) {
+// A key the table lacks shows itself, and the log says so once (a screen asks for its texts every frame);
+// a key whose text is empty is the table's own choice and stays silent.
+TEST_F(LangTest, AKeyWithoutTextShowsItselfAndIsLoggedOnce) {
     MakeEngine();
     Lang::Init();
     LogCapture log;
-    EXPECT_EQ(Lang::Get("no-such-key"), "no-such-key");
-    EXPECT_EQ(Lang::Get("empty"), "empty");
-    EXPECT_EQ(Lang::Get(""), "");
-    EXPECT_TRUE(log.Entries().empty());
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(Lang::Get("no-such-key"), "no-such-key");
+        EXPECT_EQ(Lang::Get("empty"), "empty");
+        EXPECT_EQ(Lang::Get(""), "");
+    }
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "has no text for \"no-such-key\""));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "locales/")) << "the table is named";
 }
 
 TEST_F(LangTest, PlaceholdersAreFilledEverywhereTheyAppear) {

@@ -68,7 +68,7 @@ TEST_F(SelectorTemplateTest, TheShippedSelectorFlipsAndAcceptsThroughItsControls
     auto* flag = Part(canvas, "Language Select/Container/Flag")->GetComponent<eng::Image>();
     auto* title = Part(canvas, "Language Select/Title")->GetComponent<eng::Text>();
     eng::GameObject* row = Part(canvas, "Language Select/Container");
-    EXPECT_EQ(eng::EventSystem::Current()->CurrentSelectedGameObject(), row);
+    EXPECT_EQ(services().Find<eng::EventSystem>()->CurrentSelectedGameObject(), row);
     EXPECT_EQ(label->text, "English");
     EXPECT_EQ(flag->sprite, "Locales/English");
     EXPECT_EQ(title->text, "LANGUAGE");

@@ -3,9 +3,9 @@
 #include "game/level/LevelFlowFixture.h"
 
 #include "game/actors/Enemy.h"
+#include "game/actors/IEnemyOwner.h"
 #include "game/core/DamagerEnemySO.h"
 #include "game/level/BossLevelController.h"
-#include "game/level/IEnemyOwner.h"
 #include "game/ui/UIController.h"
 
 #include "engine/core/GameObject.h"

@@ -76,10 +76,10 @@ TEST_F(CameraTest, GlideCoversAFractionOfTheStepPerFrameAndRunsWhilePaused) {
     targetObject->transform().SetPosition(eng::Vec3{32, 0, 0});
     Frames(1);
     EXPECT_FLOAT_EQ(CameraPos().x, 3.1875f); // 3.2 snapped
-    eng::Time::SetTimeScale(0);
+    eng::Time::SetTimeScale(services(), 0);
     Frames(1);
     EXPECT_GT(CameraPos().x, 3.1875f) << "the glide follows the physics step, not scaled time";
-    eng::Time::SetTimeScale(1);
+    eng::Time::SetTimeScale(services(), 1);
 }
 
 TEST_F(CameraTest, SpeedLimitsAndClearingTheTarget) {

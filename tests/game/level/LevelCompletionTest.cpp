@@ -104,7 +104,7 @@ TEST_F(LevelFlowTest, ALevelStartedWithoutARecordStillCompletes) {
     level->TakeMedal();
     level->TakeGerb();
     EXPECT_TRUE(level->isAlreadyComplete);
-    EXPECT_TRUE(LevelController::Completed());
+    EXPECT_EQ(game::StatusValue("completed"), true) << "the run report says so";
     EXPECT_EQ(game::UIController::instance()->ResultMedals(), 1);
     EXPECT_EQ(game->PlayerData().SaveData(), nullptr) << "no record is made up";
 }

@@ -118,9 +118,9 @@ protected:
         eng::EngineConfig cfg;
         cfg.assetsRoot = root.Path();
         EndEngine();
-        input = std::make_unique<eng::InputSystem>();
         engine = std::make_unique<eng::Engine>(cfg);
         game::Attach(context, engine->world());
+        input = std::make_unique<eng::InputSystem>(*engine);
         frameStart = std::make_unique<InputFrameStep>(*input);
         engine->AddSystem(frameStart.get());
         EXPECT_TRUE(engine->scenes().LoadNow("Start"));
@@ -145,9 +145,11 @@ protected:
     }
     static bool Reached(const std::string& key) { return game::Achievements::achSave().Contains(key); }
     void EndEngine() {
-        engine.reset();
+        // The systems go before their engine.
         frameStart.reset();
         input.reset();
+        engine.reset();
+        game::Bind(context); // the run outlives its engine: the static facades read its parts alone
     }
 
     // Queued now, seen by the next frame, as the platform loop hands events over.
@@ -156,6 +158,7 @@ protected:
     TempDir root;
     std::unique_ptr<eng::InputSystem> input;
     game::GameContext context; // fresh per test; outlives the engine
+    eng::Services& services() { return engine->services(); }
     std::unique_ptr<eng::Engine> engine;
 
 private:

@@ -51,9 +51,8 @@ protected:
             R"({"medals": 10, "characters": ["Characters/Marvik", "Characters/Gorvan", "Characters/Drubek"]})");
     }
     void TearDown() override {
-        if (audio) engine->RemoveSystem(audio.get());
+        audio.reset(); // before its engine
         engine.reset();
-        audio.reset();
         eng::Log::SetEchoToStderr(true);
     }
     void WriteCharacter(const std::string& name, const std::string& player) {
@@ -68,7 +67,7 @@ protected:
     void MakeLevel(bool withSpawn = true, bool flip = false, bool withSound = false) {
         eng::EngineConfig cfg;
         cfg.assetsRoot = root.Path();
-        if (audio) engine->RemoveSystem(audio.get());
+        audio.reset(); // before its engine
         engine = std::make_unique<eng::Engine>(cfg);
         game::Attach(context, engine->world());
         if (withSound) EnableSound();
@@ -94,10 +93,10 @@ protected:
         eng::AudioSettings settings;
         settings.mode = eng::AudioMode::Silent;
         settings.resourceRoot = root.Path().string();
-        audio = std::make_unique<eng::AudioSystem>(settings);
+        audio = std::make_unique<eng::AudioSystem>(*engine, settings);
         engine->AddSystem(audio.get());
         audio->SetAudioLog((root.Path() / "sounds.log").string());
-        game::AudioController::Create();
+        game::AudioController::Create(engine.get());
     }
     int SoundsNamed(const std::string& name) {
         std::ifstream log(root.Path() / "sounds.log");
@@ -124,6 +123,7 @@ protected:
     TempDir root;
     std::unique_ptr<eng::AudioSystem> audio;
     game::GameContext context; // fresh per test; outlives the engine
+    eng::Services& services() { return engine->services(); }
     std::unique_ptr<eng::Engine> engine;
     LevelController* level = nullptr;
     game::CameraController* camera = nullptr;

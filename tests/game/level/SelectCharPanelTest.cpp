@@ -101,7 +101,7 @@ TEST_F(SelectCharPanelTest, ItsButtonsCycleAndTakeTheCharacter) {
     Panel()->SelectChar();
     EXPECT_FALSE(Spawner().isSelectChar);
     EXPECT_FALSE(game::Game::Instance()->IsPause());
-    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1);
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(services()), 1);
 }
 
 TEST_F(SelectCharPanelTest, OnThePhoneASingleCharacterEndsTheChoiceByItself) {

@@ -84,6 +84,7 @@ protected:
         return game::LevelSO::Chain(engine->resources().Load<game::LevelSO>(FIRST_LEVEL));
     }
     game::GameContext context; // fresh per test; outlives the engine
+    eng::Services& services() { return engine->services(); }
     std::unique_ptr<eng::Engine> engine;
 };
 

@@ -28,7 +28,7 @@ protected:
         return level;
     }
     eng::GameObject* Place(const std::string& templatePath, eng::Vec2 at) {
-        return eng::Instantiate(templatePath, eng::Vec3{at.x, at.y, 0});
+        return eng::Instantiate(services(), templatePath, eng::Vec3{at.x, at.y, 0});
     }
     // One-shot sounds started so far under this sound name (the log names the clip by its path).
     int SoundsNamed(const std::string& name) const {

@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(SignTest, ThePanelShowsWhileACharacterStandsAtTheSign) {
-    ASSERT_NE(eng::Instantiate("UI/Game UI"), nullptr);
+    ASSERT_NE(eng::Instantiate(services(), "UI/Game UI"), nullptr);
     Ground();
     Sign* sign = PlaceSign({0, 0}, "sign-test-missing-key");
     ASSERT_NE(sign, nullptr);
@@ -62,7 +62,7 @@ TEST_F(SignTest, ThePanelShowsWhileACharacterStandsAtTheSign) {
 }
 
 TEST_F(SignTest, ThePanelGoesWithItsSign) {
-    ASSERT_NE(eng::Instantiate("UI/Game UI"), nullptr);
+    ASSERT_NE(eng::Instantiate(services(), "UI/Game UI"), nullptr);
     Sign* sign = PlaceSign({0, 0}, "sign-test-missing-key");
     ASSERT_NE(sign, nullptr);
     Frames(2);
@@ -110,12 +110,13 @@ protected:
     }
     TempDir root;
     game::GameContext context; // fresh per test; outlives the engine
+    eng::Services& services() { return engine->services(); }
     std::unique_ptr<eng::Engine> engine;
 };
 
 TEST_F(SignContentTest, ASignWithAPictureShowsThePictureInsteadOfItsText) {
-    ASSERT_NE(eng::Instantiate("UI/Game UI"), nullptr);
-    eng::GameObject* o = eng::Instantiate("Objects/Sign", eng::Vec3{0, 0, 0});
+    ASSERT_NE(eng::Instantiate(services(), "UI/Game UI"), nullptr);
+    eng::GameObject* o = eng::Instantiate(services(), "Objects/Sign", eng::Vec3{0, 0, 0});
     ASSERT_NE(o, nullptr);
     Sign* sign = o->GetComponent<Sign>();
     sign->text = "sign-forest-1-move";

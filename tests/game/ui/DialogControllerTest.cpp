@@ -125,12 +125,12 @@ TEST_F(DialogControllerTest, ADialogStartedOverAnotherBeginsAtItsFirstReplica) {
 
 TEST_F(DialogControllerTest, DialogsRunWhileTheGameIsPaused) {
     game::DialogController& dialog = Controller();
-    eng::Time::SetTimeScale(0);
+    eng::Time::SetTimeScale(services(), 0);
     ASSERT_TRUE(dialog.ShowDialog(Dialog("three"), nullptr));
     PastGuard();
     Tap(SDLK_LCTRL);
     EXPECT_EQ(Shown(dialog), "Dialog Right:line-2");
-    eng::Time::SetTimeScale(1);
+    eng::Time::SetTimeScale(services(), 1);
 }
 
 TEST_F(DialogControllerTest, TheFrameShowsTheSpeaker) {

@@ -63,11 +63,11 @@ TEST_F(FaderTest, OutOnAClearFaderStillRunsItsWholeFadeFromOpaqueThenHides) {
 TEST_F(FaderTest, FadesRunOnWhileTheGameIsPaused) {
     MakeCanvas(false);
     FaderUI* fader = FaderUI::GetInstance();
-    eng::Time::SetTimeScale(0);
+    eng::Time::SetTimeScale(services(), 0);
     fader->In(0);
     Frames(FRAMES_PER_UNIT);
     EXPECT_FLOAT_EQ(fader->Alpha(), 1);
-    eng::Time::SetTimeScale(1);
+    eng::Time::SetTimeScale(services(), 1);
 }
 
 TEST_F(FaderTest, ANewFadeRestartsFromItsDelayAndTheColourIsKept) {

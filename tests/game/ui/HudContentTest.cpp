@@ -39,8 +39,8 @@ protected:
         game::Lang::Init();
     }
     game::GameContext context; // fresh per test
-    static bool Drawn(const std::string& sprite) {
-        eng::SpriteRef ref = eng::SpriteSheet::Find(sprite);
+    bool Drawn(const std::string& sprite) {
+        eng::SpriteRef ref = eng::SpriteSheet::Find(&engine->resources(), sprite);
         return ref && !ref.sprite->placeholder;
     }
     static nlohmann::json Table(const std::string& language) {
@@ -58,7 +58,7 @@ void CollectImages(eng::GameObject* object, std::vector<eng::Image*>& out) {
 
 TEST_F(HudContentTest, TheDisplayBuildsWithItsPartsAndItsArt) {
     eng::LogCapture log;
-    eng::GameObject* ui = eng::Instantiate("UI/Game UI");
+    eng::GameObject* ui = eng::Instantiate(services(), "UI/Game UI");
     ASSERT_NE(ui, nullptr);
     Frames(1);
     for (const eng::LogEntry& e : log.Entries())
@@ -84,7 +84,7 @@ TEST_F(HudContentTest, TheDisplayBuildsWithItsPartsAndItsArt) {
     std::vector<eng::Image*> images;
     CollectImages(ui, images);
     for (const char* frame : {"UI/Dialog Left", "UI/Dialog Right", "UI/Sign"})
-        if (eng::GameObject* made = eng::Instantiate(frame)) CollectImages(made, images);
+        if (eng::GameObject* made = eng::Instantiate(services(), frame)) CollectImages(made, images);
     for (eng::Image* image : images) {
         if (!image->sprite.empty()) {
             EXPECT_TRUE(Drawn(image->sprite)) << image->sprite;

@@ -165,12 +165,12 @@ protected:
 
         eng::EngineConfig config;
         config.assetsRoot = root.Root();
-        input = std::make_unique<eng::InputSystem>();
         engine = std::make_unique<eng::Engine>(config);
         game::Attach(context, engine->world());
+        input = std::make_unique<eng::InputSystem>(*engine);
         eng::AudioSettings settings;
         settings.mode = eng::AudioMode::Silent;
-        audio = std::make_unique<eng::AudioSystem>(settings);
+        audio = std::make_unique<eng::AudioSystem>(*engine, settings);
         engine->AddSystem(audio.get());
         step = std::make_unique<InputFrameStep>(*input);
         engine->AddSystem(step.get());
@@ -178,9 +178,11 @@ protected:
     }
 
     void TearDown() override {
-        engine.reset();
+        // The systems go before their engine.
         audio.reset();
+        step.reset();
         input.reset();
+        engine.reset();
         eng::Log::SetEchoToStderr(true);
     }
 
@@ -272,6 +274,7 @@ public:
     std::unique_ptr<eng::InputSystem> input;
     std::unique_ptr<eng::AudioSystem> audio;
     game::GameContext context; // fresh per test; outlives the engine
+    eng::Services& services() { return engine->services(); }
     std::unique_ptr<eng::Engine> engine;
 
 private:

@@ -1,6 +1,7 @@
 #include "LevelScreensRig.h"
 
 #include "game/core/Utils.h"
+#include "game/run/RunHooks.h"
 #include "game/ui/FaderUI.h"
 
 #include "engine/ui/RectTransform.h"
@@ -102,10 +103,10 @@ TEST_F(LevelScreensTest, EachChoiceBlacksOutAndMovesOnASecondLater) {
         const char* scene;
         const char* nextLevel; // the level being played afterwards; empty outside a level
     };
-    for (const Case& c : {Case{"level-a", game::LevelCompleteUI::NEXT_BUTTON, "Game", "level-b"},
+    for (const Case& c : {Case{"level-a", level_screens_rig::NEXT_BUTTON, "Game", "level-b"},
                           // the chain's last level in a new game: the second pass starts from the first level
-                          Case{"level-b", game::LevelCompleteUI::NEXT_BUTTON, "Game", "level-a"},
-                          Case{"level-a", game::LevelCompleteUI::SHOP_BUTTON, "Shop", ""}}) {
+                          Case{"level-b", level_screens_rig::NEXT_BUTTON, "Game", "level-a"},
+                          Case{"level-a", level_screens_rig::SHOP_BUTTON, "Shop", ""}}) {
         SCOPED_TRACE(std::string(c.level) + " " + c.button);
         Boot();
         game::Game::Instance()->StartNewGame(0);
@@ -118,9 +119,9 @@ TEST_F(LevelScreensTest, EachChoiceBlacksOutAndMovesOnASecondLater) {
         eng::Handle<game::LevelController> completed = Level();
         Click(Results(), c.button);
         // A second choice while the screen goes black changes nothing.
-        Click(Results(), std::string(c.button) == game::LevelCompleteUI::NEXT_BUTTON
-                             ? game::LevelCompleteUI::SHOP_BUTTON
-                             : game::LevelCompleteUI::NEXT_BUTTON);
+        Click(Results(), std::string(c.button) == level_screens_rig::NEXT_BUTTON
+                             ? level_screens_rig::SHOP_BUTTON
+                             : level_screens_rig::NEXT_BUTTON);
         Frames(50);
         EXPECT_TRUE(completed) << "the scene stays while the screen darkens";
         EXPECT_GT(game::FaderUI::instance()->Alpha(), 0.8f);
@@ -137,6 +138,53 @@ TEST_F(LevelScreensTest, EachChoiceBlacksOutAndMovesOnASecondLater) {
     }
 }
 
+// The two buttons stand in a row: only left and right move between them. "up" is the jump key too, and a
+// player who keeps pressing it as the results come up must not hop between the buttons, a blip each time.
+TEST_F(LevelScreensTest, OnTheResultsOnlyLeftAndRightMoveTheSelection) {
+    Boot();
+    ASSERT_NO_FATAL_FAILURE(PlayFirstLevel());
+    Frames(61); // past the first second, whose selections are silent
+    Level()->TakeGerb();
+    Frames(3);
+    ASSERT_EQ(Selected(), "Next");
+    EXPECT_EQ(TakeSound(level_screens_rig::SELECT_SOUND), 1) << "the screen's own selection, once";
+    struct Case {
+        const char* name;
+        SDL_Keycode key;
+        const char* selected;
+        int heard;
+    };
+    for (const Case& c : {Case{"up", SDLK_UP, "Next", 0}, Case{"down", SDLK_DOWN, "Next", 0},
+                          Case{"right", SDLK_RIGHT, "Shop", 1}, Case{"up on the other", SDLK_UP, "Shop", 0},
+                          Case{"left", SDLK_LEFT, "Next", 1}}) {
+        SCOPED_TRACE(c.name);
+        Tap(c.key);
+        Frames(2);
+        EXPECT_EQ(Selected(), c.selected);
+        EXPECT_EQ(TakeSound(level_screens_rig::SELECT_SOUND), c.heard);
+    }
+}
+
+// The run report's "completed" tells of the level being played: the next level of the chain starts not
+// completed, and completing it says so again.
+TEST_F(LevelScreensTest, TheNextLevelStartsNotCompleted) {
+    Boot();
+    ASSERT_NO_FATAL_FAILURE(PlayFirstLevel());
+    EXPECT_EQ(game::StatusValue("completed"), false);
+    Level()->TakeGerb();
+    EXPECT_EQ(game::StatusValue("completed"), true);
+    Click(Results(), level_screens_rig::NEXT_BUTTON);
+    for (int frame = 0; frame < 120 && !(Level() && Level()->levelSO->name == "level-b"); ++frame)
+        Frames(1);
+    ASSERT_NE(Level(), nullptr);
+    ASSERT_EQ(Level()->levelSO->name, "level-b");
+    EXPECT_EQ(game::StatusValue("completed"), false);
+    Frames(2);
+    Level()->PlayerSpawner()->OnCharSelected();
+    Level()->TakeGerb();
+    EXPECT_EQ(game::StatusValue("completed"), true);
+}
+
 TEST_F(LevelScreensTest, TheFailedPanelOffersAnotherTryCountedAsADeath) {
     Boot();
     ASSERT_NO_FATAL_FAILURE(PlayFirstLevel());
@@ -145,7 +193,7 @@ TEST_F(LevelScreensTest, TheFailedPanelOffersAnotherTryCountedAsADeath) {
     Frames(1);
     EXPECT_TRUE(Failed()->gameObject()->ActiveSelf());
     EXPECT_EQ(Selected(), "Retry");
-    Click(Failed(), game::FailedAttemptUI::RETRY_BUTTON);
+    Click(Failed(), level_screens_rig::RETRY_BUTTON);
     Frames(3);
     EXPECT_EQ(game::Game::Instance()->LevelStats()->deaths, 1);
     Frames(200);

@@ -2,9 +2,10 @@
 // The level screens in the game's own flow, over a resource root of the test's own: a start scene with the
 // game object, a "Game" scene whose in-level display nests the real pause, completion and failed-attempt
 // templates (copied from the built resources), and a chain of two small levels plus a boss level and a
-// five-medal level. Frames begin by handing the test's key events to the input system, as the platform loop
-// does. The language tables hold texts of the test's own, so a wrong key or a placeholder left unfilled
-// shows.
+// five-medal level. The game object steps the input facade, as the game's does. Frames begin by handing the
+// test's key events to the input system, as the platform loop does. The language tables hold texts of the
+// test's own, so a wrong key or a placeholder left unfilled shows. Sound is silent, but its start log tells
+// which of the menu sounds played.
 
 #include "engine/input/InputTestEvents.h"
 #include "support/InputFrameStep.h"
@@ -22,6 +23,7 @@
 #include "game/ui/UIController.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -50,6 +52,18 @@ namespace level_screens_rig {
 // Which of the two runs first within a frame: the display's pause menu or the level controller.
 enum class Order { MENU_FIRST, LEVEL_FIRST };
 
+// The screens' buttons below each screen's object, as their templates lay them out.
+constexpr const char* RESUME_BUTTON = "Panel/Resume";
+constexpr const char* RESTART_BUTTON = "Panel/Restart";
+constexpr const char* SHOP_BUTTON = "Panel/Shop";
+constexpr const char* MAIN_MENU_BUTTON = "Panel/Main Menu";
+constexpr const char* QUIT_BUTTON = "Panel/Quit";
+constexpr const char* NEXT_BUTTON = "Panel/Next";
+constexpr const char* RETRY_BUTTON = "Panel/Retry";
+
+// A menu button's selection sound, as the sound log names it.
+constexpr const char* SELECT_SOUND = "Audio/Sounds/tech1";
+
 class LevelScreensTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -61,11 +75,15 @@ protected:
         for (const char* screen : {"UI/Pause Menu", "UI/Level Complete", "UI/Failed Attempt"})
             CopyBuilt(std::string(screen) + ".json");
         CopyBuilt("Scenes/Shop.json");
+        for (const char* sound : {"tech1", "tech2", "win"})
+            CopyBuilt(std::string("Audio/Sounds/") + sound + ".wav");
         WriteContent();
     }
     void TearDown() override {
-        engine.reset();
+        step.reset();
+        audio.reset();
         input.reset();
+        engine.reset();
         eng::Log::SetEchoToStderr(true);
     }
 
@@ -73,16 +91,25 @@ protected:
     // display, otherwise the game object loads it after the scene's own objects, as in the game.
     game::Game* Boot(Order order = Order::MENU_FIRST) {
         WriteGameScene(order);
-        // The old run goes first: an engine unbinds the clock and the input as it leaves.
-        engine.reset();
+        // The old run goes first, its systems before its engine.
+        step.reset();
+        audio.reset();
         input.reset();
-        input = std::make_unique<eng::InputSystem>();
+        engine.reset();
         eng::EngineConfig config;
         config.assetsRoot = root.Path();
         engine = std::make_unique<eng::Engine>(config);
         game::Attach(context, engine->world());
+        input = std::make_unique<eng::InputSystem>(*engine);
         step = std::make_unique<InputFrameStep>(*input, true);
         engine->AddSystem(step.get());
+        eng::AudioSettings sound;
+        sound.mode = eng::AudioMode::Silent;
+        audio = std::make_unique<eng::AudioSystem>(*engine, sound);
+        engine->AddSystem(audio.get());
+        audioLog = (root.Path() / ("audio-" + std::to_string(++boots) + ".log")).string();
+        audio->SetAudioLog(audioLog);
+        soundsTaken = 0;
         EXPECT_TRUE(engine->scenes().LoadNow("Start"));
         Frames(1);
         return game::Game::Instance();
@@ -142,8 +169,18 @@ protected:
         ASSERT_NE(button, nullptr) << path;
         EXPECT_TRUE(button->Press()) << path;
     }
+    // How often the sound named `name` started since the last call.
+    int TakeSound(const std::string& name) {
+        std::ifstream file(audioLog);
+        std::string line;
+        int index = 0, count = 0;
+        while (std::getline(file, line))
+            if (index++ >= soundsTaken && line.find("\t" + name + "\t") != std::string::npos) ++count;
+        soundsTaken = index;
+        return count;
+    }
     std::string Selected() {
-        eng::EventSystem* events = eng::EventSystem::Current();
+        eng::EventSystem* events = services().Find<eng::EventSystem>();
         eng::GameObject* selected = events ? events->CurrentSelectedGameObject() : nullptr;
         return selected ? selected->Name() : std::string();
     }
@@ -151,6 +188,8 @@ protected:
     TempDir root;
     std::unique_ptr<eng::InputSystem> input;
     game::GameContext context; // fresh per test; outlives the engine
+    std::unique_ptr<eng::AudioSystem> audio;
+    eng::Services& services() { return engine->services(); }
     std::unique_ptr<eng::Engine> engine;
 
 private:
@@ -182,9 +221,9 @@ private:
         for (const char* name : {"level-a", "level-b", "level-five", "level-boss"})
             root.Write(std::string("Levels/") + name + ".json", LevelTemplate(name));
 
-        root.Write(
-            "Scenes/Start.json",
-            R"({"objects": [{"name": "Game", "components": [{"type": "Game", "firstLevel": "SO/Levels/level-a"}]}]})");
+        root.Write("Scenes/Start.json",
+                   R"({"objects": [{"name": "Game", "components": [{"type": "InputControllerStep"},
+                {"type": "Game", "firstLevel": "SO/Levels/level-a"}]}]})");
         root.Write("Scenes/MainMenu.json", R"({"objects": []})");
 
         const std::string table = R"json({
@@ -210,7 +249,7 @@ private:
             "components": [{"type": "UIController", "pauseMenu": "Canvas/Pause Menu",
                             "levelComplete": "Canvas/Level Complete", "failedAttempt": "Canvas/Failed Attempt"}],
             "children": [{"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "CanvasUI"},
-                                                         {"type": "EventSystem"}],
+                                                         {"type": "EventSystem"}, {"type": "EventSystemController"}],
                 "children": [{"template": "UI/Pause Menu"},
                              {"template": "UI/Level Complete", "active": false},
                              {"template": "UI/Failed Attempt", "active": false}]}]})";
@@ -226,6 +265,9 @@ private:
     }
 
     std::unique_ptr<InputFrameStep> step;
+    std::string audioLog;
+    int soundsTaken = 0;
+    int boots = 0;
 };
 
 } // namespace level_screens_rig

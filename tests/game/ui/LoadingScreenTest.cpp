@@ -43,12 +43,12 @@ TEST_F(LoadingScreenTest, AShownScreenLiesAboveTheFaderAndItsMedalTurns) {
     ASSERT_NE(medal, nullptr) << "the template names its moving element";
     ASSERT_GT(screen->frames.size(), 1u);
     std::vector<std::string> seen;
-    eng::Time::SetTimeScale(0); // shown from a paused level, it still moves
+    eng::Time::SetTimeScale(services(), 0); // shown from a paused level, it still moves
     for (int i = 0; i < 60; ++i) {
         Frame();
         if (seen.empty() || seen.back() != medal->sprite) seen.push_back(medal->sprite);
     }
-    eng::Time::SetTimeScale(1);
+    eng::Time::SetTimeScale(services(), 1);
     EXPECT_GE(seen.size(), screen->frames.size()) << "a second shows every frame of the turn at least once";
 }
 

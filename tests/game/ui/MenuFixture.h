@@ -145,14 +145,14 @@ protected:
         return shown;
     }
     std::string Selected() {
-        eng::EventSystem* events = eng::EventSystem::Current();
+        eng::EventSystem* events = services().Find<eng::EventSystem>();
         eng::GameObject* selected = events ? events->CurrentSelectedGameObject() : nullptr;
         return selected ? selected->Name() : "";
     }
     void Select(const std::string& path) {
         eng::GameObject* object = Find(path);
         ASSERT_NE(object, nullptr) << path;
-        eng::EventSystem::Current()->SetSelectedGameObject(object);
+        services().Find<eng::EventSystem>()->SetSelectedGameObject(object);
     }
     void Click(const std::string& path) {
         auto* button = Get<eng::Button>(path);

@@ -58,28 +58,30 @@ protected:
         game::RegisterGameTypes();
         eng::EngineConfig config;
         config.assetsRoot = HOGFRONT_TEST_ASSETS;
-        input = std::make_unique<eng::InputSystem>();
         engine = std::make_unique<eng::Engine>(config);
         game::Attach(context, engine->world());
+        input = std::make_unique<eng::InputSystem>(*engine);
         frameStart = std::make_unique<InputFrameStep>(*input, true);
         engine->AddSystem(frameStart.get());
         eng::AudioSettings sound;
         sound.mode = eng::AudioMode::Silent;
-        audio = std::make_unique<eng::AudioSystem>(sound);
+        audio = std::make_unique<eng::AudioSystem>(*engine, sound);
         engine->AddSystem(audio.get());
         audioLog = (logDir.Path() / "audio.log").string();
         audio->SetAudioLog(audioLog);
         StartScreen(SCREEN_W, SCREEN_H);
-        game::AudioController::Create();
+        game::AudioController::Create(engine.get());
         eng::GameObject* gameObject = world().CreateObject("Game");
         gameObject->AddComponent<game::InputControllerStep>();
         engine->scenes().MarkPersistent(gameObject); // as the start-up's game object is
     }
     void TearDown() override {
-        engine.reset();
+        // The systems go before their engine.
         render.reset();
         audio.reset();
+        frameStart.reset();
         input.reset();
+        engine.reset();
         eng::Log::SetEchoToStderr(true);
     }
 
@@ -100,7 +102,7 @@ protected:
         settings.headless = true;
         settings.width = width;
         settings.height = height;
-        render = std::make_unique<eng::RenderSystem>(settings);
+        render = std::make_unique<eng::RenderSystem>(*engine, settings);
         engine->AddSystem(render.get());
     }
 
@@ -165,6 +167,7 @@ protected:
     std::string audioLog;
     std::unique_ptr<eng::InputSystem> input;
     game::GameContext context; // fresh per test; outlives the engine
+    eng::Services& services() { return engine->services(); }
     std::unique_ptr<eng::Engine> engine;
     std::unique_ptr<eng::AudioSystem> audio;
     std::unique_ptr<eng::RenderSystem> render;

@@ -32,7 +32,7 @@ TEST_F(MenuTemplatesTest, EachTemplateLoadsCleanAndItsSpritesExist) {
     for (const char* path : {"UI/Fader", "UI/Loading Screen", "UI/Mobile Button"}) {
         SCOPED_TRACE(path);
         eng::LogCapture log;
-        eng::GameObject* root = eng::Instantiate(path, std::nullopt, canvas);
+        eng::GameObject* root = eng::Instantiate(services(), path, std::nullopt, canvas);
         ASSERT_NE(root, nullptr);
         EXPECT_EQ(log.Count(eng::LogLevel::Error) + log.Count(eng::LogLevel::Warning), 0);
         for (eng::Image* image : ImagesIn(root)) {
@@ -57,7 +57,7 @@ TEST_F(MenuTemplatesTest, EachTemplateLoadsCleanAndItsSpritesExist) {
 
 TEST_F(MenuTemplatesTest, TheMobileButtonTemplateSetsItsFlagAndShowsThePressWhileTouched) {
     eng::GameObject* canvas = MakeCanvas(false);
-    eng::GameObject* root = eng::Instantiate("UI/Mobile Button", std::nullopt, canvas);
+    eng::GameObject* root = eng::Instantiate(services(), "UI/Mobile Button", std::nullopt, canvas);
     ASSERT_NE(root, nullptr);
     auto* touch = root->GetComponent<game::UIMobileButtonInput>();
     ASSERT_NE(touch, nullptr);
@@ -84,7 +84,7 @@ TEST_F(MenuTemplatesTest, OneMobileButtonTemplateShowsTheIconOfEachRole) {
     };
     for (const auto& [role, sprite] : roles) {
         SCOPED_TRACE(sprite);
-        eng::GameObject* root = eng::Instantiate("UI/Mobile Button", std::nullopt, canvas);
+        eng::GameObject* root = eng::Instantiate(services(), "UI/Mobile Button", std::nullopt, canvas);
         ASSERT_NE(root, nullptr);
         root->GetComponent<game::UIMobileButtonInput>()->input = role;
         Frame();
@@ -124,7 +124,7 @@ TEST_F(MenuTemplatesTest, TheMenuSandboxIsWorkedByKeysThroughItsFrame) {
     engine->scenes().LoadScene("MenuSandbox");
     Frames(2);
     EXPECT_EQ(log.Count(eng::LogLevel::Error) + log.Count(eng::LogLevel::Warning), 0);
-    events = eng::EventSystem::Current();
+    events = services().Find<eng::EventSystem>();
     ASSERT_NE(events, nullptr);
     ASSERT_NE(events->CurrentSelectedGameObject(), nullptr) << "the frame selected its default";
     EXPECT_EQ(events->CurrentSelectedGameObject()->Name(), "Play");

@@ -20,7 +20,7 @@ TEST_F(LevelScreensTest, OneEscapeReleasePausesAndTheNextResumesInEitherOrder) {
 
         Tap(SDLK_ESCAPE);
         EXPECT_TRUE(Paused());
-        EXPECT_EQ(eng::Time::timeScale(), 0);
+        EXPECT_EQ(eng::Time::timeScale(services()), 0);
         EXPECT_EQ(InputController::State().listener, InputController::LISTENER_MENU);
         EXPECT_TRUE(Menu()->gameObject()->ActiveSelf());
         EXPECT_EQ(Selected(), "Resume") << "the menu opens with a control selected";
@@ -29,7 +29,7 @@ TEST_F(LevelScreensTest, OneEscapeReleasePausesAndTheNextResumesInEitherOrder) {
 
         Tap(SDLK_ESCAPE);
         EXPECT_FALSE(Paused());
-        EXPECT_EQ(eng::Time::timeScale(), 1);
+        EXPECT_EQ(eng::Time::timeScale(services()), 1);
         EXPECT_EQ(InputController::State().listener, InputController::LISTENER_PLAYER);
         EXPECT_FALSE(Menu()->gameObject()->ActiveSelf());
         Frames(5);
@@ -66,7 +66,7 @@ TEST_F(LevelScreensTest, RestartFromTheMenuCountsADeathAndIsIgnoredOnceTheLevelH
     ASSERT_NO_FATAL_FAILURE(PlayFirstLevel());
     eng::Handle<game::LevelController> first = Level();
     Tap(SDLK_ESCAPE);
-    Click(Menu(), game::PauseMenuUI::RESTART_BUTTON);
+    Click(Menu(), level_screens_rig::RESTART_BUTTON);
     Frames(3);
     ASSERT_NE(Level(), nullptr);
     EXPECT_FALSE(first) << "the level was loaded again";
@@ -79,7 +79,7 @@ TEST_F(LevelScreensTest, RestartFromTheMenuCountsADeathAndIsIgnoredOnceTheLevelH
     Level()->TakeGerb();
     eng::Handle<game::LevelController> completed = Level();
     Level()->SetPause(true);
-    Click(Menu(), game::PauseMenuUI::RESTART_BUTTON);
+    Click(Menu(), level_screens_rig::RESTART_BUTTON);
     Frames(3);
     EXPECT_TRUE(completed) << "the completed level was not restarted";
     EXPECT_EQ(game::Game::Instance()->LevelStats()->deaths, 1);
@@ -93,8 +93,8 @@ TEST_F(LevelScreensTest, LeavingForTheShopOrTheMainMenuUnpausesAndGivesTheInputB
         const char* button;
         const char* scene;
     };
-    for (const Case& c : {Case{game::PauseMenuUI::SHOP_BUTTON, "Shop"},
-                          Case{game::PauseMenuUI::MAIN_MENU_BUTTON, "MainMenu"}}) {
+    for (const Case& c : {Case{level_screens_rig::SHOP_BUTTON, "Shop"},
+                          Case{level_screens_rig::MAIN_MENU_BUTTON, "MainMenu"}}) {
         SCOPED_TRACE(c.button);
         Boot();
         ASSERT_NO_FATAL_FAILURE(PlayFirstLevel());
@@ -104,8 +104,29 @@ TEST_F(LevelScreensTest, LeavingForTheShopOrTheMainMenuUnpausesAndGivesTheInputB
         Frames(2);
         EXPECT_EQ(Scene(), c.scene);
         EXPECT_FALSE(Paused());
-        EXPECT_EQ(eng::Time::timeScale(), 1);
+        EXPECT_EQ(eng::Time::timeScale(services()), 1);
         EXPECT_EQ(InputController::State().listener, InputController::LISTENER_PLAYER);
+    }
+}
+
+// Each opening selects RESUME and is heard once, not again on the menu's first frame; the Escape press that
+// closes it takes nothing from RESUME, so closing is not heard at all.
+TEST_F(LevelScreensTest, TheMenuIsHeardOnceAsItOpensAndNotAsItCloses) {
+    Boot();
+    ASSERT_NO_FATAL_FAILURE(PlayFirstLevel());
+    Frames(61); // past the first second, whose selections are silent
+    TakeSound(level_screens_rig::SELECT_SOUND);
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        Tap(SDLK_ESCAPE);
+        Frames(3);
+        ASSERT_TRUE(Paused());
+        EXPECT_EQ(Selected(), "Resume");
+        EXPECT_EQ(TakeSound(level_screens_rig::SELECT_SOUND), 1) << "opening";
+        Tap(SDLK_ESCAPE);
+        Frames(3);
+        ASSERT_FALSE(Paused());
+        EXPECT_EQ(TakeSound(level_screens_rig::SELECT_SOUND), 0) << "closing";
     }
 }
 
@@ -113,7 +134,7 @@ TEST_F(LevelScreensTest, QuitEndsTheRun) {
     Boot();
     ASSERT_NO_FATAL_FAILURE(PlayFirstLevel());
     Tap(SDLK_ESCAPE);
-    Click(Menu(), game::PauseMenuUI::QUIT_BUTTON);
+    Click(Menu(), level_screens_rig::QUIT_BUTTON);
     EXPECT_TRUE(engine->QuitRequested());
 }
 

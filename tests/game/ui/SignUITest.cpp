@@ -49,7 +49,8 @@ protected:
         sign = engine->world().CreateObject("Sign")->AddComponent<SignStandIn>();
         sign->vertical = vertical;
         sign->transform().SetPosition(eng::Vec3{at.x, at.y, 0});
-        eng::GameObject* made = eng::Instantiate("UI/Sign", std::nullopt, Find("UI/Canvas/Sign Container"));
+        eng::GameObject* made =
+            eng::Instantiate(services(), "UI/Sign", std::nullopt, Find("UI/Canvas/Sign Container"));
         game::SignUI* panel = made ? made->GetComponent<game::SignUI>() : nullptr;
         EXPECT_NE(panel, nullptr);
         panel->Init(sign, picture ? "" : "sign-text", picture, showHint);
@@ -102,14 +103,14 @@ TEST_F(SignUITest, ThePanelFollowsItsSignAndTheMarkerBobsEvenWhilePaused) {
     EXPECT_NEAR(rect->anchoredPosition.x, 0, 0.01f);
     EXPECT_NEAR(rect->anchoredPosition.y, 0, 0.01f);
 
-    eng::Time::SetTimeScale(0);
+    eng::Time::SetTimeScale(services(), 0);
     Frames(20);
     float expected = 150 + 10 * std::sin(3 * panel.phase);
     EXPECT_NEAR(panel.phase, 22.0f / 60.0f, 1e-4f) << "one step a frame, the paused ones too";
     EXPECT_NEAR(panel.hint->anchoredPosition.y, expected, 1e-3f);
     EXPECT_GT(std::fabs(panel.hint->anchoredPosition.y - 150), 5.0f)
         << "a third of a second in, it has moved";
-    eng::Time::SetTimeScale(1);
+    eng::Time::SetTimeScale(services(), 1);
 }
 
 TEST_F(SignUITest, OnAPhonesLongScreenThePanelStillMeetsItsSign) {
@@ -118,7 +119,7 @@ TEST_F(SignUITest, OnAPhonesLongScreenThePanelStillMeetsItsSign) {
     settings.width = 2340;
     settings.height = 1080;
     settings.headless = true;
-    eng::RenderSystem screen(settings);
+    eng::RenderSystem screen(*engine, settings);
     engine->AddSystem(&screen);
     Frames(1);
     game::SignUI& panel = Panel(false, nullptr, true, {0, 0});

@@ -1,0 +1,248 @@
+#include "host/GameHost.h"
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Assert.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/LogicalKeyTable.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/SceneFallback.h"
+#include "game/types/GameContext.h"
+#include "game/types/GameTypes.h"
+#include "game/ui/SaveNotice.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+namespace fs = std::filesystem;
+
+namespace host {
+
+// Hands the frame number to the input devices at the start of every frame: the engine's clock has already
+// counted the frame, and scripts count frames from 0.
+class GameHost::InputStep : public eng::ISystem {
+public:
+    InputStep(eng::Engine& e, eng::InputSystem& in) : engine(e), input(in) { engine.AddSystem(this); }
+    ~InputStep() override { engine.RemoveSystem(this); }
+    InputStep(const InputStep&) = delete;
+    InputStep& operator=(const InputStep&) = delete;
+
+    void BeginFrame() override { input.BeginFrame(engine.clock().frameCount - 1); }
+
+private:
+    eng::Engine& engine;
+    eng::InputSystem& input;
+};
+
+// Asks the renderer for the screenshots due on each frame: a time in seconds is the frame round(seconds x 60)
+// of the run, counted from 0 as input scripts count them.
+class GameHost::ScreenshotSchedule : public eng::ISystem {
+public:
+    ScreenshotSchedule(eng::Engine& e, eng::RenderSystem& r,
+                       const std::vector<std::pair<double, std::string>>& at)
+        : engine(e), render(r) {
+        for (auto& [seconds, file] : at)
+            due.emplace_back(std::llround(seconds * 60.0), file);
+        engine.AddSystem(this);
+    }
+    ~ScreenshotSchedule() override { engine.RemoveSystem(this); }
+    ScreenshotSchedule(const ScreenshotSchedule&) = delete;
+    ScreenshotSchedule& operator=(const ScreenshotSchedule&) = delete;
+
+    void BeginFrame() override {
+        const std::int64_t frame = engine.clock().frameCount - 1;
+        for (auto& [when, file] : due)
+            if (when == frame) render.RequestScreenshot(file);
+    }
+
+private:
+    eng::Engine& engine;
+    eng::RenderSystem& render;
+    std::vector<std::pair<std::int64_t, std::string>> due;
+};
+
+namespace {
+
+eng::EngineConfig EngineConfigOf(const HostOptions& options, const fs::path& dataDir) {
+    eng::EngineConfig config;
+    config.assetsRoot = options.assetsRoot;
+    config.dataDir = dataDir;
+    config.headless = options.headless;
+    config.seed = options.seed;
+    return config;
+}
+
+eng::AudioSettings AudioSettingsOf(const HostOptions& options) {
+    eng::AudioSettings settings;
+    settings.mode =
+        options.audioMode.value_or(options.headless ? eng::AudioMode::Loopback : eng::AudioMode::Device);
+    settings.resourceRoot = options.assetsRoot.string();
+    return settings;
+}
+
+eng::RenderSettings RenderSettingsOf(const HostOptions& options) {
+    eng::RenderSettings settings;
+    settings.width = options.width;
+    settings.height = options.height;
+    settings.headless = options.headless;
+    settings.drawEveryFrame = options.drawEveryFrame;
+    return settings;
+}
+
+} // namespace
+
+GameHost::GameHost(const HostOptions& options) {
+    switch (options.dataFolder) {
+    case DataFolder::Temporary:
+        tempFolder = std::make_unique<TempRunFolder>();
+        dataDir = tempFolder->Path();
+        break;
+    case DataFolder::Given:
+        dataDir = options.dataDir;
+        break;
+    case DataFolder::InMemory:
+        break;
+    }
+    if (!dataDir.empty()) {
+        std::error_code ec;
+        fs::create_directories(dataDir, ec);
+    }
+    game::RegisterAllTypes();
+
+    context = std::make_unique<game::GameContext>();
+    context->run.launch = options.launch;
+    engine = std::make_unique<eng::Engine>(EngineConfigOf(options, dataDir));
+    // Right after the engine: its world's components, and the static facades through RunServices, find the
+    // run's state from the first object made.
+    game::Attach(*context, engine->world());
+
+    input = std::make_unique<eng::InputSystem>(*engine);
+    input->SetScreenSize(options.width, options.height);
+    if (!dataDir.empty()) input->LoadPadMappings(dataDir.string());
+    inputStep = std::make_unique<InputStep>(*engine, *input);
+
+    audio = std::make_unique<eng::AudioSystem>(*engine, AudioSettingsOf(options));
+    if (!options.audioLog.empty() && !audio->SetAudioLog(options.audioLog))
+        eng::Log::Error("cannot write the audio log " + options.audioLog);
+    if (!options.recordAudio.empty()) {
+        recording = audio->StartRecording(options.recordAudio);
+        if (!recording) eng::Log::Error("cannot record the sound to " + options.recordAudio);
+    }
+    engine->AddSystem(audio.get());
+
+    physics = std::make_unique<eng::PhysicsSystem>(*engine);
+    engine->AddSystem(physics.get());
+    animation = std::make_unique<eng::AnimationSystem>(*engine);
+    engine->AddSystem(animation.get());
+
+    render = std::make_unique<eng::RenderSystem>(*engine, RenderSettingsOf(options));
+    render->onResized.Add([this](int w, int h) { input->SetScreenSize(w, h); });
+    screenshots = std::make_unique<ScreenshotSchedule>(*engine, *render, options.screenshotsAt);
+    engine->AddSystem(render.get()); // last: it ends the frame
+    // What the player must see whatever the scene: saves that fail, and content too broken to go on.
+    saveNotice = std::make_unique<game::SaveNotice>(*engine, *render);
+    engine->AddSystem(saveNotice.get());
+    fallback = std::make_unique<game::SceneFallback>(*engine, *render, *input);
+    engine->AddSystem(fallback.get());
+
+    if (!options.firstScene.empty()) engine->scenes().ReplaceFirstLoad(options.firstScene);
+}
+
+GameHost::~GameHost() {
+    if (recording) audio->StopRecording();
+    engine->RemoveSystem(fallback.get());
+    engine->RemoveSystem(saveNotice.get());
+    fallback.reset();
+    saveNotice.reset();
+    screenshots.reset();
+    render.reset();
+    animation.reset();
+    physics.reset();
+    audio.reset();
+    inputStep.reset();
+    input.reset();
+    // The run leaves the world before the world goes; objects destroyed with it find no run state to tidy.
+    game::Detach(*context, engine->world());
+    engine.reset();
+    context.reset();
+}
+
+eng::World& GameHost::World() {
+    return engine->world();
+}
+
+bool GameHost::HasScene(const std::string& scene) const {
+    return engine->scenes().SceneExists(scene);
+}
+
+bool GameHost::Start(const std::string& scene) {
+    if (engine->scenes().LoadNow(scene)) return true;
+    fallback->ShowErrorScreen(scene, engine->scenes().LastLoadError());
+    return false;
+}
+
+bool GameHost::PlayScript(const eng::InputScript& script) {
+    return script.Ok() && input->PlayScript(script);
+}
+
+bool GameHost::PlayScriptFile(const std::string& file) {
+    const fs::path keysFile = engine->Config().assetsRoot / eng::LogicalKeyTable::RESOURCE_PATH;
+    const auto keys = eng::LogicalKeyTable::Load(keysFile.string());
+    return PlayScript(eng::InputScript::Load(file, keys));
+}
+
+bool GameHost::RunFrame() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) return false;
+        render->HandleEvent(e);
+        input->HandleEvent(e);
+    }
+    engine->RunFrame();
+    return true;
+}
+
+void GameHost::RunFrames(int count) {
+    for (int i = 0; i < count; ++i)
+        RunFrame();
+}
+
+std::int64_t GameHost::FramesRun() const {
+    return engine->clock().frameCount;
+}
+
+bool GameHost::QuitRequested() const {
+    return engine->QuitRequested();
+}
+
+std::string GameHost::ActiveScene() const {
+    return engine->scenes().ActiveSceneName();
+}
+
+void GameHost::Screenshot(const std::string& file) {
+    render->RequestScreenshot(file);
+    render->DrawFrame();
+}
+
+nlohmann::ordered_json GameHost::Summary() const {
+    nlohmann::ordered_json summary;
+    summary["scene"] = ActiveScene();
+    summary["frames"] = FramesRun();
+    summary["errors"] = eng::Log::ErrorCount();
+    summary["sounds"] = audio->OneShotsStarted();
+    game::WriteStatus(summary);
+    return summary;
+}
+
+bool GameHost::CanDraw() {
+    return render->window().Ok();
+}
+
+} // namespace host

@@ -1,0 +1,45 @@
+#pragma once
+// What one run of the game is made of: the folders, the screen, the sound and the pictures to take. The app
+// fills it from the command line, a benchmark or a test rig from its own needs; GameHost builds the run from
+// it.
+
+#include "engine/audio/AudioSettings.h"
+#include "game/run/RunHooks.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace host {
+
+// Where the run's store lives.
+enum class DataFolder {
+    Temporary, // a fresh folder of the run's own, removed at teardown (headless runs, tests, benchmarks)
+    Given,     // HostOptions::dataDir, kept (the player's data folder, or one a test looks into)
+    InMemory,  // no file at all
+};
+
+struct HostOptions {
+    bool headless = true;
+    std::filesystem::path assetsRoot;
+    DataFolder dataFolder = DataFolder::Temporary;
+    std::filesystem::path dataDir; // with DataFolder::Given
+    std::uint64_t seed = 1;
+    int width = 1280; // the window, or the headless picture
+    int height = 720;
+    // Headless runs draw only the frames a screenshot is due on, unless this asks for every frame.
+    bool drawEveryFrame = false;
+    // Headless: loopback (mixed, nothing heard); in a window: the sound device. Tests may ask for silence.
+    std::optional<eng::AudioMode> audioMode;
+    std::string audioLog;    // one line per sound started
+    std::string recordAudio; // a headless run's mix, as a WAV file
+    // (seconds of the run's clock, file): frame round(seconds x 60), counted from 0 as input scripts count.
+    std::vector<std::pair<double, std::string>> screenshotsAt;
+    std::string firstScene; // replaces the first scene the start scene loads
+    game::LaunchRequest launch;
+};
+
+} // namespace host

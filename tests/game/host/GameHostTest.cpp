@@ -1,0 +1,97 @@
+// One running game as the app, the benchmarks and the rigs assemble it: its data folder, its systems and the
+// frame count its input scripts use.
+#include "host/GameHost.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+host::HostOptions Quiet() {
+    host::HostOptions options;
+    options.assetsRoot = HOGFRONT_TEST_ASSETS;
+    options.audioMode = eng::AudioMode::Silent;
+    return options;
+}
+
+class GameHostTest : public ::testing::Test {
+protected:
+    GameHostTest() { eng::Log::SetEchoToStderr(false); }
+    ~GameHostTest() override { eng::Log::SetEchoToStderr(true); }
+};
+
+TEST_F(GameHostTest, ATemporaryDataFolderIsTheRunsOwnAndGoesWithIt) {
+    fs::path first, second;
+    {
+        host::GameHost a(Quiet());
+        host::GameHost b(Quiet());
+        first = a.DataDir();
+        second = b.DataDir();
+        ASSERT_FALSE(first.empty());
+        EXPECT_TRUE(fs::is_directory(first));
+        EXPECT_NE(first, second);
+    }
+    EXPECT_FALSE(fs::exists(first));
+    EXPECT_FALSE(fs::exists(second));
+
+    host::HostOptions inMemory = Quiet();
+    inMemory.dataFolder = host::DataFolder::InMemory;
+    host::GameHost c(inMemory);
+    EXPECT_TRUE(c.DataDir().empty());
+}
+
+TEST_F(GameHostTest, EachRunsWorldReachesOnlyItsOwnSystems) {
+    host::GameHost a(Quiet());
+    host::GameHost b(Quiet());
+    const eng::Services& sa = a.World().GetServices();
+    const eng::Services& sb = b.World().GetServices();
+    EXPECT_EQ(sa.Find<eng::Engine>(), &a.Engine());
+    EXPECT_EQ(sa.Find<eng::InputSystem>(), &a.Input());
+    EXPECT_EQ(sa.Find<eng::AudioSystem>(), &a.Audio());
+    EXPECT_EQ(sa.Find<eng::PhysicsSystem>(), &a.Physics());
+    EXPECT_EQ(sa.Find<eng::RenderSystem>(), &a.Render());
+    EXPECT_EQ(sb.Find<eng::InputSystem>(), &b.Input());
+    EXPECT_NE(sa.Find<eng::InputSystem>(), sb.Find<eng::InputSystem>());
+}
+
+TEST_F(GameHostTest, ScriptsCountFramesFromZeroAsTheAppDoes) {
+    host::GameHost run(Quiet());
+    eng::LogicalKeyTable keys;
+    keys.Set("jump", SDLK_UP);
+    ASSERT_TRUE(run.PlayScript(eng::InputScript::Parse("0 tap jump\n0.5 tap jump\n", "test.txt", keys)));
+    std::vector<std::int64_t> down;
+    for (int i = 0; i < 40; ++i) {
+        ASSERT_TRUE(run.RunFrame());
+        if (eng::Input::GetKeyDown(run.World().GetServices(), "Up")) down.push_back(run.FramesRun() - 1);
+    }
+    EXPECT_EQ(down, (std::vector<std::int64_t>{0, 30}));
+    EXPECT_EQ(run.FramesRun(), 40);
+}
+
+TEST_F(GameHostTest, AMissingOrMalformedScriptIsRefusedAndNamed) {
+    host::GameHost run(Quiet());
+    eng::LogCapture log;
+    EXPECT_FALSE(run.PlayScriptFile((run.DataDir() / "absent.txt").string()));
+    const fs::path bad = run.DataDir() / "bad.txt";
+    std::ofstream(bad) << "0.5 tap jump\nsoon wiggle\n";
+    EXPECT_FALSE(run.PlayScriptFile(bad.string()));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "bad.txt"));
+}
+
+} // namespace
