@@ -9,11 +9,7 @@
 #include <algorithm>
 
 namespace eng {
-namespace {
-Engine* current = nullptr;
-} // namespace
 Engine::Engine(EngineConfig c) : config(std::move(c)) {
-    current = this;
     Random::SeedAll(config.seed);
     resourcesPtr = std::make_unique<Resources>(config.assetsRoot);
     worldPtr = std::make_unique<World>();
@@ -35,11 +31,6 @@ Engine::~Engine() {
     if (!config.dataDir.empty()) storePtr->FlushAtExit();
     storePtr.reset();
     resourcesPtr.reset();
-    if (current == this) current = nullptr;
-}
-
-Engine* Engine::Current() {
-    return current;
 }
 
 Services& Engine::services() {

@@ -38,11 +38,6 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine that was made last and still lives; null outside. Only the game's run-wide statics that
-    // have no world to ask yet (the language, the save records, the effect table) read it: engine code and
-    // components reach their systems through their world's services.
-    static Engine* Current();
-
     World& world() override { return *worldPtr; }
     Services& services() override;
     Clock& clock() { return clockState; }

@@ -8,6 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "game/run/RunServices.h"
 
 namespace game {
 namespace {
@@ -59,7 +60,7 @@ void AchievementController::Init(std::unique_ptr<IAchievementController> backend
 }
 
 void AchievementController::LoadDescriptors() {
-    if (eng::Engine* engine = eng::Engine::Current())
+    if (eng::Engine* engine = RunServices().Find<eng::Engine>())
         achievementSOs = engine->resources().LoadAll<AchievementSO>(FOLDER);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/store/Store.h"
+#include "game/run/RunServices.h"
 
 #include <algorithm>
 
@@ -11,7 +12,7 @@ namespace game {
 namespace {
 
 eng::Store* CurrentStore() {
-    eng::Engine* engine = eng::Engine::Current();
+    eng::Engine* engine = RunServices().Find<eng::Engine>();
     return engine ? &engine->store() : nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "game/run/RunServices.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ std::string Describe(const eng::Component& component) {
 } // namespace
 
 std::shared_ptr<const eng::Template> CombatReach::LoadTemplate(const std::string& path) {
-    eng::Engine* engine = eng::Engine::Current();
+    eng::Engine* engine = RunServices().Find<eng::Engine>();
     if (!engine || path.empty()) return nullptr;
     return eng::Template::Load(engine->resources(), path);
 }

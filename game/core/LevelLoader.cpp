@@ -4,11 +4,12 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TiledLevel.h"
+#include "game/run/RunServices.h"
 
 namespace game {
 
 eng::GameObject* LevelLoader::Load(const std::string& levelName) {
-    eng::Engine* engine = eng::Engine::Current();
+    eng::Engine* engine = RunServices().Find<eng::Engine>();
     if (!engine || levelName.empty()) return nullptr;
     const std::string path = LEVELS_FOLDER + levelName;
     eng::Resources& resources = engine->resources();
@@ -21,7 +22,7 @@ eng::GameObject* LevelLoader::Load(const std::string& levelName) {
 }
 
 bool LevelLoader::HasContent(const std::string& levelName) {
-    eng::Engine* engine = eng::Engine::Current();
+    eng::Engine* engine = RunServices().Find<eng::Engine>();
     if (!engine || levelName.empty()) return false;
     const std::string path = LEVELS_FOLDER + levelName;
     return eng::IsTiledLevel(engine->resources(), path) || engine->resources().Exists(path, ".json");

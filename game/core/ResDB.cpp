@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "game/run/RunServices.h"
 
 #include <utility>
 
@@ -17,7 +18,7 @@ std::map<std::string, std::shared_ptr<const eng::Template>>& ResDB::Effects() {
 void ResDB::Init() {
     auto& effects = Effects();
     effects.clear();
-    eng::Engine* engine = eng::Engine::Current();
+    eng::Engine* engine = RunServices().Find<eng::Engine>();
     if (!engine) return;
     const std::pair<const char*, const char*> table[] = {{BLOOD, BLOOD_TEMPLATE},
                                                          {PICKUPFX, PICKUPFX_TEMPLATE}};
@@ -39,7 +40,7 @@ std::shared_ptr<const eng::Template> ResDB::Get(const std::string& id) {
 }
 
 eng::GameObject* ResDB::Spawn(const std::string& id, eng::Vec3 position, eng::GameObject* parent) {
-    eng::Engine* engine = eng::Engine::Current();
+    eng::Engine* engine = RunServices().Find<eng::Engine>();
     auto t = Get(id);
     return t && engine ? t->Instantiate(engine->world(), position, parent) : nullptr;
 }

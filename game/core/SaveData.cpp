@@ -6,6 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "game/run/RunServices.h"
 
 #include <algorithm>
 #include <limits>
@@ -68,7 +69,7 @@ void SaveData::Reset() {
     characters.clear();
     levels.clear();
     spentMedals = 0;
-    eng::Engine* engine = eng::Engine::Current();
+    eng::Engine* engine = RunServices().Find<eng::Engine>();
     if (!engine) return;
     for (auto& player : engine->resources().LoadAll<PlayerSO>(PLAYERS_FOLDER))
         characters.emplace_back(player->name);

@@ -17,6 +17,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/scene/Engine.h"
+#include "game/run/RunServices.h"
 
 namespace game {
 
@@ -24,7 +25,7 @@ namespace {
 
 // Enemies killed in the current attempt: the corpses in the scene, which stay until the level reloads.
 nlohmann::ordered_json Kills() {
-    eng::Engine* engine = eng::Engine::Current();
+    eng::Engine* engine = RunServices().Find<eng::Engine>();
     if (!engine) return nullptr;
     int kills = 0;
     for (BaseEnemy* enemy : engine->world().FindObjectsOfType<BaseEnemy>(true))

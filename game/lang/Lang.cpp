@@ -11,6 +11,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Text.h"
+#include "game/run/RunServices.h"
 
 #include <algorithm>
 #include <cctype>
@@ -33,7 +34,7 @@ std::string OfferedList() {
 
 std::optional<LangTable> LoadTable(const std::string& lang,
                                    LangTable::Report report = LangTable::Report::Log) {
-    eng::Engine* engine = eng::Engine::Current();
+    eng::Engine* engine = RunServices().Find<eng::Engine>();
     if (!engine) {
         if (report == LangTable::Report::Log)
             eng::Log::Error("Lang: no engine to load the " + lang + " table from");
@@ -107,16 +108,17 @@ std::string Lang::Get(const std::string& key, const std::string& search, int val
 }
 
 std::string Lang::LoadPref() {
-    eng::Engine* engine = eng::Engine::Current();
+    eng::Engine* engine = RunServices().Find<eng::Engine>();
     return engine ? engine->store().GetString(PREF_KEY) : "";
 }
 
 void Lang::SavePref() {
-    if (eng::Engine* engine = eng::Engine::Current()) engine->store().SetString(PREF_KEY, State().current);
+    if (eng::Engine* engine = RunServices().Find<eng::Engine>())
+        engine->store().SetString(PREF_KEY, State().current);
 }
 
 void Lang::GlobalTranslate() {
-    eng::Engine* engine = eng::Engine::Current();
+    eng::Engine* engine = RunServices().Find<eng::Engine>();
     if (!engine) return;
     for (eng::GameObject* object : engine->world().FindAllWithTag(TAG_TRANSLATE)) {
         if (eng::Text* text = object->GetComponent<eng::Text>()) text->SetText(Get(text->text));

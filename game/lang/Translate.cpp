@@ -7,6 +7,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/text/TextCase.h"
 #include "engine/ui/Text.h"
+#include "game/run/RunServices.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ void Translate::UpdateTranslation() {
 }
 
 void Translate::RefreshAll() {
-    eng::Engine* engine = eng::Engine::Current();
+    eng::Engine* engine = RunServices().Find<eng::Engine>();
     if (!engine) return;
     for (Translate* translate : engine->world().FindObjectsOfType<Translate>(true))
         translate->UpdateTranslation();

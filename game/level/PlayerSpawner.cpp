@@ -41,7 +41,8 @@ PlayerSpawner::PlayerSpawner(LevelController& controller)
                         " has no \"Spawn\" child; no character is placed");
         // A level started from the game cannot be played without one: back to the main menu.
         Game* game = Game::Instance();
-        if (game && eng::Engine::Current()->scenes().ActiveSceneName() == Game::SCENE_GAME) {
+        eng::Engine* engine = controller.FindService<eng::Engine>();
+        if (game && engine && engine->scenes().ActiveSceneName() == Game::SCENE_GAME) {
             InputController::State().listener = InputController::LISTENER_PLAYER;
             game->StartLevel(nullptr);
         }
