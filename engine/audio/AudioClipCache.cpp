@@ -31,6 +31,20 @@ std::filesystem::path Resolve(const std::filesystem::path& root, const std::stri
     return root.empty() ? std::filesystem::path(relative) : root / relative;
 }
 
+// A short Ogg is decoded whole; a long one stays encoded and streams when it plays.
+PcmDecodeResult OpenOgg(std::vector<uint8_t> bytes, std::shared_ptr<const OggTrack>& streamed) {
+    OggOpenResult opened = OggReader::Open(std::move(bytes));
+    if (!opened.track) return PcmDecodeResult::Failure(opened.error);
+    const OggTrack& track = *opened.track;
+    if (static_cast<double>(track.frames) >= OggReader::STREAM_MIN_SECONDS * track.sampleRate) {
+        streamed = std::move(opened.track);
+        return {PcmData{}, {}, opened.warning};
+    }
+    PcmDecodeResult result = OggReader::Decode(track);
+    if (result.pcm && result.warning.empty()) result.warning = opened.warning;
+    return result;
+}
+
 std::shared_ptr<const AudioClip> Decode(const std::string& path, const std::string& candidate,
                                         const std::filesystem::path& file) {
     std::vector<uint8_t> bytes;
@@ -38,8 +52,9 @@ std::shared_ptr<const AudioClip> Decode(const std::string& path, const std::stri
         Log::Error("Audio clip " + path + ": cannot read " + file.string());
         return nullptr;
     }
+    std::shared_ptr<const OggTrack> streamed;
     PcmDecodeResult result =
-        EndsWith(candidate, OGG_EXTENSION) ? OggReader::Decode(bytes) : WavReader::Decode(bytes);
+        EndsWith(candidate, OGG_EXTENSION) ? OpenOgg(std::move(bytes), streamed) : WavReader::Decode(bytes);
     if (!result.pcm) {
         Log::Error("Audio clip " + path + ": cannot decode " + file.string() + ": " + result.error);
         return nullptr;
@@ -48,6 +63,7 @@ std::shared_ptr<const AudioClip> Decode(const std::string& path, const std::stri
         Log::Warning("Audio clip " + path + ": " + file.string() + ": " + result.warning);
     // The clip is named by its resource path without extension, however it was asked for.
     std::string name = candidate.substr(0, candidate.size() - WAV_EXTENSION.size());
+    if (streamed) return std::make_shared<const AudioClip>(std::move(name), std::move(streamed));
     return std::make_shared<const AudioClip>(std::move(name), std::move(*result.pcm));
 }
 
