@@ -176,7 +176,13 @@ int RunGame(const AppOptions& options, const char* argv0) {
         engine.AddSystem(&inputStep);
 
         eng::AudioSettings audioSettings;
-        audioSettings.mode = options.headless ? eng::AudioMode::Loopback : eng::AudioMode::Device;
+        // A headless run mixes only when the mix is recorded: without a recording nobody hears it, and the
+        // silent mode starts, times and ends every sound just the same, so the audio log does not change.
+        if (!options.headless)
+            audioSettings.mode = eng::AudioMode::Device;
+        else
+            audioSettings.mode =
+                options.recordAudio.empty() ? eng::AudioMode::Silent : eng::AudioMode::Loopback;
         audioSettings.resourceRoot = config.assetsRoot.string();
         eng::AudioSystem audio(audioSettings);
         if (!options.audioLog.empty() && !audio.SetAudioLog(options.audioLog))
