@@ -77,9 +77,8 @@ bool OpenAlStream::Fill(ALuint buffer) {
     return true;
 }
 
-void OpenAlStream::FillAll() {
-    while (!idle.empty() && Fill(idle.back()))
-        idle.pop_back();
+void OpenAlStream::FillOne() {
+    if (!idle.empty() && Fill(idle.back())) idle.pop_back();
 }
 
 void OpenAlStream::Unqueue(int count) {
@@ -97,7 +96,9 @@ bool OpenAlStream::Start(int64_t frame, bool looping) {
     alSourcei(source, AL_LOOPING, AL_FALSE); // the queue loops the track, not the source
     alSourcei(source, AL_BUFFER, 0);
     if (frame != 0 && !decoder.Seek(frame)) return false;
-    FillAll();
+    // One buffer is enough to start on; the others fill on the next steps, so a scene that starts its tracks
+    // does not wait for a second of each to decode.
+    FillOne();
     if (queue.empty()) return false;
     alSourcePlay(source);
     return true;
@@ -106,12 +107,13 @@ bool OpenAlStream::Start(int64_t frame, bool looping) {
 void OpenAlStream::Refill() {
     ALint processed = 0;
     alGetSourcei(source, AL_BUFFERS_PROCESSED, &processed);
-    if (processed <= 0) return;
-    // Counted before the refill: a source that stopped with all its buffers played ran dry.
+    // Read before the refill: a source that stopped with all its buffers played ran dry.
     ALint state = AL_PLAYING;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
-    Unqueue(processed);
-    FillAll();
+    if (processed > 0) Unqueue(processed);
+    // One buffer a call is a quarter second of the track, far more than a step plays: the queue fills up
+    // within a few steps, and no step decodes much.
+    FillOne();
     if (state == AL_STOPPED && !queue.empty()) alSourcePlay(source);
 }
 
@@ -143,7 +145,7 @@ void OpenAlStream::Seek(int64_t frame) {
         ReportDecoderFailure();
         return;
     }
-    FillAll();
+    FillOne();
     if (!ended && !queue.empty()) alSourcePlay(source);
 }
 

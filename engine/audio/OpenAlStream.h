@@ -49,7 +49,8 @@ private:
 
     // Decodes the next buffer's worth into `buffer` and queues it; false when there was nothing left.
     bool Fill(ALuint buffer);
-    void FillAll();
+    // Fills and queues one idle buffer, if there is one and the track has more.
+    void FillOne();
     void Unqueue(int count);
     void ReportDecoderFailure();
 

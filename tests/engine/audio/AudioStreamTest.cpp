@@ -111,6 +111,23 @@ TEST(AudioStream, ALoopedTrackGoesOnFromItsLastSampleToItsFirstWithoutAGapOrClic
     }
 }
 
+TEST(AudioStream, OneLongStepHearsAStreamedTrackWholeAtAnyPitch) {
+    // A stall hands the mix seconds at once: the queue of a second must not run dry inside them.
+    for (const float pitch : {1.0f, 8.0f}) {
+        SCOPED_TRACE(testing::Message() << "pitch " << pitch);
+        AudioRig rig;
+        auto voice = rig.Audio().Play(Track(rig, TWO_TONES), {.pitch = pitch, .loop = true});
+        const auto mix = rig.Run(1, 7.0);
+        ASSERT_EQ(mix.size(), 7u * 44100 * 2);
+        for (int64_t at = 2048; at + 4410 <= 7 * 44100; at += 4410) {
+            SCOPED_TRACE(testing::Message() << "frames from " << at);
+            ASSERT_NEAR(SignalMeter::Rms(SignalMeter::Channel(Part(mix, at, 4410), 0)), TONE_RMS,
+                        TONE_RMS * 0.1);
+        }
+        EXPECT_TRUE(rig.Audio().IsPlaying(voice));
+    }
+}
+
 TEST(AudioStream, EachStartOfATrackBeginsAtItsStartAndVoicesOfOneTrackPlayApart) {
     AudioRig rig;
     auto clip = Track(rig, TWO_TONES);
