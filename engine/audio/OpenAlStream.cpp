@@ -133,8 +133,9 @@ int64_t OpenAlStream::Offset() {
 }
 
 void OpenAlStream::Seek(int64_t frame) {
-    // A voice that has played to its end stays ended; one that ran dry plays on from the new place.
-    const bool ended = HasEnded();
+    // A track that has played to its end stays ended, as a source's buffer does; one that ran dry plays on
+    // from the new place.
+    if (HasEnded()) return;
     alSourceStop(source);
     alSourcei(source, AL_BUFFER, 0);
     queue.clear();
@@ -146,13 +147,13 @@ void OpenAlStream::Seek(int64_t frame) {
         return;
     }
     FillOne();
-    if (!ended && !queue.empty()) alSourcePlay(source);
+    if (!queue.empty()) alSourcePlay(source);
 }
 
 void OpenAlStream::SetLooping(bool value) {
     // What is queued already stays as it is: a loop switched off ends after the buffers in the queue.
     loop = value;
-    if (loop && exhausted && decoder.Ok()) exhausted = false;
+    if (loop && exhausted && decoder.Ok() && !HasEnded()) exhausted = false;
 }
 
 bool OpenAlStream::HasEnded() {
