@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <span>
+#include <thread>
 
 namespace {
 
@@ -126,6 +128,33 @@ TEST(AudioStream, OneLongStepHearsAStreamedTrackWholeAtAnyPitch) {
         }
         EXPECT_TRUE(rig.Audio().IsPlaying(voice));
     }
+}
+
+// The device mixes on its own thread in real time (the test runs have OpenAL's null device): the frames
+// must keep its queue filled, and a stall that lets it run dry must not leave the track stuck.
+TEST(AudioStream, OnADeviceTheStepsKeepATrackPlayingAndAStallDoesNotStopIt) {
+    AudioRig rig(eng::AudioMode::Device);
+    if (rig.Audio().Mode() != eng::AudioMode::Device) GTEST_SKIP() << "no sound device, not even a null one";
+    auto voice = rig.Audio().Play(Track(rig, TWO_TONES), {.loop = true});
+    using Clock = std::chrono::steady_clock;
+    auto frames = [&](double seconds) {
+        const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+        while (Clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+            rig.Audio().Update(FRAME);
+        }
+    };
+    frames(1.0);
+    const int64_t afterASecond = rig.Audio().Position(voice);
+    EXPECT_GT(afterASecond, 2 * 11025) << "past the buffers queued at the start";
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500)); // longer than the queue of a second
+    rig.Audio().Update(FRAME);
+    const int64_t afterTheStall = rig.Audio().Position(voice);
+    frames(0.3);
+    EXPECT_TRUE(rig.Audio().IsPlaying(voice));
+    EXPECT_GT(afterTheStall, afterASecond + 22050) << "what was queued before the stall was heard";
+    EXPECT_GT(rig.Audio().Position(voice), afterTheStall + 2205) << "the track goes on after the stall";
 }
 
 TEST(AudioStream, EachStartOfATrackBeginsAtItsStartAndVoicesOfOneTrackPlayApart) {
