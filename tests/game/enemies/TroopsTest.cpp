@@ -94,7 +94,7 @@ protected:
 };
 
 TEST_F(TroopsTest, TheChargingPigPatrolsTheWidthOfItsDetectorBox) {
-    // The template's box is 12 wide and centred: limits 6 - 1.05 from the pig either way, mirrored or not.
+    // The template's box is 10 wide and centred: limits 5 - 1.05 from the pig either way, mirrored or not.
     for (bool right : {true, false}) {
         SCOPED_TRACE(right ? "facing right" : "facing left");
         eng::GameObject* o = eng::Instantiate("Enemies/Swine", eng::Vec3{10, 0.02f, 0});
@@ -103,8 +103,8 @@ TEST_F(TroopsTest, TheChargingPigPatrolsTheWidthOfItsDetectorBox) {
         swine->isStartFacingRight = right;
         Frames(1);
         ASSERT_NE(swine->limit1.Get(), nullptr);
-        EXPECT_NEAR(swine->limit1->transform().Position().x, 10 - 6 + 1.05f, 1e-3f);
-        EXPECT_NEAR(swine->limit2->transform().Position().x, 10 + 6 - 1.05f, 1e-3f);
+        EXPECT_NEAR(swine->limit1->transform().Position().x, 10 - 5 + 1.05f, 1e-3f);
+        EXPECT_NEAR(swine->limit2->transform().Position().x, 10 + 5 - 1.05f, 1e-3f);
         EXPECT_EQ(swine->CurrentLimit(), right ? swine->limit2.Get() : swine->limit1.Get());
         EXPECT_FLOAT_EQ(swine->Speed(), 2.5f);
         world().Destroy(o);
