@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -24,6 +25,10 @@ void SwineSS::Start() {
     }
     if (!playerDetector) {
         CombatReach::SwitchOff(*this, "no playerDetector");
+        return;
+    }
+    if (!playerDetector->gameObject()->GetComponent<eng::BoxCollider2D>()) {
+        CombatReach::SwitchOff(*this, "its playerDetector has no box to see through");
         return;
     }
     if (!gunRigid) CombatReach::Warn(*this, "no gunRigid: nothing falls when it dies");

@@ -6,8 +6,8 @@
 // aimed at again at once), then walks on. Dying, it drops its gun: the death clip calls OnGunFall, which
 // throws the gun object backwards and up, spinning.
 //
-// Without its gun (ShootController) or detector it is switched off with an error; without a gun body to
-// throw it only warns.
+// Without its gun (ShootController), its limits, or a detector with a box it is switched off with an error;
+// without a gun body to throw it only warns.
 #include "game/enemies/IDetectorListener.h"
 #include "game/enemies/LimitMoveEnemy.h"
 

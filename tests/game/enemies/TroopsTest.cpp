@@ -142,6 +142,12 @@ TEST_F(TroopsTest, TheChargingPigSqualsAtWhatIsInFrontThenChargesEvenIfItLeaves)
     EXPECT_TRUE(swine->FacingRight());
     EXPECT_FALSE(swine->IsRun());
     EXPECT_FLOAT_EQ(swine->Speed(), 2.5f);
+    // Killed: its eyes go off and it plays its death where it fell.
+    swine->OnDamage(1000, {X(swine) + 5, 0.5f}, nullptr);
+    Frames(2);
+    EXPECT_FALSE(swine->playerDetector->gameObject()->ActiveSelf());
+    EXPECT_EQ(pig->CurrentState(), "Death");
+    EXPECT_FALSE(swine->IsRun() || swine->IsShock());
 }
 
 TEST_F(TroopsTest, TheGunnerStandsAimsAndFiresOnlyFromAim) {
@@ -394,6 +400,20 @@ TEST_F(TroopsTest, TroopsMissingAPartAreSwitchedOffWithAnErrorAndTheRestPlaysOn)
              gunner->damageEnemySO = std::make_shared<game::DamagerEnemySO>();
              gunner->limit1 = world().CreateObject("L1");
              gunner->limit2 = world().CreateObject("L2");
+             return o;
+         }},
+        {"a gunner whose detector has no box",
+         [this] {
+             game::SwineSS* gunner = Gunner(30, 25, 35);
+             eng::GameObject* o = world().CreateObject("Blind");
+             o->SetLayer(eng::Layers::NameToLayer("Enemy"));
+             auto* blind = o->AddComponent<game::SwineSS>();
+             blind->damageEnemySO = std::make_shared<game::DamagerEnemySO>();
+             blind->limit1 = gunner->limit1;
+             blind->limit2 = gunner->limit2;
+             o->AddComponent<game::ShootController>();
+             blind->playerDetector = world().CreateObject("Detector", o)->AddComponent<PlayerDetector>();
+             world().Destroy(gunner->gameObject());
              return o;
          }},
         {"a gunner without limits",
