@@ -22,8 +22,8 @@ void Swine::Start() {
         CombatReach::SwitchOff(*this, "its playerDetector has no box to take the patrol limits from");
         return;
     }
+    started = true; // from here on its limits exist and go with it
     LimitMoveEnemy::Start();
-    started = true;
     Walk();
 }
 

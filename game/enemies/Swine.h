@@ -64,7 +64,7 @@ private:
     float shockTime = 0;
     bool isRun = false;
     bool isShock = false;
-    bool started = false;
+    bool started = false; // its limits were placed
 };
 
 } // namespace game
