@@ -22,6 +22,7 @@ void MotoSwine::Start() {
     BaseMoveController::Start();
     stepEffectPref = CombatReach::LoadTemplate(STEP_EFFECT);
     if (!stepEffectPref) CombatReach::Warn(*this, std::string("no dust: ") + STEP_EFFECT + " did not load");
+    if (!damageEnemySO) CombatReach::Warn(*this, "no damageEnemySO: it hurts nobody");
     if (!isStartFacingRight) Flip();
 }
 
