@@ -109,6 +109,8 @@ protected:
     void OnDestroy() override;
 
     eng::Animator* GetAnimator() const { return animator.Get(); }
+    // Plays a state of the character's animation; false (with a warning) when the animator cannot.
+    bool PlayState(const char* state);
 
 private:
     bool MayReadJump() const;
@@ -121,8 +123,6 @@ private:
     void Knockback(eng::Vec2 from);
     void SpawnBlood(float height) const;
     void SpawnAtGroundCheck(const std::shared_ptr<const eng::Template>& effect) const;
-    // Plays a state of the character's animation; false when the animator cannot.
-    bool PlayState(const char* state);
     void FirePendingEnds();
     void UnregisterWind();
 
