@@ -108,6 +108,7 @@ void PlayerController::Update() {
     if (isBlink) BlinkStep();
     if (eng::Animator* a = animator.Get()) a->SetBool(PARAM_IS_GROUND, Grounded());
     if (stepEffectTime > 0) stepEffectTime -= eng::Time::deltaTime();
+    CapFallSpeed();
     if (!ListenerIsPlayer()) {
         Move(0);
         return;
@@ -115,6 +116,12 @@ void PlayerController::Update() {
     // Also while paused: with time stopped nothing moves, and the choice ends on the first move.
     Move(HorizontalInput());
     if (IsJump()) Jump();
+}
+
+void PlayerController::CapFallSpeed() {
+    eng::Rigidbody2D* rb = Body();
+    if (!rb || rb->Velocity().y >= -Data::maxFallSpeed) return;
+    rb->SetVelocity({rb->Velocity().x, -Data::maxFallSpeed});
 }
 
 bool PlayerController::MayReadJump() const {

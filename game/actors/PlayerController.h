@@ -116,6 +116,7 @@ private:
     bool MayReadJump() const;
     void ReadJumpInput();
     float HorizontalInput() const;
+    void CapFallSpeed();
     void ApplySavedHP();
     void OnInvulnerabilityUpdate(bool inv);
     void OnPlayerDie();
