@@ -88,6 +88,7 @@ void PlayerController::Start() {
     if (eng::Engine* engine = eng::Engine::Current()) {
         jumpEffectPref = eng::Template::Load(engine->resources(), JUMP_EFFECT);
         stepEffectPref = eng::Template::Load(engine->resources(), STEP_EFFECT);
+        downEffectPref = eng::Template::Load(engine->resources(), DOWN_EFFECT);
     }
     RegisterWind();
 }
@@ -239,6 +240,11 @@ void PlayerController::OnPlayerDie() {
     SetIsActive(false);
     gameObject()->SetLayer(eng::Layers::NameToLayer(DEAD_LAYER));
     PlayState(STATE_DEATH);
+    // Stars over the hero and a bonk: the death reads at once, before the screen fades.
+    const eng::Vec3 at = transform().Position();
+    if (downEffectPref)
+        downEffectPref->Instantiate(gameObject()->GetWorld(), eng::Vec3{at.x, at.y + DOWN_EFFECT_HEIGHT, 0});
+    AudioController::PlaySound(SOUND_DOWN, 0.6f, 1);
 }
 
 void PlayerController::OnWind(float power) {
