@@ -15,6 +15,14 @@ bool AbilityReach::AttackPressed() {
     return InputController::GetButtonDown(InputController::BUTTON_ATTACK);
 }
 
+bool AbilityReach::AttackPressedOnce(bool& fireHeld) {
+    const bool wasHeld = fireHeld;
+    fireHeld = InputController::IS_FIRE;
+    const bool down = AttackPressed();
+    // Held on from an earlier frame, the button reads as pressed every frame; only its first one counts.
+    return down && !(fireHeld && wasHeld);
+}
+
 float AbilityReach::HeldDirection() {
     if (InputController::IS_RIGHT) return 1;
     if (InputController::IS_LEFT) return -1;

@@ -16,8 +16,13 @@ struct AbilityReach {
     // The highest ability level the shop sells.
     static constexpr std::int32_t MAX_LEVEL = 2;
 
-    // "attack" went down this frame (keys, pads and the on-screen fire button alike).
+    // "attack" went down this frame, or the on-screen fire button is held (a gun fires at its reload's pace
+    // while it is).
     static bool AttackPressed();
+    // "attack" went down this frame, the on-screen fire button included only on the frame it is first
+    // touched: for abilities that toggle. `fireHeld` is the caller's memory of the button from the frame
+    // before.
+    static bool AttackPressedOnce(bool& fireHeld);
     // The horizontal input held now, from the left and right flags every device sets: 1, -1 or 0.
     static float HeldDirection();
     // The ability level of the record's entry named `character`; none without a record or without that

@@ -34,7 +34,7 @@ bool Drubek::IsAlive() {
 
 void Drubek::Update() {
     PlayerController::Update();
-    if (AbilityReach::AttackPressed() && IsAlive() && !CombatReach::IsGamePaused() &&
+    if (AbilityReach::AttackPressedOnce(fireHeld) && IsAlive() && !CombatReach::IsGamePaused() &&
         CombatReach::ListenerIsPlayer() && sleepCooldownTime == 0)
         SetSleep(!isSleep);
     if (sleepCooldownTime > 0) sleepCooldownTime = std::max(0.0f, sleepCooldownTime - eng::Time::deltaTime());

@@ -56,6 +56,8 @@ private:
     float sleepCooldownTime = 0;
     float sleepTime = 0;
     float lastInput = 0;
+    // The on-screen fire button was held the frame before.
+    bool fireHeld = false;
 };
 
 } // namespace game

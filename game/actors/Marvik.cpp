@@ -37,7 +37,7 @@ MarvikClone* Marvik::Clone() const {
 void Marvik::Update() {
     PlayerController::Update();
     if (!CombatReach::ListenerIsPlayer()) return;
-    if (AbilityReach::AttackPressed() && IsActive() && !CombatReach::IsGamePaused()) {
+    if (AbilityReach::AttackPressedOnce(fireHeld) && IsActive() && !CombatReach::IsGamePaused()) {
         abilityUsed = true;
         if (MarvikClone* existing = Clone()) {
             clone.Reset();

@@ -60,6 +60,8 @@ private:
     eng::Vec2 cloneScale{0, 0};
     // A press asked for a clone and the clip has not made it yet.
     bool clonePending = false;
+    // The on-screen fire button was held the frame before.
+    bool fireHeld = false;
 };
 
 } // namespace game

@@ -271,6 +271,25 @@ TEST_F(AbilitiesTest, OnePressMakesOneCloneHoweverOftenTheEventComes) {
     EXPECT_EQ(Clones(), 1);
 }
 
+TEST_F(AbilitiesTest, AHeldTouchButtonTogglesAnAbilityOnce) {
+    auto* marvik = Standing<Marvik>("Characters/Marvik", -4);
+    auto* drubek = dynamic_cast<Drubek*>(Hero({4, 0.02f}, "Characters/Drubek"));
+    Frames(20);
+    // The on-screen fire button reads as pressed on every frame it is held.
+    game::InputController::IS_FIRE = true;
+    Frames(Seconds(0.5f));
+    EXPECT_EQ(Clones(), 1) << "made once and not blown up by the same touch";
+    EXPECT_TRUE(drubek->IsSleep()) << "asleep once, not woken by the same touch";
+    game::InputController::IS_FIRE = false;
+    Frames(1);
+    game::InputController::IS_FIRE = true;
+    Frames(1);
+    game::InputController::IS_FIRE = false;
+    Frames(1);
+    EXPECT_EQ(marvik->Clone(), nullptr) << "a new touch blows it up";
+    EXPECT_FALSE(drubek->IsSleep()) << "and wakes him";
+}
+
 TEST_F(AbilitiesTest, TheCloneIsAHerosTargetButNotTaggedOne) {
     auto* marvik = Standing<Marvik>("Characters/Marvik", 0, 30);
     TapAttack();
