@@ -2,9 +2,11 @@
 
 #include "game/actors/AbilityReach.h"
 #include "game/actors/CombatReach.h"
+#include "game/audio/AudioController.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -70,6 +72,7 @@ void Drubek::SetSleep(bool sleep) {
     if (sleep) {
         sleepTime = 0;
         lastInput = AbilityReach::HeldDirection();
+        AudioController::PlaySound(SOUND_SNORE, 0.5f, eng::Random::Effects().Range(0.9f, 1.1f));
         if (b) {
             b->SetOffset(SLEEP_OFFSET);
             b->SetSize(SLEEP_SIZE);

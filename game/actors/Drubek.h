@@ -19,6 +19,7 @@ class Drubek : public PlayerController {
 public:
     static constexpr const char* TYPE_NAME = "Drubek";
     static constexpr const char* PARAM_IS_SLEEP = "IsSleep";
+    static constexpr const char* SOUND_SNORE = "snore";
     // The sleeper's collider: flat and wide, lying on his feet's line.
     static constexpr eng::Vec2 SLEEP_OFFSET{0, 0.22f};
     static constexpr eng::Vec2 SLEEP_SIZE{1.38f, 0.45f};

@@ -3,6 +3,7 @@
 #include "game/actors/AbilityReach.h"
 #include "game/actors/ActorTime.h"
 #include "game/actors/CombatReach.h"
+#include "game/audio/AudioController.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -80,6 +81,7 @@ void Marvik::OnClone() {
     if (auto* rb = made->GetComponent<eng::Rigidbody2D>())
         rb->AddForce({CLONE_IMPULSE * side, 0}, eng::ForceMode2D::Impulse);
     copy->SetPlayer(SharedPlayer());
+    AudioController::PlaySound(SOUND_CLONE, 0.5f, 1);
     clone = copy;
     isReady = false;
     timeToShoot = reloadTime;

@@ -19,6 +19,7 @@ class Marvik : public PlayerController {
 public:
     static constexpr const char* TYPE_NAME = "Marvik";
     static constexpr const char* STATE_CLONE = "Clone";
+    static constexpr const char* SOUND_CLONE = "clone-pop";
     static constexpr const char* ALIVE_CLONE_DEAD_MARVIK = "ALIVE_CLONE_DEAD_MARVIK";
     // The push the clone gets forward as it appears.
     static constexpr float CLONE_IMPULSE = 5;
