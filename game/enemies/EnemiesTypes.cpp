@@ -2,6 +2,7 @@
 
 #include "game/enemies/BaseEnemy.h"
 #include "game/enemies/Bomb.h"
+#include "game/enemies/CloneExpolosion.h"
 #include "game/enemies/Crow.h"
 #include "game/enemies/DropController.h"
 #include "game/enemies/DynamicTurret.h"
@@ -51,6 +52,7 @@ void RegisterEnemiesTypes() {
     TypeRegistry::RegisterComponent<RocketBomb>(RocketBomb::TYPE_NAME);
     TypeRegistry::RegisterComponent<Fireball>(Fireball::TYPE_NAME);
     TypeRegistry::RegisterComponent<Explosion>(Explosion::TYPE_NAME);
+    TypeRegistry::RegisterComponent<CloneExpolosion>(CloneExpolosion::TYPE_NAME);
     TypeRegistry::RegisterComponent<Mine>(Mine::TYPE_NAME);
     TypeRegistry::RegisterComponent<Swine>(Swine::TYPE_NAME);
     TypeRegistry::RegisterComponent<SwineSS>(SwineSS::TYPE_NAME);
