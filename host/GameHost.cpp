@@ -81,8 +81,10 @@ eng::EngineConfig EngineConfigOf(const HostOptions& options, const fs::path& dat
 
 eng::AudioSettings AudioSettingsOf(const HostOptions& options) {
     eng::AudioSettings settings;
-    settings.mode =
-        options.audioMode.value_or(options.headless ? eng::AudioMode::Loopback : eng::AudioMode::Device);
+    // A headless run mixes only when the mix is recorded: without a recording nobody hears it, and the silent
+    // mode starts, times and ends every sound just the same, so the audio log does not change.
+    eng::AudioMode headless = options.recordAudio.empty() ? eng::AudioMode::Silent : eng::AudioMode::Loopback;
+    settings.mode = options.audioMode.value_or(options.headless ? headless : eng::AudioMode::Device);
     settings.resourceRoot = options.assetsRoot.string();
     return settings;
 }

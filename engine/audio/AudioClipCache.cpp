@@ -24,12 +24,35 @@ bool EndsWith(const std::string& text, const std::string& suffix) {
 bool ReadFile(const std::filesystem::path& file, std::vector<uint8_t>& bytes) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
+    // In one read: a track is a megabyte, and byte by byte that costs more than opening it.
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (!ec) {
+        bytes.resize(static_cast<size_t>(size));
+        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+        bytes.resize(static_cast<size_t>(in.gcount()));
+        return !in.bad();
+    }
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return !in.bad();
 }
 
 std::filesystem::path Resolve(const std::filesystem::path& root, const std::string& relative) {
     return root.empty() ? std::filesystem::path(relative) : root / relative;
+}
+
+// A short Ogg is decoded whole; a long one stays encoded and streams when it plays.
+PcmDecodeResult OpenOgg(std::vector<uint8_t> bytes, std::shared_ptr<const OggTrack>& streamed) {
+    OggOpenResult opened = OggReader::Open(std::move(bytes));
+    if (!opened.track) return PcmDecodeResult::Failure(opened.error);
+    const OggTrack& track = *opened.track;
+    if (static_cast<double>(track.frames) >= OggReader::STREAM_MIN_SECONDS * track.sampleRate) {
+        streamed = std::move(opened.track);
+        return {PcmData{}, {}, opened.warning};
+    }
+    PcmDecodeResult result = OggReader::Decode(track);
+    if (result.pcm && result.warning.empty()) result.warning = opened.warning;
+    return result;
 }
 
 std::shared_ptr<const AudioClip> Decode(const std::string& path, const std::string& candidate,
@@ -39,8 +62,9 @@ std::shared_ptr<const AudioClip> Decode(const std::string& path, const std::stri
         Log::Error("Audio clip " + path + ": cannot read " + file.string());
         return nullptr;
     }
+    std::shared_ptr<const OggTrack> streamed;
     PcmDecodeResult result =
-        EndsWith(candidate, OGG_EXTENSION) ? OggReader::Decode(bytes) : WavReader::Decode(bytes);
+        EndsWith(candidate, OGG_EXTENSION) ? OpenOgg(std::move(bytes), streamed) : WavReader::Decode(bytes);
     if (!result.pcm) {
         Log::Error("Audio clip " + path + ": cannot decode " + file.string() + ": " + result.error);
         return nullptr;
@@ -49,6 +73,7 @@ std::shared_ptr<const AudioClip> Decode(const std::string& path, const std::stri
         Log::Warning("Audio clip " + path + ": " + file.string() + ": " + result.warning);
     // The clip is named by its resource path without extension, however it was asked for.
     std::string name = candidate.substr(0, candidate.size() - WAV_EXTENSION.size());
+    if (streamed) return std::make_shared<const AudioClip>(std::move(name), std::move(streamed));
     return std::make_shared<const AudioClip>(std::move(name), std::move(*result.pcm));
 }
 

@@ -17,8 +17,9 @@ public:
     static AudioClipCache& Shared();
 
     // `Audio/Sounds/jump3` finds <root>/Audio/Sounds/jump3.wav, else .ogg; a path with either extension is
-    // taken as it is. A missing or broken clip logs one error naming it and yields null, now and on every
-    // later request for the same path.
+    // taken as it is. An Ogg file of OggReader::STREAM_MIN_SECONDS or more stays encoded and streams when
+    // played; anything shorter is decoded here. A missing or broken clip logs one error naming it and yields
+    // null, now and on every later request for the same path.
     std::shared_ptr<const AudioClip> Load(const std::filesystem::path& root, const std::string& path);
 
     size_t Size() const { return clips.size(); }

@@ -7,7 +7,7 @@ namespace eng {
 
 enum class AudioMode {
     Device,   // the machine's sound card; without one the system runs Silent after a single warning
-    Loopback, // mixes into memory on every Update: headless runs and tests can hear and record the output
+    Loopback, // mixes into memory on every Update: tests and recorded headless runs hear the output
     Silent,   // no output at all, but voices still advance with time and end when their clip is over
 };
 

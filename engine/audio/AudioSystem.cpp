@@ -288,6 +288,8 @@ void AudioSystem::Update(double seconds) {
         Advance(seconds);
     else if (mixer->IsLoopback())
         Mix(seconds);
+    else
+        mixer->Refill();
     ReclaimFinished();
 }
 

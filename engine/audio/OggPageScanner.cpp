@@ -1,5 +1,6 @@
 #include "engine/audio/OggPageScanner.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -10,19 +11,37 @@ constexpr size_t HEADER_SIZE = 27;
 constexpr size_t CHECKSUM_OFFSET = 22;
 constexpr size_t SEGMENT_COUNT_OFFSET = 26;
 
-// Ogg's CRC-32: polynomial 0x04C11DB7, not reflected, starting from zero.
-const std::array<uint32_t, 256>& CrcTable() {
-    static const std::array<uint32_t, 256> table = [] {
-        std::array<uint32_t, 256> t{};
+// Ogg's CRC-32: polynomial 0x04C11DB7, not reflected, starting from zero. Four tables let the body of a page
+// go four bytes a step: a shipped track is a megabyte of pages, checked whole before it plays.
+using CrcTables = std::array<std::array<uint32_t, 256>, 4>;
+
+const CrcTables& Crc() {
+    static const CrcTables tables = [] {
+        CrcTables t{};
         for (uint32_t i = 0; i < 256; ++i) {
             uint32_t r = i << 24;
             for (int bit = 0; bit < 8; ++bit)
                 r = (r & 0x80000000u) ? (r << 1) ^ 0x04C11DB7u : r << 1;
-            t[i] = r;
+            t[0][i] = r;
         }
+        for (size_t k = 1; k < t.size(); ++k)
+            for (uint32_t i = 0; i < 256; ++i)
+                t[k][i] = (t[k - 1][i] << 8) ^ t[0][t[k - 1][i] >> 24];
         return t;
     }();
-    return table;
+    return tables;
+}
+
+uint32_t CrcBytes(uint32_t crc, const uint8_t* p, size_t size) {
+    const CrcTables& t = Crc();
+    for (; size >= 4; size -= 4, p += 4) {
+        crc ^= (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
+               (static_cast<uint32_t>(p[2]) << 8) | p[3];
+        crc = t[3][crc >> 24] ^ t[2][(crc >> 16) & 0xFF] ^ t[1][(crc >> 8) & 0xFF] ^ t[0][crc & 0xFF];
+    }
+    for (; size > 0; --size, ++p)
+        crc = (crc << 8) ^ t[0][((crc >> 24) & 0xFF) ^ *p];
+    return crc;
 }
 
 uint32_t ReadU32(const uint8_t* p) {
@@ -33,14 +52,14 @@ uint32_t ReadU32(const uint8_t* p) {
 } // namespace
 
 uint32_t OggPageScanner::PageChecksum(std::span<const uint8_t> page) {
-    const auto& table = CrcTable();
-    uint32_t crc = 0;
-    for (size_t i = 0; i < page.size(); ++i) {
-        // The checksum field itself counts as zeros.
-        const uint8_t byte = i >= CHECKSUM_OFFSET && i < CHECKSUM_OFFSET + 4 ? 0 : page[i];
-        crc = (crc << 8) ^ table[((crc >> 24) & 0xFF) ^ byte];
-    }
-    return crc;
+    // The checksum field itself counts as zeros.
+    static constexpr uint8_t ZEROS[4] = {0, 0, 0, 0};
+    const size_t before = std::min(page.size(), CHECKSUM_OFFSET);
+    uint32_t crc = CrcBytes(0, page.data(), before);
+    if (page.size() <= CHECKSUM_OFFSET) return crc;
+    const size_t field = std::min<size_t>(page.size() - CHECKSUM_OFFSET, 4);
+    crc = CrcBytes(crc, ZEROS, field);
+    return CrcBytes(crc, page.data() + CHECKSUM_OFFSET + field, page.size() - CHECKSUM_OFFSET - field);
 }
 
 OggScan OggPageScanner::Scan(std::span<const uint8_t> bytes) {

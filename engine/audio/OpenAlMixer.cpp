@@ -6,6 +6,10 @@
 namespace eng {
 namespace {
 
+// A loopback mix is made in pieces this long, the streams topped up between them: even at the highest pitch a
+// piece takes less of a stream than its queue holds.
+constexpr int64_t RENDER_PIECE_FRAMES = 1024;
+
 template <typename Fn> Fn DeviceProc(ALCdevice* device, const char* name) {
     return reinterpret_cast<Fn>(alcGetProcAddress(device, name));
 }
@@ -83,6 +87,7 @@ bool OpenAlMixer::CreateContext(std::string& error) {
 OpenAlMixer::~OpenAlMixer() {
     if (context) {
         Bind();
+        streams.clear();
         for (ALuint source : sources) {
             alSourceStop(source);
             alSourcei(source, AL_BUFFER, 0);
@@ -117,11 +122,13 @@ int OpenAlMixer::AcquireSource() {
     alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
     sources.push_back(source);
     sourceInUse.push_back(true);
+    streams.emplace_back();
     return static_cast<int>(sources.size() - 1);
 }
 
 void OpenAlMixer::ReleaseSource(int source) {
     Bind();
+    streams[source].reset();
     alSourceStop(sources[source]);
     alSourceRewind(sources[source]);
     alSourcei(sources[source], AL_BUFFER, 0);
@@ -155,9 +162,20 @@ ALuint OpenAlMixer::BufferFor(const std::shared_ptr<const AudioClip>& clip) {
 bool OpenAlMixer::Start(int source, const std::shared_ptr<const AudioClip>& clip, float gain, float pitch,
                         bool loop, int64_t offset) {
     Bind();
+    const ALuint id = sources[source];
+    streams[source].reset();
+    if (clip->IsStreamed()) {
+        alGetError();
+        alSourcef(id, AL_GAIN, gain);
+        alSourcef(id, AL_PITCH, pitch);
+        if (directChannels) alSourcei(id, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+        auto stream = std::make_unique<OpenAlStream>(id, clip->Track(), directChannels, clip->Name());
+        if (!stream->Start(offset, loop)) return false;
+        streams[source] = std::move(stream);
+        return alGetError() == AL_NO_ERROR;
+    }
     const ALuint buffer = BufferFor(clip);
     if (buffer == 0) return false;
-    const ALuint id = sources[source];
     alGetError();
     alSourcei(id, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcef(id, AL_GAIN, gain);
@@ -182,11 +200,15 @@ void OpenAlMixer::SetPitch(int source, float pitch) {
 
 void OpenAlMixer::SetLooping(int source, bool loop) {
     Bind();
-    alSourcei(sources[source], AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    if (streams[source])
+        streams[source]->SetLooping(loop);
+    else
+        alSourcei(sources[source], AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
 }
 
 int64_t OpenAlMixer::Offset(int source) {
     Bind();
+    if (streams[source]) return streams[source]->Offset();
     ALint offset = 0;
     alGetSourcei(sources[source], AL_SAMPLE_OFFSET, &offset);
     return offset;
@@ -194,28 +216,43 @@ int64_t OpenAlMixer::Offset(int source) {
 
 void OpenAlMixer::SetOffset(int source, int64_t offset) {
     Bind();
-    alSourcei(sources[source], AL_SAMPLE_OFFSET, static_cast<ALint>(offset));
+    if (streams[source])
+        streams[source]->Seek(offset);
+    else
+        alSourcei(sources[source], AL_SAMPLE_OFFSET, static_cast<ALint>(offset));
 }
 
 bool OpenAlMixer::HasStopped(int source) {
     Bind();
+    if (streams[source]) return streams[source]->HasEnded();
     ALint state = AL_INITIAL;
     alGetSourcei(sources[source], AL_SOURCE_STATE, &state);
     return state == AL_STOPPED;
 }
 
+void OpenAlMixer::Refill() {
+    Bind();
+    for (auto& stream : streams)
+        if (stream) stream->Refill();
+}
+
 void OpenAlMixer::Render(int64_t frames, std::vector<float>& out) {
     out.assign(static_cast<size_t>(frames) * LOOPBACK_CHANNELS, 0.0f);
     if (!loopback || frames <= 0) return;
-    Bind();
-    if (format == LoopbackFormat::Float32) {
-        renderSamples(device, out.data(), static_cast<ALCsizei>(frames));
-        return;
+    if (format == LoopbackFormat::Int16) shortMix.assign(out.size(), 0);
+    for (int64_t done = 0; done < frames;) {
+        Refill();
+        const int64_t piece = std::min(RENDER_PIECE_FRAMES, frames - done);
+        const size_t at = static_cast<size_t>(done) * LOOPBACK_CHANNELS;
+        if (format == LoopbackFormat::Float32)
+            renderSamples(device, out.data() + at, static_cast<ALCsizei>(piece));
+        else
+            renderSamples(device, shortMix.data() + at, static_cast<ALCsizei>(piece));
+        done += piece;
     }
-    shortMix.assign(out.size(), 0);
-    renderSamples(device, shortMix.data(), static_cast<ALCsizei>(frames));
-    std::transform(shortMix.begin(), shortMix.end(), out.begin(),
-                   [](int16_t s) { return static_cast<float>(s) / 32768.0f; });
+    if (format == LoopbackFormat::Int16)
+        std::transform(shortMix.begin(), shortMix.end(), out.begin(),
+                       [](int16_t s) { return static_cast<float>(s) / 32768.0f; });
 }
 
 } // namespace eng

@@ -1,9 +1,11 @@
 #pragma once
 // The OpenAL side of the audio system: one device and context, a capped pool of sources, and one buffer per
-// clip. It knows nothing of voices; the audio system decides which source plays what.
+// clip decoded whole; a streamed clip gets a queue of buffers of its own on the source that plays it (see
+// OpenAlStream). It knows nothing of voices; the audio system decides which source plays what.
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSettings.h"
+#include "engine/audio/OpenAlStream.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -47,7 +49,11 @@ public:
     // True once a source that was started has played to its end.
     bool HasStopped(int source);
 
-    // Loopback only: mixes the next `frames` frames into `out` as interleaved stereo floats.
+    // Tops up the queues of the streamed clips playing. The device mixes on its own: call it every frame.
+    void Refill();
+
+    // Loopback only: mixes the next `frames` frames into `out` as interleaved stereo floats, refilling the
+    // streams as it goes, so a mix of any length hears them whole.
     void Render(int64_t frames, std::vector<float>& out);
 
 private:
@@ -66,6 +72,7 @@ private:
     LPALCRENDERSAMPLESSOFT renderSamples = nullptr;
     std::vector<ALuint> sources;
     std::vector<bool> sourceInUse;
+    std::vector<std::unique_ptr<OpenAlStream>> streams; // by source; null when it plays a whole buffer
     struct ClipBuffer {
         std::shared_ptr<const AudioClip> clip; // held so that the key's address stays this clip's
         ALuint buffer;

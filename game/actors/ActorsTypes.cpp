@@ -2,8 +2,12 @@
 
 #include "game/actors/Bullet.h"
 #include "game/actors/DamagerBehaviour.h"
+#include "game/actors/Drubek.h"
+#include "game/actors/Gorvan.h"
 #include "game/actors/HitFlash.h"
 #include "game/actors/KillZone.h"
+#include "game/actors/Marvik.h"
+#include "game/actors/MarvikClone.h"
 #include "game/actors/PlayerController.h"
 #include "game/actors/PlayerShootController.h"
 #include "game/actors/ShootController.h"
@@ -21,6 +25,10 @@ void RegisterActorsTypes() {
     TypeRegistry::RegisterComponent<PlayerShootController>(PlayerShootController::TYPE_NAME);
     TypeRegistry::RegisterComponent<Bullet>(Bullet::TYPE_NAME);
     TypeRegistry::RegisterComponent<HitFlash>(HitFlash::TYPE_NAME);
+    TypeRegistry::RegisterComponent<Gorvan>(Gorvan::TYPE_NAME);
+    TypeRegistry::RegisterComponent<Drubek>(Drubek::TYPE_NAME);
+    TypeRegistry::RegisterComponent<Marvik>(Marvik::TYPE_NAME);
+    TypeRegistry::RegisterComponent<MarvikClone>(MarvikClone::TYPE_NAME);
 }
 
 } // namespace game

@@ -89,6 +89,7 @@ void PlayerController::Start() {
     if (eng::Engine* engine = FindService<eng::Engine>()) {
         jumpEffectPref = eng::Template::Load(engine->resources(), JUMP_EFFECT);
         stepEffectPref = eng::Template::Load(engine->resources(), STEP_EFFECT);
+        downEffectPref = eng::Template::Load(engine->resources(), DOWN_EFFECT);
     }
     RegisterWind();
 }
@@ -109,6 +110,7 @@ void PlayerController::Update() {
     if (isBlink) BlinkStep();
     if (eng::Animator* a = animator.Get()) a->SetBool(PARAM_IS_GROUND, Grounded());
     if (stepEffectTime > 0) stepEffectTime -= eng::Time::deltaTime(services());
+    CapFallSpeed();
     if (!ListenerIsPlayer()) {
         Move(0);
         return;
@@ -116,6 +118,12 @@ void PlayerController::Update() {
     // Also while paused: with time stopped nothing moves, and the choice ends on the first move.
     Move(HorizontalInput());
     if (IsJump()) Jump();
+}
+
+void PlayerController::CapFallSpeed() {
+    eng::Rigidbody2D* rb = Body();
+    if (!rb || rb->Velocity().y >= -Data::maxFallSpeed) return;
+    rb->SetVelocity({rb->Velocity().x, -Data::maxFallSpeed});
 }
 
 bool PlayerController::MayReadJump() const {
@@ -233,6 +241,11 @@ void PlayerController::OnPlayerDie() {
     SetIsActive(false);
     gameObject()->SetLayer(eng::Layers::NameToLayer(DEAD_LAYER));
     PlayState(STATE_DEATH);
+    // Stars over the hero and a bonk: the death reads at once, before the screen fades.
+    const eng::Vec3 at = transform().Position();
+    if (downEffectPref)
+        downEffectPref->Instantiate(gameObject()->GetWorld(), eng::Vec3{at.x, at.y + DOWN_EFFECT_HEIGHT, 0});
+    AudioController::PlaySound(SOUND_DOWN, 0.6f, 1);
 }
 
 void PlayerController::OnWind(float power) {

@@ -34,6 +34,10 @@ public:
     static constexpr const char* TYPE_NAME = "PlayerController";
     static constexpr const char* JUMP_EFFECT = "Effects/JumpEffect";
     static constexpr const char* STEP_EFFECT = "Effects/StepEffect";
+    static constexpr const char* DOWN_EFFECT = "Effects/HeroDown";
+    static constexpr const char* SOUND_DOWN = "hero-down";
+    // The stars of a death rise from the head.
+    static constexpr float DOWN_EFFECT_HEIGHT = 1.0f;
     static constexpr const char* PARAM_IS_GROUND = "IsGround";
     static constexpr const char* PARAM_SPEED = "Speed";
     static constexpr const char* STATE_DEATH = "Death";
@@ -109,11 +113,14 @@ protected:
     void OnDestroy() override;
 
     eng::Animator* GetAnimator() const { return animator.Get(); }
+    // Plays a state of the character's animation; false (with a warning) when the animator cannot.
+    bool PlayState(const char* state);
 
 private:
     bool MayReadJump() const;
     void ReadJumpInput();
     float HorizontalInput() const;
+    void CapFallSpeed();
     void ApplySavedHP();
     void OnInvulnerabilityUpdate(bool inv);
     void OnPlayerDie();
@@ -121,8 +128,6 @@ private:
     void Knockback(eng::Vec2 from);
     void SpawnBlood(float height) const;
     void SpawnAtGroundCheck(const std::shared_ptr<const eng::Template>& effect) const;
-    // Plays a state of the character's animation; false when the animator cannot.
-    bool PlayState(const char* state);
     void FirePendingEnds();
     void UnregisterWind();
 
@@ -131,6 +136,7 @@ private:
     bool isInvulnerability = false;
     std::shared_ptr<const eng::Template> jumpEffectPref;
     std::shared_ptr<const eng::Template> stepEffectPref;
+    std::shared_ptr<const eng::Template> downEffectPref;
     float stepEffectTime = 0;
     bool isBlink = false;
     bool isDoubleJumpAvailable = true;

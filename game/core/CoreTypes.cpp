@@ -4,6 +4,7 @@
 #include "game/core/CharacterSO.h"
 #include "game/core/DamagerEnemySO.h"
 #include "game/core/DamagerItemSO.h"
+#include "game/core/FrameAnimator.h"
 #include "game/core/Game.h"
 #include "game/core/LevelSO.h"
 #include "game/core/MainMenuController.h"
@@ -26,6 +27,7 @@ void RegisterCoreTypes() {
     TypeRegistry::RegisterComponent<MainMenuController>("MainMenuController");
     TypeRegistry::RegisterComponent<AutoRemove>("AutoRemove");
     TypeRegistry::RegisterComponent<Rotator>("Rotator");
+    TypeRegistry::RegisterComponent<FrameAnimator>(FrameAnimator::TYPE_NAME);
     TypeRegistry::RegisterComponent<SinglePlayEffect>("SinglePlayEffect");
 
     TypeRegistry::RegisterRecord<LevelSO>("LevelSO");

@@ -8,6 +8,8 @@ namespace game {
 struct Data {
     static constexpr float maxSpeed = 5;      // running speed, units per second
     static constexpr float jumpVelocity = 13; // upward speed a jump sets
+    static constexpr float maxFallSpeed =
+        24; // the fastest a hero falls, units per second: a long drop stays readable
     static constexpr float DamageInvulnerabilityTime = 1.5f;
     static constexpr float damageForce = 10; // knock-back after a hit
     static constexpr float BlinkingSpeed = 10;

@@ -2,6 +2,8 @@
 
 #include "game/enemies/BaseEnemy.h"
 #include "game/enemies/Bomb.h"
+#include "game/enemies/CloneExpolosion.h"
+#include "game/enemies/Crow.h"
 #include "game/enemies/DropController.h"
 #include "game/enemies/DynamicTurret.h"
 #include "game/enemies/Explosion.h"
@@ -9,9 +11,12 @@
 #include "game/enemies/LimitEnemy.h"
 #include "game/enemies/LimitMoveEnemy.h"
 #include "game/enemies/Mine.h"
+#include "game/enemies/MotoSwine.h"
 #include "game/enemies/PlayerDetector.h"
 #include "game/enemies/RocketBomb.h"
 #include "game/enemies/StaticTurret.h"
+#include "game/enemies/Swine.h"
+#include "game/enemies/SwineSS.h"
 #include "game/run/RunHooks.h"
 
 #include "engine/core/TypeRegistry.h"
@@ -48,7 +53,13 @@ void RegisterEnemiesTypes() {
     TypeRegistry::RegisterComponent<RocketBomb>(RocketBomb::TYPE_NAME);
     TypeRegistry::RegisterComponent<Fireball>(Fireball::TYPE_NAME);
     TypeRegistry::RegisterComponent<Explosion>(Explosion::TYPE_NAME);
+    TypeRegistry::RegisterComponent<CloneExpolosion>(CloneExpolosion::TYPE_NAME);
     TypeRegistry::RegisterComponent<Mine>(Mine::TYPE_NAME);
+    TypeRegistry::RegisterComponent<Swine>(Swine::TYPE_NAME);
+    TypeRegistry::RegisterComponent<SwineSS>(SwineSS::TYPE_NAME);
+    TypeRegistry::RegisterComponent<MotoSwine>(MotoSwine::TYPE_NAME);
+    TypeRegistry::RegisterComponent<Crow>(Crow::TYPE_NAME);
+    TypeRegistry::RegisterComponent<Squirrel>(Squirrel::TYPE_NAME);
     AddStatusField("kills", Kills);
 }
 

@@ -72,7 +72,11 @@ void CameraController::Update() {
         goal = eng::Vec3{goal.x + offset.x, goal.y + offset.y, goal.z + offset.z};
         eng::Vec3 from = transform().Position();
         float k = std::clamp(speed * eng::Time::fixedDeltaTime(), 0.0f, 1.0f);
-        SetPosition(from.x + (goal.x - from.x) * k, from.y + (goal.y - from.y) * k, from.z);
+        float y = from.y + (goal.y - from.y) * k;
+        // A long fall outruns the glide: the camera catches up at once rather than lose the target off the
+        // bottom of the view.
+        if (goal.y < y - MAX_BELOW) y = goal.y + MAX_BELOW;
+        SetPosition(from.x + (goal.x - from.x) * k, y, from.z);
     }
     RefreshSkyScale();
 }

@@ -18,6 +18,9 @@ public:
     static constexpr const char* SKY_NAME = "Sky";
     static constexpr float GRID = 32.0f;
     static constexpr float SKY_HALF_HEIGHT = 5.6f;
+    // The farthest the target may fall below the camera's centre, in units: under half the view's height,
+    // so a hero falling faster than the glide follows stays on screen with room to see where he lands.
+    static constexpr float MAX_BELOW = 3.5f;
 
     eng::Handle<eng::GameObject> target;
     float speed = 5;

@@ -9,6 +9,7 @@
 #include "game/audio/AudioController.h"
 #include "game/core/Game.h"
 #include "game/input/InputController.h"
+#include "game/lang/Lang.h"
 #include "game/level/LevelController.h"
 #include "game/ui/FaderUI.h"
 #include "game/ui/UIMedals.h"
@@ -67,6 +68,7 @@ void UIController::Describe(eng::TypeBuilder<UIController>& t) {
         .Field("failedAttempt", &UIController::failedAttempt)
         .Field("selectChar", &UIController::selectChar)
         .Field("pauseMenu", &UIController::pauseMenu)
+        .Field("restartCountdown", &UIController::restartCountdown)
         .Field("restartTimeout", &UIController::restartTimeout);
     t.Op("HideAll", &UIController::HideAll)
         .Op("ShowGameplayUI", &UIController::ShowGameplayUI)
@@ -206,8 +208,17 @@ void UIController::OnPause(bool value) {
 
 void UIController::OnPlayerDeath() {
     restartTimeout = RESTART_TIMEOUT;
+    ShowRestartCountdown();
     // Clear for two, dark over the last one: the restart comes just as the screen turns opaque.
     if (FaderUI* fader = FaderUI::GetInstance()) fader->In(FADE_DELAY);
+}
+
+void UIController::ShowRestartCountdown() {
+    eng::Text* text = restartCountdown.Get();
+    if (!text) return;
+    const bool shown = restartTimeout > 0;
+    text->gameObject()->SetActive(shown);
+    if (shown) text->SetText(Lang::Get(RESTART_KEY, "(value)", static_cast<int>(std::ceil(restartTimeout))));
 }
 
 void UIController::OnLevelComplete(std::int32_t medalsCount, std::int32_t newMedals, float delay) {
@@ -312,8 +323,10 @@ void UIController::DetectDevice() {
 void UIController::Update() {
     DetectDevice();
     // Presentation countdowns: they run on during pause, one physics step per frame.
+    const bool counting = restartTimeout > 0;
     if (RunsOut(restartTimeout))
         if (LevelController* level = LevelController::Instance()) level->Restart(true);
+    if (counting) ShowRestartCountdown();
     if (RunsOut(olevelCompleteDelay)) OnLevelComplete(medalsDelay, newMedalsDelay, 0);
 }
 

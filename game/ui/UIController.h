@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/Text.h"
 #include "game/level/ILevelDisplay.h"
 #include "game/ui/CanvasUI.h"
 #include "game/ui/DialogController.h"
@@ -41,6 +42,7 @@ public:
     static constexpr const char* SOUND_WIN = "win";
     static constexpr float RESTART_TIMEOUT = 3;
     static constexpr float FADE_DELAY = 2;
+    static constexpr const char* RESTART_KEY = "hud-restart";
 
     // The display up now (held by the run's UIState), none outside a level.
     static UIController* instance();
@@ -53,6 +55,8 @@ public:
     eng::Handle<FailedAttemptUI> failedAttempt;
     eng::Handle<eng::GameObject> selectChar;
     eng::Handle<PauseMenuUI> pauseMenu;
+    // Counts down the seconds to the restart after a death; hidden the rest of the time.
+    eng::Handle<eng::Text> restartCountdown;
     float restartTimeout = 0;
     std::int32_t medalsDelay = 0;
     std::int32_t newMedalsDelay = 0;
@@ -85,6 +89,8 @@ public:
     void FinalDialogOver();
     void OnPause(bool value) override;
     void OnPlayerDeath() override;
+    // The restart countdown, shown with the seconds left while they run, hidden otherwise.
+    void ShowRestartCountdown();
     void OnLevelComplete(std::int32_t medalsCount, std::int32_t newMedals, float delay) override;
     void ShowLevelResults();
 

@@ -68,9 +68,11 @@ if [[ $(stored_stage forest-2-done) != 0 ]]; then
   fail=1
 fi
 checkpoint forest-3-begun 65 level-forest-3 gameplay "the completion screen's next level did not start level-forest-3"
-checkpoint forest-3-done 113.5 level-forest-3 complete "level-forest-3 was not finished through its closing dialog"
+checkpoint forest-3-done 109.5 level-forest-3 complete "level-forest-3 was not finished"
+checkpoint forest-4-begun 113 level-forest-4 gameplay "the completion screen's next level did not start level-forest-4"
+checkpoint forest-4-done 152.5 level-forest-4 complete "level-forest-4 was not finished through its closing dialog"
 
-run second-pass 118
+run second-pass 157
 expect second-pass '"scene":"Game"' "the end of the chain did not lead into a level"
 expect second-pass '"level":"level-forest-1"' "the second pass did not start at the first level"
 expect second-pass '"errors":0' "errors were logged"

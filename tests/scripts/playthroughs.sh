@@ -4,9 +4,12 @@
 #   tests/play/<level>.input         must end with the level completed;
 #   tests/play/<level>.medals.input  must end completed with every medal of the level (its descriptor's "medals");
 #   tests/play/<level>.death.input   must end with exactly one death counted and nothing logged as an error;
-#   tests/play/<level>.screens.input must end on the completion screen, past the closing dialog, with no errors.
+#   tests/play/<level>.screens.input must end on the completion screen, past the closing dialog, with no errors;
+#   tests/play/<level>.<hero>.input  (hero: gorvan, marvik or drubek) must end completed with that hero in play.
 # A script may set its own time limit with a line "# seconds: N" (defaults: 120 to complete, 15 for a death),
-# and may ask that the character end hurt with a line "# hp below: N" (its hit points at the end under N).
+# and may ask that the character end hurt with a line "# hp below: N" (its hit points at the end under N),
+# unhurt with "# hp at least: N", that enemies died with "# kills at least: N", and that an achievement was
+# or was not reached in the run with "# achievement: KEY" or "# no achievement: KEY" (one key a line).
 #
 #   playthroughs.sh HOGFRONT SOURCE_DIR BINARY_DIR [LEVEL...]   (LEVEL...: play only these levels' scripts)
 # PLAYTHROUGH_JOBS sets how many runs go side by side (default 3).
@@ -33,7 +36,10 @@ play_one() {
     *.medals) kind=medals level=${file%.medals} ;;
     *.death) kind=death level=${file%.death} ;;
     *.screens) kind=screens level=${file%.screens} ;;
+    *.gorvan | *.marvik | *.drubek) kind=complete level=${file%.*} ;;
   esac
+  local hero=
+  case $file in *.gorvan | *.marvik | *.drubek) hero=${file##*.} ;; esac
   limit=$(sed -n 's/^#[[:space:]]*seconds:[[:space:]]*\([0-9.]*\).*/\1/p' "$script" | head -n 1)
   [[ -n $limit ]] || { [[ $kind == death ]] && limit=15 || limit=120; }
   local hp_below
@@ -65,6 +71,41 @@ play_one() {
           return
         fi
       fi
+      if [[ -n $hero ]]; then
+        local played
+        played=$(field character | tr -d '"' | tr '[:upper:]' '[:lower:]')
+        if [[ $played != "$hero" ]]; then
+          echo "FAIL $file: completed with $played in play, not $hero ($where)"
+          return
+        fi
+      fi
+      local at_least
+      at_least=$(sed -n 's/^#[[:space:]]*hp at least:[[:space:]]*\([0-9]*\).*/\1/p' "$script" | head -n 1)
+      if [[ -n $at_least ]] && ! (($(field hp) >= at_least)); then
+        echo "FAIL $file: completed with $(field hp) hit points, not at least $at_least ($where)"
+        return
+      fi
+      at_least=$(sed -n 's/^#[[:space:]]*kills at least:[[:space:]]*\([0-9]*\).*/\1/p' "$script" | head -n 1)
+      if [[ -n $at_least ]] && ! (($(field kills) >= at_least)); then
+        echo "FAIL $file: completed with $(field kills) enemies killed, not at least $at_least ($where)"
+        return
+      fi
+      local key reached
+      reached=$(field achievements)
+      while read -r key; do
+        [[ -z $key ]] && continue
+        if [[ $reached != *"\"$key\""* ]]; then
+          echo "FAIL $file: $key was not reached (reached: $reached; $where)"
+          return
+        fi
+      done < <(sed -n 's/^#[[:space:]]*achievement:[[:space:]]*\([A-Z0-9_]*\).*/\1/p' "$script")
+      while read -r key; do
+        [[ -z $key ]] && continue
+        if [[ $reached == *"\"$key\""* ]]; then
+          echo "FAIL $file: $key was reached, and should not have been ($where)"
+          return
+        fi
+      done < <(sed -n 's/^#[[:space:]]*no achievement:[[:space:]]*\([A-Z0-9_]*\).*/\1/p' "$script")
       if [[ $kind == medals ]]; then
         local want
         want=$(grep -o '"medals"[[:space:]]*:[[:space:]]*[0-9]*' "$source_dir/assets/SO/Levels/$level.json" |
@@ -104,6 +145,7 @@ for script in "$play_dir"/*.input; do
   level=${name%.medals}
   level=${level%.death}
   level=${level%.screens}
+  case $level in *.gorvan | *.marvik | *.drubek) level=${level%.*} ;; esac
   if ((${#only[@]})); then
     keep=0
     for l in "${only[@]}"; do [[ $l == "$level" ]] && keep=1; done

@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <vector>
 
 namespace {
@@ -119,6 +120,48 @@ TEST(OggReader, AStreamThatBreaksTheDecoderIsAnErrorNotACrash) {
     auto result = eng::OggReader::Decode(file);
     EXPECT_FALSE(result.pcm);
     EXPECT_FALSE(result.error.empty());
+}
+
+} // namespace
+
+namespace {
+
+// Stands in for the fuzz target in every test run: damaged Vorbis data behind sound pages, decoded whole and
+// streamed with seeks, must give samples within the track or an error, never a crash.
+TEST(OggReader, DamagedVorbisDataBehindSoundPagesNeverBreaksTheReaderOrAStream) {
+    const Bytes good = Fixture("tones441-882-mono-44100-6s.ogg");
+    std::mt19937 random(23);
+    int opened = 0;
+    for (int round = 0; round < 150; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        Bytes file = good;
+        // A few bytes anywhere but the page headers' own fields (the scanner refuses those outright).
+        const int changes = 1 + static_cast<int>(random() % 8);
+        for (int i = 0; i < changes; ++i)
+            file[58 + random() % (file.size() - 58)] = static_cast<uint8_t>(random());
+        Reseal(file);
+        const eng::OggOpenResult result = eng::OggReader::Open(file);
+        if (!result.track) {
+            EXPECT_FALSE(result.error.empty());
+            continue;
+        }
+        ++opened;
+        const eng::OggTrack& track = *result.track;
+        auto whole = eng::OggReader::Decode(track);
+        if (whole.pcm)
+            EXPECT_LE(whole.pcm->samples.size(), static_cast<size_t>(track.frames * track.channels));
+        else
+            EXPECT_FALSE(whole.error.empty());
+
+        eng::OggStream stream(result.track);
+        std::vector<int16_t> chunk(4096 * static_cast<size_t>(track.channels));
+        for (const int64_t at : {int64_t{0}, track.frames / 2, track.frames - 10, int64_t{3}}) {
+            stream.Seek(at);
+            for (int reads = 0; reads < 8 && stream.Read(chunk.data(), 4096) > 0; ++reads)
+                EXPECT_LE(stream.Position(), track.frames);
+        }
+    }
+    EXPECT_GT(opened, 10) << "most damage lands in the audio pages, which still open";
 }
 
 } // namespace

@@ -1,9 +1,14 @@
 // Reading the hand-written fixture maps: every feature of the format we rely on.
 #include "engine/tiled/TiledMapLoader.h"
 #include "TiledTestData.h"
+#include "engine/core/FileLimits.h"
+#include "support/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
 
 namespace eng {
 namespace {
@@ -320,6 +325,26 @@ TEST(TiledMapLoader, MissingFileIsALoggedErrorNamingIt) {
     EXPECT_FALSE(result);
     EXPECT_THAT(result.error, HasSubstr(path));
     EXPECT_TRUE(quiet.capture.Contains(LogLevel::Error, path));
+}
+
+// A map path that names no map file is refused before anything is read: a FIFO would block the start for
+// ever, and a huge file (or a device that never ends) would take the memory.
+TEST(TiledMapLoader, AMapThatIsNoRegularFileOrTooLargeIsRefusedUnread) {
+    QuietLog quiet;
+    TempDir dir;
+    const std::filesystem::path fifo = dir.Path() / "fifo.tmj";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::filesystem::path huge = dir.Path() / "huge.tmj";
+    dir.Write("huge.tmj", "{");
+    std::filesystem::resize_file(huge, MAX_MAP_BYTES + 1); // sparse: no disk is spent
+    const std::filesystem::path folder = dir.Path() / "folder.tmj";
+    std::filesystem::create_directory(folder);
+    for (const std::filesystem::path& path : {fifo, huge, folder}) {
+        SCOPED_TRACE(path.filename().string());
+        const TiledLoadResult result = LoadTiledMap(path.string());
+        EXPECT_FALSE(result);
+        EXPECT_THAT(result.error, HasSubstr(path.string()));
+    }
 }
 
 struct TilesetFailure {

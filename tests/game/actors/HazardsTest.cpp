@@ -132,7 +132,15 @@ TEST_F(HazardsTest, AKillZoneSoundsOnceWhateverFallsIn) {
     game::PlayerController* hero = Hero({1, 0});
     Frames(Seconds(1));
     EXPECT_FALSE(hero->Player()->IsAlive());
-    EXPECT_EQ(Sounds(), before + 1);
+    // The zone's sound once, for the crate; the hero's fall adds only his own "hero-down".
+    int zoneSounds = 0, heroDown = 0;
+    for (const SoundPlayed& s : SoundsPlayed()) {
+        zoneSounds += s.name.ends_with("Sounds/pick") ? 1 : 0;
+        heroDown += s.name.ends_with("Sounds/hero-down") ? 1 : 0;
+    }
+    EXPECT_EQ(zoneSounds, 1);
+    EXPECT_EQ(heroDown, 1);
+    EXPECT_EQ(Sounds(), before + 2);
 }
 
 } // namespace

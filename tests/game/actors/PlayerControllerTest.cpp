@@ -5,6 +5,7 @@
 #include "TestDoubles.h"
 
 #include "game/actors/KillZone.h"
+#include "game/core/Data.h"
 #include "game/core/Game.h"
 #include "game/level/LevelController.h"
 
@@ -297,6 +298,22 @@ TEST_F(PlayerControllerTest, JumpsAndStepsLeaveDustAndSound) {
     for (size_t i = 1; i < steps.size(); ++i)
         EXPECT_EQ(steps[i] - steps[i - 1], 12) << "0.2 s apart";
     EXPECT_GE(CountNamed("StepEffect"), 1);
+}
+
+TEST_F(PlayerControllerTest, ALongFallIsCappedAndAJumpIsNot) {
+    Ground(-60);
+    PlayerController* hero = Hero({0, 0});
+    float fastest = 0;
+    for (int i = 0; i < Seconds(2); ++i) {
+        Frames(1);
+        fastest = std::min(fastest, Body(hero).Velocity().y);
+    }
+    EXPECT_FLOAT_EQ(fastest, -game::Data::maxFallSpeed) << "gravity 3 alone would pass 50 units a second";
+    for (int i = 0; i < Seconds(3) && !hero->Grounded(); ++i)
+        Frames(1);
+    ASSERT_TRUE(hero->Grounded());
+    Frames(10);
+    EXPECT_TRUE(PressJumpAndSee(hero)) << "the jump's full upward speed";
 }
 
 TEST_F(PlayerControllerTest, ALevelWithoutWindIsNoError) {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using game::CameraController;
@@ -102,6 +104,25 @@ TEST_F(CameraTest, SpeedLimitsAndClearingTheTarget) {
 
     controller->SetTarget(&targetObject->transform());
     EXPECT_FLOAT_EQ(CameraPos().x, -8);
+}
+
+TEST_F(CameraTest, ALongFallNeverLeavesTheBottomOfTheView) {
+    Frames(1);
+    controller->speed = 5;
+    controller->SetTarget(&targetObject->transform());
+    // Falling at 40 units a second for a second, far beyond what the glide follows.
+    float deepest = 0;
+    for (int i = 1; i <= 60; ++i) {
+        targetObject->transform().SetPosition(eng::Vec3{0, -40.0f * static_cast<float>(i) / 60, 0});
+        Frames(1);
+        deepest = std::max(deepest, CameraPos().y - targetObject->transform().Position().y);
+    }
+    EXPECT_LE(deepest, CameraController::MAX_BELOW + 1.0f / 32) << "never further below than the margin";
+    EXPECT_GT(deepest, 3.0f) << "the glide still lags a fall: the margin is used, not a hard lock";
+    // Rising is the glide's alone: a target far above is reached slowly.
+    targetObject->transform().SetPosition(eng::Vec3{0, 0, 0});
+    Frames(1);
+    EXPECT_LT(CameraPos().y, -30.0f);
 }
 
 TEST_F(CameraTest, FollowsNothingOnceTheTargetIsDestroyed) {

@@ -127,6 +127,7 @@ TEST_F(FaderTest, AMissingTemplateStillGivesAWorkingFaderAndNamesTheTemplate) {
     // A resource root without "UI/Fader".
     eng::EngineConfig config;
     config.assetsRoot = logDir.Path().string();
+    DropSystems();
     engine.reset();
     engine = std::make_unique<eng::Engine>(config);
     game::Attach(context, engine->world());

@@ -64,9 +64,21 @@ TEST_F(HudDisplayTest, ADeathFadesOutAndRestartsTheLevelAtThree) {
     ASSERT_NE(fader, nullptr);
     EXPECT_EQ(fader->action, game::FaderUI::ACTION_IN);
 
-    Frames(2 * FRAMES_PER_SECOND);
+    eng::GameObject* countdown = Find("UI/Canvas/Restart Countdown");
+    ASSERT_NE(countdown, nullptr);
+    auto* countdownText = countdown->GetComponent<eng::Text>();
+    ASSERT_NE(countdownText, nullptr);
+    // The seconds to the restart, counted down in the language of the run.
+    for (const char* shown : {"Again in 3…", "Again in 2…"}) {
+        Frames(FRAMES_PER_SECOND / 2);
+        EXPECT_TRUE(countdown->ActiveSelf()) << shown;
+        EXPECT_EQ(countdownText->ShownText(), shown);
+        Frames(FRAMES_PER_SECOND / 2);
+    }
     EXPECT_LT(fader->Alpha(), 0.05f) << "the screen stays clear for two seconds";
-    Frames(FRAMES_PER_SECOND - 1);
+    Frames(FRAMES_PER_SECOND / 2);
+    EXPECT_EQ(countdownText->ShownText(), "Again in 1…");
+    Frames(FRAMES_PER_SECOND / 2 - 1);
     EXPECT_EQ(game::Game::Instance()->LevelStats()->deaths, 0) << "one frame before three seconds";
     EXPECT_GT(fader->Alpha(), 0.9f);
     EXPECT_GT(ui.restartTimeout, 0);
@@ -77,6 +89,7 @@ TEST_F(HudDisplayTest, ADeathFadesOutAndRestartsTheLevelAtThree) {
     ASSERT_NE(game::UIController::instance(), nullptr);
     EXPECT_FALSE(first) << "the level was loaded anew";
     EXPECT_FLOAT_EQ(game::UIController::instance()->restartTimeout, 0);
+    EXPECT_FALSE(Find("UI/Canvas/Restart Countdown")->ActiveSelf()) << "no countdown in the new attempt";
 }
 
 // The "win" sound at half volume, and the music muffled to 0.01 for 3 seconds, rising back over 5 (the hold

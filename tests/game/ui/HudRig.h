@@ -91,12 +91,14 @@ inline std::string Display() {
     return R"({"name": "UI", "components": [{"type": "UIController", "canvas": "Canvas",
         "gameplay": "Canvas/Gameplay", "mobilegameplay": "Canvas/Mobile Gameplay", "selectChar": "Canvas/SelectChar",
         "pauseMenu": "Canvas/Pause Menu", "levelComplete": "Canvas/Level Complete",
-        "failedAttempt": "Canvas/Failed Attempt"}],
+        "failedAttempt": "Canvas/Failed Attempt", "restartCountdown": "Canvas/Restart Countdown"}],
       "children": [{"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "CanvasUI"}], "children": [)" +
            Gameplay("Gameplay", false) + "," + Gameplay("Mobile Gameplay", true) + "," + Panel("SelectChar") +
            "," + Panel("Pause Menu", R"(, {"type": "PauseMenuUI"})") + "," +
            Panel("Level Complete", R"(, {"type": "LevelCompleteUI"})") + "," +
            Panel("Failed Attempt", R"(, {"type": "FailedAttemptUI"})") + "," +
+           R"({"name": "Restart Countdown", "active": false, "components": [{"type": "RectTransform"},
+               {"type": "Text"}]},)" +
            R"({"name": "Sign Container", "components": [{"type": "RectTransform", "anchorMin": [0, 0],
                "anchorMax": [1, 1], "sizeDelta": [0, 0]}]}, {"template": "UI/Fader"}]}]})";
 }
@@ -126,7 +128,8 @@ protected:
         root.WriteSine("Audio/Sounds/fail.wav", {.seconds = 0.2});
         root.WriteText("locales/English.json",
                        R"j({"character-marvik": "Marvik", "character-gorvan": "Gorvan",
-                           "level-complete-name": "Level: (value)", "level-plain-title": "Plain Field"})j");
+                           "level-complete-name": "Level: (value)", "level-plain-title": "Plain Field",
+                           "hud-restart": "Again in (value)…"})j");
         root.WriteText("UI/Display.json", Display());
         root.WriteText("UI/Dialog Controller.json",
                        R"({"name": "Dialog Controller", "components": [{"type": "RectTransform"},

@@ -76,13 +76,17 @@ protected:
         engine->scenes().MarkPersistent(gameObject); // as the start-up's game object is
     }
     void TearDown() override {
-        // The systems go before their engine.
+        DropSystems();
+        engine.reset();
+        eng::Log::SetEchoToStderr(true);
+    }
+
+    // The systems go before their engine: each leaves the engine it was made for as it goes.
+    void DropSystems() {
         render.reset();
         audio.reset();
         frameStart.reset();
         input.reset();
-        engine.reset();
-        eng::Log::SetEchoToStderr(true);
     }
 
     eng::World& world() { return engine->world(); }
