@@ -33,14 +33,12 @@ using game::MarvikClone;
 
 class AbilitiesTest : public ActorsTest {
 protected:
+    // The fixture's context is fresh for each test; a table case that calls SetUp again starts a new run's
+    // achievements in it: nothing reached, the monitor's counters at zero.
     void SetUp() override {
         ActorsTest::SetUp();
-        game::Achievements::Unload();
-        game::AchievementsMonitor::Reset();
-    }
-    void TearDown() override {
-        game::Achievements::Unload();
-        ActorsTest::TearDown();
+        context.achievements.save.reset();
+        context.achievements.monitor = {};
     }
 
     // The game object, with a new record whose entry `character` has ability level `level` (no record when
@@ -365,7 +363,7 @@ TEST_F(CloneBlastTest, CountsOnlyTheEnemiesItKillsItself) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        game::Achievements::Unload();
+        context.achievements.save.reset(); // each case starts with nothing reached
         game::Achievements::achSave().reachedAchievements.clear();
         TargetSpy* a = Target({0.5f, 0.3f}, c.firstHp);
         TargetSpy* b = Target({-0.5f, 0.3f}, c.secondHp);
