@@ -5,6 +5,7 @@
 #include "game/input/InputController.h"
 #include "game/level/LevelController.h"
 #include "game/run/RunHooks.h"
+#include "game/run/RunServices.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -68,17 +69,22 @@ TEST_F(GameContextTest, AComponentReadsItsOwnWorldsRunWhateverIsBound) {
     EXPECT_EQ(&game::InputStateOf(*there), &second.input);
     EXPECT_EQ(&game::BoundInputState(), &second.input);
     EXPECT_EQ(Game::Instance(), nullptr) << "the bound run has no game yet";
+    // The facades' registry is the running world's: its engine, and the same parts its components read.
+    EXPECT_EQ(game::RunServices().Find<eng::Engine>(), &next);
+    EXPECT_EQ(&game::RunServices().Get<game::InputState>(), &game::InputStateOf(*there));
 
     // Withdrawn from its world, the run is gone for its components and the facades alike.
     game::Detach(second, next.world());
     EXPECT_EQ(next.world().GetServices().Find<game::InputState>(), nullptr);
+    EXPECT_EQ(game::RunServices().Find<eng::Engine>(), nullptr) << "no world is running for the facades";
     EXPECT_DEATH(
         {
             eng::Log::SetEchoToStderr(true);
             game::BoundInputState();
         },
         "static facade");
-    game::Bind(context); // the first run again, for the first world's teardown
+    game::Attach(context, engine->world()); // the first run again, for the first world's teardown
+    EXPECT_EQ(game::RunServices().Find<eng::Engine>(), engine.get());
 }
 
 TEST_F(GameContextTest, ReachingForAMissingRunStateStopsWithTheCulprit) {
