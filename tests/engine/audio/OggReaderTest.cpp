@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -26,9 +27,11 @@ void Reseal(Bytes& file) {
     size_t pos = 0;
     while (pos + 27 <= file.size()) {
         const size_t segments = file[pos + 26];
+        if (pos + 27 + segments > file.size()) return; // a damaged table: the last page is cut short
         size_t size = 27 + segments;
         for (size_t i = 0; i < segments; ++i)
             size += file[pos + 27 + i];
+        size = std::min(size, file.size() - pos);
         const uint32_t sum = eng::OggPageScanner::PageChecksum(std::span(file).subspan(pos, size));
         for (int i = 0; i < 4; ++i)
             file[pos + 22 + i] = static_cast<uint8_t>(sum >> (8 * i));
