@@ -424,3 +424,42 @@ TEST_F(BunkerObjectsTest, ObjectsMissingAPartAreSwitchedOffWithAnError) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BunkerObjectsTest, AShippedDoorBlocksAHeroUntilItOpens) {
+    Ground();
+    eng::GameObject* doorObject = Place("Objects/Door", {3, 0});
+    ASSERT_NE(doorObject, nullptr);
+    auto* door = doorObject->GetComponent<game::Door>();
+    game::PlayerController* hero = Hero({0, 0.02f}, "Characters/Gorvan");
+    Frames(10);
+    Key(SDLK_RIGHT, true);
+    Frames(Seconds(2));
+    EXPECT_LT(hero->transform().Position().x, 3) << "the closed slab stops him";
+    door->Activate();
+    Frames(Seconds(1.5f));
+    EXPECT_GT(hero->transform().Position().x, 4) << "through the open frame";
+    Key(SDLK_RIGHT, false);
+}
+
+TEST_F(BunkerObjectsTest, AShippedTimedButtonTicksOnItsSoundChannel) {
+    eng::GameObject* o = Place("Objects/DelayDeactivateButton", {0, 0});
+    ASSERT_NE(o, nullptr);
+    auto* button = o->GetComponent<game::DelayDeactivateButton>();
+    eng::GameObject* target = world().CreateObject("Target");
+    auto* spy = target->AddComponent<SwitchSpy>();
+    button->iActiveObjects.emplace_back(target);
+    eng::GameObject* crate = Crate({0, 0.2f});
+    Frames(3);
+    EXPECT_FALSE(button->IsTicking());
+    crate->transform().SetPosition(eng::Vec2{5, 0});
+    Frames(3);
+    EXPECT_TRUE(button->IsTicking());
+    EXPECT_EQ(o->GetComponent<eng::AudioSource>()->Channel(), game::AudioController::SOUND_CHANNEL);
+    Frames(Seconds(button->delay));
+    EXPECT_FALSE(button->IsTicking());
+    EXPECT_EQ(spy->calls, (std::vector<bool>{true, false}));
+}
+
+} // namespace
