@@ -1,8 +1,13 @@
 #include "game/objects/ObjectsTypes.h"
 
 #include "game/objects/AidKit.h"
+#include "game/objects/Buttons.h"
+#include "game/objects/Door.h"
+#include "game/objects/DoorKey.h"
 #include "game/objects/Gerb.h"
+#include "game/objects/Hazards.h"
 #include "game/objects/Medal.h"
+#include "game/objects/MoveTo.h"
 #include "game/objects/Sign.h"
 
 #include "engine/core/TypeRegistry.h"
@@ -15,6 +20,16 @@ void RegisterObjectsTypes() {
     TypeRegistry::RegisterComponent<Medal>(Medal::TYPE_NAME);
     TypeRegistry::RegisterComponent<Gerb>(Gerb::TYPE_NAME);
     TypeRegistry::RegisterComponent<Sign>(Sign::TYPE_NAME);
+    TypeRegistry::RegisterComponent<InstantButton>(InstantButton::TYPE_NAME);
+    TypeRegistry::RegisterComponent<DoorButton>(DoorButton::TYPE_NAME);
+    TypeRegistry::RegisterComponent<DelayActivateButton>(DelayActivateButton::TYPE_NAME);
+    TypeRegistry::RegisterComponent<DelayDeactivateButton>(DelayDeactivateButton::TYPE_NAME);
+    TypeRegistry::RegisterComponent<Door>(Door::TYPE_NAME);
+    TypeRegistry::RegisterComponent<DoorKey>(DoorKey::TYPE_NAME);
+    TypeRegistry::RegisterComponent<MoveTo>(MoveTo::TYPE_NAME);
+    TypeRegistry::RegisterComponent<Spikes>(Spikes::TYPE_NAME);
+    TypeRegistry::RegisterComponent<RoundSaw>(RoundSaw::TYPE_NAME);
+    TypeRegistry::RegisterComponent<MovingSaw>(MovingSaw::TYPE_NAME);
 }
 
 } // namespace game
