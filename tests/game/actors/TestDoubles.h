@@ -1,13 +1,16 @@
 #pragma once
 // Stand-ins the actors talk to: a hit-point display, a player display, a damage listener with an enemy's hit
-// points, and a wind source. Each writes down what it was told.
+// points, a character for enemies to see and hurt, and a wind source. Each writes down what it was told.
 
 #include "game/actors/Destroyable.h"
 #include "game/actors/Enemy.h"
 #include "game/actors/IDamageListener.h"
+#include "game/actors/IPlayerListener.h"
 #include "game/actors/IUIPlayer.h"
 #include "game/actors/IWind.h"
+#include "game/actors/Player.h"
 #include "game/core/DamagerEnemySO.h"
+#include "game/core/PlayerSO.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
@@ -27,6 +30,29 @@ struct PlayerDisplaySpy : eng::Component, game::IUIPlayer {
     void SetHP(float value) override { hp.push_back(value); }
     void SetCooldown(float) override {}
     void SetIcon(int) override {}
+};
+
+// A character the detectors see and the enemies hurt (give it a solid body on "Player"): it keeps every
+// damage and never dies of them, and tells its priority.
+struct CharacterSpy : eng::Component, game::IPlayerListener {
+    std::int32_t priority = 1;
+    std::unique_ptr<game::Player> player;
+    std::vector<std::int32_t> damages;
+    CharacterSpy() {
+        game::PlayerSO so;
+        so.hp = 1000;
+        player = std::make_unique<game::Player>(so);
+    }
+    std::int32_t DamagePriority() override { return priority; }
+    game::Player* Player() override { return player.get(); }
+    void OnHeal(std::int32_t) override {}
+    game::Destroyable* Destroyable() override { return player.get(); }
+    eng::Transform& Transform() override { return transform(); }
+    bool OnDamage(std::int32_t damage, eng::Vec2, eng::GameObject*) override {
+        damages.push_back(damage);
+        return true;
+    }
+    void Kill() override {}
 };
 
 // A target with an enemy's hit points that takes every hit, or refuses them all.

@@ -32,28 +32,6 @@ namespace {
 
 using game::PlayerDetector;
 
-// A character the detectors see: a solid body on "Player" with a priority.
-struct CharacterSpy : eng::Component, game::IPlayerListener {
-    std::int32_t priority = 1;
-    std::unique_ptr<game::Player> player;
-    std::vector<std::int32_t> damages;
-    CharacterSpy() {
-        game::PlayerSO so;
-        so.hp = 30;
-        player = std::make_unique<game::Player>(so);
-    }
-    std::int32_t DamagePriority() override { return priority; }
-    game::Player* Player() override { return player.get(); }
-    void OnHeal(std::int32_t) override {}
-    game::Destroyable* Destroyable() override { return player.get(); }
-    eng::Transform& Transform() override { return transform(); }
-    bool OnDamage(std::int32_t damage, eng::Vec2, eng::GameObject*) override {
-        damages.push_back(damage);
-        return true;
-    }
-    void Kill() override {}
-};
-
 // Writes down what its detector said, frame by frame.
 struct WatcherSpy : eng::Component, game::IDetectorListener {
     std::vector<std::string> calls; // one entry per call: the target's name, or "-" for nobody

@@ -28,27 +28,6 @@ namespace {
 
 using game::PlayerDetector;
 
-// A character the troops see and hurt: a solid body on "Player", held where the test puts it.
-struct HeroSpy : eng::Component, game::IPlayerListener {
-    std::unique_ptr<game::Player> player;
-    std::vector<std::int32_t> damages;
-    HeroSpy() {
-        game::PlayerSO so;
-        so.hp = 1000;
-        player = std::make_unique<game::Player>(so);
-    }
-    std::int32_t DamagePriority() override { return 1; }
-    game::Player* Player() override { return player.get(); }
-    void OnHeal(std::int32_t) override {}
-    game::Destroyable* Destroyable() override { return player.get(); }
-    eng::Transform& Transform() override { return transform(); }
-    bool OnDamage(std::int32_t damage, eng::Vec2, eng::GameObject*) override {
-        damages.push_back(damage);
-        return true;
-    }
-    void Kill() override {}
-};
-
 class TroopsTest : public ActorsTest {
 protected:
     void SetUp() override {
@@ -56,13 +35,13 @@ protected:
         EnableSound();
         Ground(0, -60, 60);
     }
-    HeroSpy* HeroAt(eng::Vec2 at) {
+    CharacterSpy* HeroAt(eng::Vec2 at) {
         eng::GameObject* o = world().CreateObject("Hero");
         o->SetLayer(eng::Layers::NameToLayer("Player"));
         o->transform().SetPosition(at);
         o->AddComponent<eng::Rigidbody2D>()->SetGravityScale(0);
         o->AddComponent<eng::BoxCollider2D>()->SetSize({0.5f, 1});
-        return o->AddComponent<HeroSpy>();
+        return o->AddComponent<CharacterSpy>();
     }
     template <class T> T* Troop(const std::string& path, eng::Vec2 at) {
         eng::GameObject* o = eng::Instantiate(services(), path, eng::Vec3{at.x, at.y, 0});
@@ -116,7 +95,7 @@ TEST_F(TroopsTest, TheChargingPigPatrolsTheWidthOfItsDetectorBox) {
 TEST_F(TroopsTest, TheChargingPigSqualsAtWhatIsInFrontThenChargesEvenIfItLeaves) {
     auto* swine = Troop<game::Swine>("Enemies/Swine", {0, 0.02f});
     ASSERT_NE(swine, nullptr);
-    HeroSpy* hero = HeroAt({-3, 0.5f}); // behind it: it faces right
+    CharacterSpy* hero = HeroAt({-3, 0.5f}); // behind it: it faces right
     Frames(Seconds(0.3f));
     EXPECT_FALSE(swine->IsShock()) << "nothing seen behind";
     EXPECT_EQ(Sounds("pig-scream"), 0);
@@ -183,7 +162,7 @@ TEST_F(TroopsTest, TheGunnerStandsAimsAndFiresOnlyFromAim) {
 TEST_F(TroopsTest, TheGunnerKeepsAimingThreeSecondsAfterLosingTheHero) {
     auto* gunner = Gunner(0);
     ASSERT_NE(gunner, nullptr);
-    HeroSpy* hero = HeroAt({5, 0.6f});
+    CharacterSpy* hero = HeroAt({5, 0.6f});
     Frames(Seconds(0.2f));
     ASSERT_TRUE(gunner->HasTarget());
     hero->transform().SetPosition(eng::Vec2{50, 0.6f});
@@ -290,7 +269,7 @@ TEST_F(TroopsTest, TheBikerHurtsHeroesButNotItsOwnLayerAndCannotBeHurt) {
     }
     Frames(3);
     EXPECT_TRUE(sameLayer->damages.empty()) << "its own layer";
-    HeroSpy* hero = HeroAt({4, 0.7f});
+    CharacterSpy* hero = HeroAt({4, 0.7f});
     Frames(Seconds(1));
     EXPECT_FALSE(hero->damages.empty());
 }
