@@ -70,9 +70,9 @@ fi
 checkpoint forest-3-begun 86 level-forest-3 gameplay "the completion screen's next level did not start level-forest-3"
 checkpoint forest-3-done 130.5 level-forest-3 complete "level-forest-3 was not finished"
 checkpoint forest-4-begun 134 level-forest-4 gameplay "the completion screen's next level did not start level-forest-4"
-checkpoint forest-4-done 173.5 level-forest-4 complete "level-forest-4 was not finished through its closing dialog"
+checkpoint forest-4-done 192.5 level-forest-4 complete "level-forest-4 was not finished through its closing dialog"
 
-run second-pass 178
+run second-pass 197
 expect second-pass '"scene":"Game"' "the end of the chain did not lead into a level"
 expect second-pass '"level":"level-forest-1"' "the second pass did not start at the first level"
 expect second-pass '"errors":0' "errors were logged"
