@@ -68,11 +68,11 @@ if [[ $(stored_stage forest-2-done) != 0 ]]; then
   fail=1
 fi
 checkpoint forest-3-begun 86 level-forest-3 gameplay "the completion screen's next level did not start level-forest-3"
-checkpoint forest-3-done 130.5 level-forest-3 complete "level-forest-3 was not finished"
-checkpoint forest-4-begun 134 level-forest-4 gameplay "the completion screen's next level did not start level-forest-4"
-checkpoint forest-4-done 192.5 level-forest-4 complete "level-forest-4 was not finished through its closing dialog"
+checkpoint forest-3-done 150 level-forest-3 complete "level-forest-3 was not finished"
+checkpoint forest-4-begun 153.5 level-forest-4 gameplay "the completion screen's next level did not start level-forest-4"
+checkpoint forest-4-done 212 level-forest-4 complete "level-forest-4 was not finished through its closing dialog"
 
-run second-pass 197
+run second-pass 216.5
 expect second-pass '"scene":"Game"' "the end of the chain did not lead into a level"
 expect second-pass '"level":"level-forest-1"' "the second pass did not start at the first level"
 expect second-pass '"errors":0' "errors were logged"
