@@ -59,20 +59,20 @@ checkpoint() {
   expect "$name" '"errors":0' "$why: errors were logged"
 }
 
-checkpoint forest-1-done 33.5 level-forest-1 complete "level-forest-1 was not finished through its closing dialog"
-checkpoint forest-2-begun 37 level-forest-2 gameplay "the completion screen's next level did not start level-forest-2"
-checkpoint forest-2-done 62 level-forest-2 complete "level-forest-2 was not finished"
+checkpoint forest-1-done 54.5 level-forest-1 complete "level-forest-1 was not finished through its closing dialog"
+checkpoint forest-2-begun 58 level-forest-2 gameplay "the completion screen's next level did not start level-forest-2"
+checkpoint forest-2-done 94.5 level-forest-2 complete "level-forest-2 was not finished"
 # The pass is finished only with the chain's last level: until then the slot stays in its first pass.
 if [[ $(stored_stage forest-2-done) != 0 ]]; then
   echo "game_flow: forest-2-done: slot 0 holds stage '$(stored_stage forest-2-done)' before the last level (want 0)" >&2
   fail=1
 fi
-checkpoint forest-3-begun 65 level-forest-3 gameplay "the completion screen's next level did not start level-forest-3"
-checkpoint forest-3-done 109.5 level-forest-3 complete "level-forest-3 was not finished"
-checkpoint forest-4-begun 113 level-forest-4 gameplay "the completion screen's next level did not start level-forest-4"
-checkpoint forest-4-done 152.5 level-forest-4 complete "level-forest-4 was not finished through its closing dialog"
+checkpoint forest-3-begun 97.5 level-forest-3 gameplay "the completion screen's next level did not start level-forest-3"
+checkpoint forest-3-done 161.5 level-forest-3 complete "level-forest-3 was not finished"
+checkpoint forest-4-begun 165 level-forest-4 gameplay "the completion screen's next level did not start level-forest-4"
+checkpoint forest-4-done 223.5 level-forest-4 complete "level-forest-4 was not finished through its closing dialog"
 
-run second-pass 157
+run second-pass 228
 expect second-pass '"scene":"Game"' "the end of the chain did not lead into a level"
 expect second-pass '"level":"level-forest-1"' "the second pass did not start at the first level"
 expect second-pass '"errors":0' "errors were logged"

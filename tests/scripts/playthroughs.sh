@@ -63,6 +63,11 @@ play_one() {
         echo "FAIL $file: the level was not completed within ${limit}s ($where, dead $(field dead))"
         return
       fi
+      # A death also ends the level's play (its "completed" turns true), so a dead hero is no way through.
+      if [[ $(field dead) == true ]]; then
+        echo "FAIL $file: the character died before the emblem ($where, hp $(field hp))"
+        return
+      fi
       if [[ -n $hp_below ]]; then
         local hp
         hp=$(field hp)
