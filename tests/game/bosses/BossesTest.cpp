@@ -211,7 +211,7 @@ TEST_F(BossesTest, InALaterStageHeHasTwiceHisHitPoints) {
         ASSERT_NE(boss, nullptr);
         Frames(1);
         ASSERT_NE(boss->EnemyRecord(), nullptr);
-        const int hp = stage > 0 ? 120 : 60;
+        const int hp = stage > 0 ? 80 : 40;
         EXPECT_EQ(boss->EnemyRecord()->MaxHP(), hp);
         EXPECT_EQ(boss->EnemyRecord()->HP(), hp);
         for (eng::GameObject* o : world().Objects())
