@@ -73,12 +73,17 @@ checkpoint forest-4-begun 113 level-forest-4 gameplay "the completion screen's n
 checkpoint forest-4-done 152.5 level-forest-4 complete "level-forest-4 was not finished through its closing dialog"
 checkpoint hermajor-begun 157 level-hermajor gameplay "the completion screen's next level did not start level-hermajor"
 checkpoint hermajor-done 170.5 level-hermajor complete "level-hermajor was not won through its closing dialog"
+expect hermajor-begun '"stage":0' "the slot left its first pass before the chain's last level"
+expect hermajor-done '"boss":0' "HerMajor's hit points did not reach 0"
+expect hermajor-done '"stage":1' "beating the chain's last level did not count the pass"
 expect hermajor-done '"DEFEAT_HANS_GORVAN"' "beating HerMajor with Gorvan did not reach DEFEAT_HANS_GORVAN"
 
 run second-pass 175
 expect second-pass '"scene":"Game"' "the end of the chain did not lead into a level"
 expect second-pass '"level":"level-forest-1"' "the second pass did not start at the first level"
 expect second-pass '"errors":0' "errors were logged"
+expect second-pass '"stage":1' "the status line does not show the second pass's stage"
+expect second-pass '"boss":null' "a level without a boss shows boss hit points"
 if [[ $(stored_stage second-pass) != 1 ]]; then
   echo "game_flow: second-pass: slot 0 holds stage '$(stored_stage second-pass)' (want 1: the chain finished once, NG+)" >&2
   fail=1
