@@ -69,7 +69,7 @@ std::shared_ptr<ProductSO> ShopButtonUI::Product() const {
 }
 
 bool ShopButtonUI::CanSell() const {
-    return Entry() && Product() && !IsMax();
+    return !locked && Entry() && Product() && !IsMax();
 }
 
 void ShopButtonUI::Show() {
@@ -77,7 +77,7 @@ void ShopButtonUI::Show() {
     if (eng::GameObject* o = levelMax.Get()) o->SetActive(level >= MAX_LEVEL);
     if (eng::GameObject* o = levelNotMax.Get()) o->SetActive(level < MAX_LEVEL);
     std::shared_ptr<ProductSO> product = Product();
-    if (eng::Text* p = price.Get()) p->SetText(product ? std::to_string(product->price) : "");
+    if (eng::Text* p = price.Get()) p->SetText(product && !locked ? std::to_string(product->price) : "-");
     if (eng::Image* i = icon.Get(); i && product && !product->icon.empty()) i->sprite = product->icon;
     const bool lit[3] = {true, level >= 1, level >= 2};
     eng::Handle<eng::Image>* points[3] = {&point1, &point2, &point3};
@@ -108,7 +108,7 @@ bool ShopButtonUI::Buy() {
     SaveData* record = Record();
     CharacterData* entry = Entry();
     std::shared_ptr<ProductSO> product = Product();
-    if (!record || !entry || !product || IsMax() || record->medals() < product->price) return false;
+    if (locked || !record || !entry || !product || IsMax() || record->medals() < product->price) return false;
     record->spentMedals += product->price;
     if (product->type == ProductType::Ability)
         entry->abilityLevel = std::min(entry->abilityLevel + 1, MAX_LEVEL);

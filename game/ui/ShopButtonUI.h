@@ -45,6 +45,8 @@ public:
     eng::Handle<eng::Button> button; // empty: the Button of its own object
     std::string type = TYPE_HP;
     bool mouseOnFocus = false;
+    // Set by the shop for a character who has not joined the party yet: nothing is sold.
+    bool locked = false;
 
     static void Describe(eng::TypeBuilder<ShopButtonUI>& t);
 
@@ -55,7 +57,8 @@ public:
     // The step offered now: the line's first at level 0, its next at levels 1 and 2; none without one.
     std::shared_ptr<ProductSO> Product() const;
     bool IsMax() const { return Level() >= MAX_LEVEL; }
-    // What a purchase needs: a character with an entry in the record, a product, and a level below 2.
+    // What a purchase needs: a character who has joined, with an entry in the record, a product, and a level
+    // below 2.
     bool CanSell() const;
     void OnClick();
     // Spends the price, raises the level the product names, stores the record; refused (false, nothing

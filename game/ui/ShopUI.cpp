@@ -4,6 +4,7 @@
 #include "game/audio/AudioController.h"
 #include "game/core/CharacterData.h"
 #include "game/core/Game.h"
+#include "game/core/LevelSO.h"
 #include "game/core/LoadingScreenUI.h"
 #include "game/core/SaveData.h"
 #include "game/input/InputController.h"
@@ -106,6 +107,9 @@ void ShopUI::Init() {
     if (!currentPlayer) return;
     if (eng::Text* t = characterName.Get())
         t->SetText(currentPlayer->character ? currentPlayer->character->title() : currentPlayer->name);
+    const bool locked = !HasJoined(currentPlayer->name);
+    for (ShopButtonUI* b : {hpButton.Get(), abilityButton.Get()})
+        if (b) b->locked = locked;
     if (ShopButtonUI* b = hpButton.Get()) b->Init(currentPlayer, ShopButtonUI::TYPE_HP);
     if (ShopButtonUI* b = abilityButton.Get()) b->Init(currentPlayer, ShopButtonUI::TYPE_ABILITY);
 }
@@ -205,6 +209,24 @@ void ShopUI::Update() {
         const SaveData* record = ShopButtonUI::Record();
         m->SetText(std::to_string(record ? record->medals() : 0));
     }
+}
+
+bool ShopUI::HasJoined(const std::string& character) const {
+    if (character != LATE_JOINER) return true;
+    const SaveData* record = ShopButtonUI::Record();
+    auto* engine = FindService<eng::Engine>();
+    if (!record || !engine) return false;
+    eng::Resources& resources = engine->resources();
+    for (const LevelData& level : record->levels) {
+        if (!level.passed) continue;
+        const std::string path = "SO/Levels/" + level.nameSO;
+        if (!resources.Exists(path, ".json")) continue;
+        std::shared_ptr<LevelSO> so = resources.Load<LevelSO>(path);
+        if (so && std::find(so->characters.begin(), so->characters.end(), LATE_JOINER_TEMPLATE) !=
+                      so->characters.end())
+            return true;
+    }
+    return false;
 }
 
 void ShopUI::ReachUpgradeAchievements(const SaveData& record, const std::string& character) {

@@ -36,6 +36,10 @@ public:
     static constexpr const char* AMBIENT = "Shop";
     static constexpr float AMBIENT_VOLUME = 0.25f;
     static constexpr const char* ORDER[3] = {"Gorvan", "Drubek", "Marvik"};
+    // The one who joins the party late, and the text shown on his lines until he has.
+    static constexpr const char* LATE_JOINER = "Drubek";
+    static constexpr const char* LATE_JOINER_TEMPLATE = "Characters/Drubek";
+    static constexpr const char* KEY_LOCKED = "shop-locked";
 
     static inline eng::Handle<ShopUI> instance;
 
@@ -79,6 +83,8 @@ public:
     // Reaches the character's UPGRAGE_*_MAX once both its lines are at 2, and UPGRAGE_ALL_MAX once every
     // character of the record is.
     static void ReachUpgradeAchievements(const SaveData& record, const std::string& character);
+    // Drubek has joined once the record has passed a level that offers him; the others always have.
+    bool HasJoined(const std::string& character) const;
 
 protected:
     void Start() override;

@@ -188,3 +188,34 @@ TEST_F(ShopTest, MaxingACharacterAndThenEveryoneReachesTheUpgradeAchievements) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ShopTest, DrubeksLinesAreLockedUntilALevelHeIsOfferedInIsPassed) {
+    root.Write(
+        "SO/Levels/level-lab.json",
+        R"({"medals": 0, "characters": ["Characters/Marvik", "Characters/Gorvan", "Characters/Drubek"]})");
+    ShopUI* shop = OpenShop(60);
+    ASSERT_NE(shop, nullptr);
+    shop->SetPlayer("Drubek");
+    ShopButtonUI* hp = shop->hpButton.Get();
+    EXPECT_TRUE(hp->locked);
+    hp->OnClick();
+    EXPECT_FALSE(shop->IsConfirming());
+    EXPECT_FALSE(hp->Buy());
+    EXPECT_EQ(Record()->spentMedals, 0);
+    shop->SetPlayer("Marvik");
+    EXPECT_FALSE(shop->hpButton->locked) << "the others are there from the start";
+    game::LevelData lab;
+    lab.nameSO = "level-lab";
+    lab.passed = true;
+    Record()->levels.push_back(lab);
+    shop->SetPlayer("Drubek");
+    EXPECT_FALSE(hp->locked);
+    hp->OnClick();
+    EXPECT_TRUE(shop->IsConfirming());
+    shop->OnBuy();
+    EXPECT_EQ(Record()->GetCharacter("Drubek")->hpLevel, 1);
+}
+
+} // namespace
