@@ -202,9 +202,10 @@ void ShopUI::Update() {
     if (IsConfirming() && InputController::GetButtonDown(InputController::BUTTON_BACK)) OnCancel();
     const ShopButtonUI* focus = Focused();
     if (eng::Text* d = description.Get())
-        d->SetText(focus && currentPlayer
-                       ? Lang::Get(DescriptionKey(currentPlayer->name, focus->type, focus->Level()))
-                       : std::string());
+        d->SetText(!focus || !currentPlayer ? std::string()
+                   : focus->locked
+                       ? Lang::Get(KEY_LOCKED)
+                       : Lang::Get(DescriptionKey(currentPlayer->name, focus->type, focus->Level())));
     if (eng::Text* m = medalsCount.Get()) {
         const SaveData* record = ShopButtonUI::Record();
         m->SetText(std::to_string(record ? record->medals() : 0));

@@ -200,6 +200,9 @@ TEST_F(ShopTest, DrubeksLinesAreLockedUntilALevelHeIsOfferedInIsPassed) {
     shop->SetPlayer("Drubek");
     ShopButtonUI* hp = shop->hpButton.Get();
     EXPECT_TRUE(hp->locked);
+    hp->OnMouseEnter();
+    Frames(1);
+    EXPECT_EQ(TextOf(shop->description), "shop-locked") << "the rig's table has no text: the key shows";
     hp->OnClick();
     EXPECT_FALSE(shop->IsConfirming());
     EXPECT_FALSE(hp->Buy());
