@@ -14,6 +14,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -25,7 +26,9 @@ namespace game {
 struct CharacterData;
 struct SaveData;
 
-class ShopButtonUI : public eng::Component {
+class ShopButtonUI : public eng::Component,
+                     public eng::IPointerEnterHandler,
+                     public eng::IPointerExitHandler {
 public:
     static constexpr const char* TYPE_NAME = "ShopButtonUI";
     static constexpr const char* TYPE_HP = "hp";
@@ -66,6 +69,8 @@ public:
     bool Buy();
     void OnMouseEnter() { mouseOnFocus = true; }
     void OnMouseOut() { mouseOnFocus = false; }
+    void OnPointerEnter(const eng::PointerEventData&) override { OnMouseEnter(); }
+    void OnPointerExit(const eng::PointerEventData&) override { OnMouseOut(); }
 
     // The record in play and the character's entry, or none.
     static SaveData* Record();

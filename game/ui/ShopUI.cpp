@@ -15,6 +15,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <cctype>
@@ -51,7 +52,11 @@ void ShopUI::Describe(eng::TypeBuilder<ShopUI>& t) {
         .Field("playButton", &ShopUI::playButton)
         .Field("menuButton", &ShopUI::menuButton)
         .Field("yesButton", &ShopUI::yesButton)
-        .Field("noButton", &ShopUI::noButton);
+        .Field("noButton", &ShopUI::noButton)
+        .Field("drubek", &ShopUI::drubek)
+        .Field("gorvan", &ShopUI::gorvan)
+        .Field("marvik", &ShopUI::marvik)
+        .Field("arrow", &ShopUI::arrow);
     t.Op("OnNextCharacter", &ShopUI::OnNextCharacter)
         .Op("OnPrevCharacter", &ShopUI::OnPrevCharacter)
         .Op("OnBuy", &ShopUI::OnBuy)
@@ -107,6 +112,17 @@ void ShopUI::Init() {
     if (!currentPlayer) return;
     if (eng::Text* t = characterName.Get())
         t->SetText(currentPlayer->character ? currentPlayer->character->title() : currentPlayer->name);
+    const std::pair<const char*, eng::Image*> stage[3] = {
+        {"Drubek", drubek.Get()}, {"Gorvan", gorvan.Get()}, {"Marvik", marvik.Get()}};
+    for (const auto& [name, image] : stage) {
+        if (!image) continue;
+        const bool chosen = currentPlayer->name == name;
+        image->color = chosen ? eng::Color::White() : eng::Color{0.45f, 0.45f, 0.55f, 1};
+        auto* from = image->gameObject()->GetComponent<eng::RectTransform>();
+        auto* to = arrow ? arrow->gameObject()->GetComponent<eng::RectTransform>() : nullptr;
+        if (chosen && from && to)
+            to->anchoredPosition = {from->anchoredPosition.x, from->anchoredPosition.y + ARROW_RISE};
+    }
     const bool locked = !HasJoined(currentPlayer->name);
     for (ShopButtonUI* b : {hpButton.Get(), abilityButton.Get()})
         if (b) b->locked = locked;

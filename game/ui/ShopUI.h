@@ -11,6 +11,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <memory>
@@ -40,6 +41,8 @@ public:
     static constexpr const char* LATE_JOINER = "Drubek";
     static constexpr const char* LATE_JOINER_TEMPLATE = "Characters/Drubek";
     static constexpr const char* KEY_LOCKED = "shop-locked";
+    // Canvas units from a character's picture up to the arrow over it.
+    static constexpr float ARROW_RISE = 110;
 
     static inline eng::Handle<ShopUI> instance;
 
@@ -59,6 +62,11 @@ public:
     eng::Handle<eng::Button> menuButton;
     eng::Handle<eng::Button> yesButton;
     eng::Handle<eng::Button> noButton;
+    // The three on the shop's stage, the chosen one lit and marked by the arrow above it.
+    eng::Handle<eng::Image> drubek;
+    eng::Handle<eng::Image> gorvan;
+    eng::Handle<eng::Image> marvik;
+    eng::Handle<eng::Image> arrow;
 
     static void Describe(eng::TypeBuilder<ShopUI>& t);
 

@@ -10,6 +10,8 @@
 #include "game/ui/ShopButtonUI.h"
 #include "game/ui/ShopUI.h"
 
+#include "engine/ui/RectTransform.h"
+
 #include <fstream>
 
 namespace {
@@ -165,6 +167,13 @@ TEST_F(ShopTest, TheCharacterCycleAndTheDescriptionKeys) {
         seen.push_back(shop->currentPlayer->name);
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"Drubek", "Marvik", "Gorvan"}));
+    // The chosen one is lit on the stage, the arrow over him.
+    EXPECT_FLOAT_EQ(shop->gorvan->color.r, 1);
+    EXPECT_LT(shop->marvik->color.r, 1);
+    auto x = [](const eng::Handle<eng::Image>& i) {
+        return i->gameObject()->GetComponent<eng::RectTransform>()->anchoredPosition.x;
+    };
+    EXPECT_FLOAT_EQ(x(shop->arrow), x(shop->gorvan));
     shop->OnPrevCharacter();
     EXPECT_EQ(shop->currentPlayer->name, "Marvik");
     EXPECT_EQ(ShopUI::DescriptionKey("Gorvan", "ability", 1), "shop-gorvan-ability-2");
