@@ -3,6 +3,7 @@
 #include "game/actors/PlayerController.h"
 #include "game/audio/AudioController.h"
 #include "game/core/Game.h"
+#include "game/level/BossLevelController.h"
 #include "game/level/LevelController.h"
 #include "game/level/PlayerSpawner.h"
 #include "game/run/RunHooks.h"
@@ -78,6 +79,21 @@ Json HP() {
     return character && character->Player() ? Json(character->Player()->HP()) : Json();
 }
 
+// The boss's hit points in a boss fight; null in other levels and outside one.
+Json Boss() {
+    auto* level = dynamic_cast<BossLevelController*>(LevelController::Instance());
+    IEnemyOwner* boss = level ? level->boss.Get() : nullptr;
+    Enemy* record = boss ? boss->EnemyRecord() : nullptr;
+    return record ? Json(record->HP()) : Json();
+}
+
+// The current save record's stage: 0 in the first pass, 1 and up after; null without a record.
+Json Stage() {
+    Game* game = Game::Instance();
+    const SaveData* record = game ? game->PlayerData().SaveData() : nullptr;
+    return record ? Json(record->stage) : Json();
+}
+
 // Of the level being played: the next level of a chain starts not completed.
 Json Completed() {
     const LevelController* level = LevelController::Instance();
@@ -101,6 +117,8 @@ void AddLevelStatusFields() {
     AddStatusField("character", Character);
     AddStatusField("pos", Position);
     AddStatusField("hp", HP);
+    AddStatusField("boss", Boss);
+    AddStatusField("stage", Stage);
     AddStatusField("music", Music);
 }
 

@@ -9,6 +9,7 @@
 #include "game/achievements/AchievementsTypes.h"
 #include "game/actors/ActorsTypes.h"
 #include "game/audio/AudioTypes.h"
+#include "game/bosses/BossesTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/enemies/EnemiesTypes.h"
 #include "game/input/InputTypes.h"
@@ -28,6 +29,7 @@ void RegisterGameTypes() {
     RegisterLevelTypes();
     RegisterActorsTypes();
     RegisterEnemiesTypes();
+    RegisterBossesTypes();
     RegisterObjectsTypes();
     RegisterAchievementsTypes();
     RegisterMenuFrameTypes();

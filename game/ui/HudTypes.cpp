@@ -15,7 +15,8 @@
 #include "game/ui/PauseMenuUI.h"
 #include "game/ui/ProgressBar.h"
 #include "game/ui/SaveNotice.h"
-#include "game/ui/ShopPlaceholder.h"
+#include "game/ui/ShopButtonUI.h"
+#include "game/ui/ShopUI.h"
 #include "game/ui/SignUI.h"
 #include "game/ui/UIBoss.h"
 #include "game/ui/UIController.h"
@@ -45,7 +46,9 @@ void RegisterHudTypes() {
     TypeRegistry::RegisterComponent<PauseMenuUI>(PauseMenuUI::TYPE_NAME);
     TypeRegistry::RegisterComponent<LevelCompleteUI>(LevelCompleteUI::TYPE_NAME);
     TypeRegistry::RegisterComponent<FailedAttemptUI>(FailedAttemptUI::TYPE_NAME);
-    TypeRegistry::RegisterComponent<ShopPlaceholder>(ShopPlaceholder::TYPE_NAME);
+    TypeRegistry::RegisterComponent<ShopUI>(ShopUI::TYPE_NAME);
+    TypeRegistry::RegisterComponent<ShopButtonUI>(ShopButtonUI::TYPE_NAME);
+    TypeRegistry::RegisterComponent<ShopDescriptionMobile>(ShopDescriptionMobile::TYPE_NAME);
 
     // The notice the player sees while saves fail ("" while they reach the disk).
     AddStatusField("saveNotice", []() -> nlohmann::ordered_json {

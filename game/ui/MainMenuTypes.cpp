@@ -1,6 +1,9 @@
 #include "game/ui/MainMenuTypes.h"
 
-#include "game/ui/CreditsPlaceholder.h"
+#include "game/cutscenes/CreditsGroundScript.h"
+#include "game/cutscenes/CreditsUnitController.h"
+#include "game/ui/CreditsController.h"
+#include "game/ui/CreditsRoll.h"
 #include "game/ui/LanguageSelectUI.h"
 #include "game/ui/LevelSelectorUI.h"
 #include "game/ui/MainMenuBackground.h"
@@ -25,7 +28,10 @@ void RegisterMainMenuTypes() {
     eng::TypeRegistry::RegisterComponent<SlotUI>("SlotUI");
     eng::TypeRegistry::RegisterComponent<SettingsUI>("SettingsUI");
     eng::TypeRegistry::RegisterComponent<LevelSelectorUI>("LevelSelectorUI");
-    eng::TypeRegistry::RegisterComponent<CreditsPlaceholder>("CreditsPlaceholder");
+    eng::TypeRegistry::RegisterComponent<CreditsController>(CreditsController::TYPE_NAME);
+    eng::TypeRegistry::RegisterComponent<CreditsRoll>(CreditsRoll::TYPE_NAME);
+    eng::TypeRegistry::RegisterComponent<CreditsGroundScript>(CreditsGroundScript::TYPE_NAME);
+    eng::TypeRegistry::RegisterComponent<CreditsUnitController>(CreditsUnitController::TYPE_NAME);
     eng::TypeRegistry::RegisterComponent<LanguageSelectUI>(LanguageSelectUI::TYPE_NAME);
     // Which of the main menu's screens a run ended on ("Slots", "Language Select"...), null outside the menu.
     AddStatusField("menu", []() -> nlohmann::ordered_json {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The whole game from a first start, headless, with tests/flow/new-game.input: through the splash and the
-# language selector of a fresh store a new game in slot 0, each forest level played to its emblem and left
-# through its completion screen's "next level", and after the last one the second pass starting again at the
+# language selector of a fresh store a new game in slot 0, each level of the forest block played to its end
+# (the emblem, or the boss beaten) and left through its completion screen's "next level" (before the boss, through
+# the shop, where an upgrade is bought), and after the last one the second pass starting again at the
 # first level, the slot stored as finished once (its list entry then reads "NG+").
 # A run is deterministic, so the script is replayed to each checkpoint on a fresh data folder and the status
 # line read there; the last run's store is read as well.
@@ -71,11 +72,27 @@ checkpoint forest-3-begun 97.5 level-forest-3 gameplay "the completion screen's 
 checkpoint forest-3-done 161.5 level-forest-3 complete "level-forest-3 was not finished"
 checkpoint forest-4-begun 165 level-forest-4 gameplay "the completion screen's next level did not start level-forest-4"
 checkpoint forest-4-done 223.5 level-forest-4 complete "level-forest-4 was not finished through its closing dialog"
+run shop-bought 229.5
+expect shop-bought '"scene":"Shop"' "the completion screen's shop did not open the shop"
+expect shop-bought '"music":"Shop2"' "the shop does not play its music"
+expect shop-bought '"errors":0' "errors were logged in the shop"
+if ! grep -qE 'hpLevel\\":1' "$work/shop-bought/store.json"; then
+  echo "game_flow: shop-bought: the store holds no hit-point upgrade after the purchase" >&2
+  fail=1
+fi
+checkpoint hermajor-begun 233 level-hermajor gameplay "the completion screen's next level did not start level-hermajor"
+checkpoint hermajor-done 246.5 level-hermajor complete "level-hermajor was not won through its closing dialog"
+expect hermajor-begun '"stage":0' "the slot left its first pass before the chain's last level"
+expect hermajor-done '"boss":0' "HerMajor's hit points did not reach 0"
+expect hermajor-done '"stage":1' "beating the chain's last level did not count the pass"
+expect hermajor-done '"DEFEAT_HANS_GORVAN"' "beating HerMajor with Gorvan did not reach DEFEAT_HANS_GORVAN"
 
-run second-pass 228
+run second-pass 251
 expect second-pass '"scene":"Game"' "the end of the chain did not lead into a level"
 expect second-pass '"level":"level-forest-1"' "the second pass did not start at the first level"
 expect second-pass '"errors":0' "errors were logged"
+expect second-pass '"stage":1' "the status line does not show the second pass's stage"
+expect second-pass '"boss":null' "a level without a boss shows boss hit points"
 if [[ $(stored_stage second-pass) != 1 ]]; then
   echo "game_flow: second-pass: slot 0 holds stage '$(stored_stage second-pass)' (want 1: the chain finished once, NG+)" >&2
   fail=1

@@ -210,6 +210,7 @@ private:
                     "\", \"components\": [{\"type\": \"PlayerController\", \"playerSO\": \"SO/Players/" +
                     name + "\"}]}");
         }
+        root.Write("SO/Players/Drubek.json", "{\"hp\": 40}"); // offered by the shop, not by these levels
         root.Write("Characters/ChangeCharMarker.json",
                    R"({"name": "ChangeCharMarker", "components": [{"type": "ChangeMarker"}]})");
         const std::string heroes = R"("characters": ["Characters/Marvik", "Characters/Gorvan"])";

@@ -24,6 +24,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/Store.h"
@@ -53,6 +54,7 @@ protected:
         InputRigTest::SetUp();
         eng::RegisterUiTypes();
         eng::RegisterAudioTypes();
+        eng::RegisterRenderTypes(); // the credits' scene has a camera and sprites
         game::RegisterGameTypes();
         context->run.launch.language = "English"; // a language asked for this run: no selector on the way
         context->ui.developersShowed = true;

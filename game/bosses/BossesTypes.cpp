@@ -1,0 +1,20 @@
+#include "game/bosses/BossesTypes.h"
+
+#include "game/bosses/HMMotoSwineArrow.h"
+#include "game/bosses/HMMotoSwineController.h"
+#include "game/bosses/HMMotoSwineCreator.h"
+#include "game/bosses/HerMajor.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace game {
+
+void RegisterBossesTypes() {
+    using eng::TypeRegistry;
+    TypeRegistry::RegisterComponent<HerMajor>(HerMajor::TYPE_NAME);
+    TypeRegistry::RegisterComponent<HMMotoSwineArrow>(HMMotoSwineArrow::TYPE_NAME);
+    TypeRegistry::RegisterComponent<HMMotoSwineCreator>(HMMotoSwineCreator::TYPE_NAME);
+    TypeRegistry::RegisterComponent<HMMotoSwineController>(HMMotoSwineController::TYPE_NAME);
+}
+
+} // namespace game
