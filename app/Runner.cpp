@@ -85,6 +85,32 @@ bool ReachedUntil(const std::string& until, const host::GameHost& run) {
     return game::StatusValue(until) == true;
 }
 
+// A window's loop: the game steps at 60 Hz on the real clock, the picture is drawn at the display's rate.
+// --frames and --seconds count the game's steps, as in a headless run.
+void RunInWindow(host::GameHost& run, std::int64_t frames, const std::string& until) {
+    const std::int64_t first = run.FramesRun();
+    auto done = [&] {
+        return (frames >= 0 && run.FramesRun() - first >= frames) || run.QuitRequested() ||
+               ReachedUntil(until, run);
+    };
+    const double secondsPerTick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    double elapsed = 0;
+    while (!done()) {
+        if (!run.RunDisplayFrame(elapsed, done)) break;
+        Uint64 now = SDL_GetPerformanceCounter();
+        elapsed = static_cast<double>(now - last) * secondsPerTick;
+        // A frame that took no time was not held back by the display (no vsync): wait a little rather
+        // than draw the same picture thousands of times a second.
+        if (elapsed < 0.001) {
+            SDL_Delay(1);
+            now = SDL_GetPerformanceCounter();
+            elapsed = static_cast<double>(now - last) * secondsPerTick;
+        }
+        last = now;
+    }
+}
+
 } // namespace
 
 int RunGame(const AppOptions& options, const char* argv0) {
@@ -118,9 +144,14 @@ int RunGame(const AppOptions& options, const char* argv0) {
             status = 1;
         }
         const std::int64_t frames = FramesToRun(options);
-        for (std::int64_t i = 0; status == 0 && (frames < 0 || i < frames) && !run.QuitRequested(); ++i) {
-            if (!run.RunFrame()) break;
-            if (ReachedUntil(options.until, run)) break;
+        if (options.headless) {
+            // As fast as it goes, one step a frame: the same run every time.
+            for (std::int64_t i = 0; status == 0 && (frames < 0 || i < frames) && !run.QuitRequested(); ++i) {
+                if (!run.RunFrame()) break;
+                if (ReachedUntil(options.until, run)) break;
+            }
+        } else if (status == 0) {
+            RunInWindow(run, frames, options.until);
         }
         if (!options.screenshot.empty()) run.Screenshot(options.screenshot);
         std::cout << run.Summary().dump() << std::endl;

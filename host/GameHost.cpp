@@ -196,14 +196,38 @@ bool GameHost::PlayScriptFile(const std::string& file) {
     return PlayScript(eng::InputScript::Load(file, keys));
 }
 
+bool GameHost::HandleEvent(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) return false;
+    // A key the window acts on is not the game's too: Alt+Enter would also press the focused button.
+    if (render->HandleEvent(event)) return true;
+    input->HandleEvent(event);
+    return true;
+}
+
 bool GameHost::RunFrame() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) return false;
-        render->HandleEvent(e);
-        input->HandleEvent(e);
-    }
+    while (SDL_PollEvent(&e))
+        if (!HandleEvent(e)) return false;
     engine->RunFrame();
+    return true;
+}
+
+bool GameHost::RunDisplayFrame(double realSeconds, const std::function<bool()>& stop) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        if (!HandleEvent(e)) return false;
+    const int steps = pacer.Advance(realSeconds);
+    if (steps == 0) {
+        // A display faster than 60 Hz shows the same step again (a headless picture needs no such thing).
+        if (!render->IsHeadless()) render->DrawFrame();
+        return true;
+    }
+    for (int i = 0; i < steps; ++i) {
+        render->SkipDrawing(i + 1 < steps);
+        engine->RunFrame();
+        if (engine->QuitRequested() || (stop && stop())) break;
+    }
+    render->SkipDrawing(false);
     return true;
 }
 

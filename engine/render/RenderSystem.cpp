@@ -79,15 +79,21 @@ bool RenderSystem::HandleEvent(const SDL_Event& event) {
         if (event.type == SDL_RENDER_DEVICE_RESET) textures->Clear();
         return false;
     }
-    if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
+    if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
     SDL_Keycode key = event.key.keysym.sym;
-    bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
-    if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
-        windowPtr->ToggleFullscreen();
-        RefreshScreenSize();
+    if (event.type == SDL_KEYUP) {
+        if (key != heldToggleKey) return false;
+        heldToggleKey = SDLK_UNKNOWN;
         return true;
     }
-    return false;
+    bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+    if (key != SDLK_F11 && !(alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) return false;
+    // Held down, the key repeats: that toggles nothing more, and still is not the game's.
+    if (event.key.repeat) return key == heldToggleKey;
+    heldToggleKey = key;
+    windowPtr->ToggleFullscreen();
+    RefreshScreenSize();
+    return true;
 }
 
 void RenderSystem::RequestScreenshot(const std::string& path) {
@@ -108,7 +114,7 @@ void RenderSystem::RemoveOverlay(int id) {
 
 void RenderSystem::Render() {
     // Headless runs draw nothing unless a screenshot is due: that keeps tests and tools fast.
-    if (!drawEveryFrame && screenshots.empty()) return;
+    if ((!drawEveryFrame || skipDrawing) && screenshots.empty()) return;
     DrawFrame();
 }
 

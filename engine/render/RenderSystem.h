@@ -54,7 +54,8 @@ public:
     int ScreenWidth() const { return screenWidth; }
     int ScreenHeight() const { return screenHeight; }
 
-    // True when the event was the render system's to act on (a fullscreen toggle).
+    // True when the event was the render system's to act on (a fullscreen toggle), and for the release of
+    // the key that did it: neither belongs to the game's input.
     bool HandleEvent(const SDL_Event& event);
     MulticastDel<int, int> onResized;
 
@@ -67,6 +68,9 @@ public:
     void RemoveOverlay(int id);
 
     void Render() override;
+    // While set, Render() draws only a frame whose screenshot is due: the steps a window runs to catch up
+    // with the clock are not drawn, only the last step of a displayed frame.
+    void SkipDrawing(bool skip) { skipDrawing = skip; }
     // Draws a frame now, due or not (tests, and the first frame of a menu).
     void DrawFrame();
     const RenderStats& LastFrame() const { return stats; }
@@ -97,6 +101,7 @@ private:
     std::unique_ptr<TextureCache> textures;
     SDL_Texture* picture = nullptr;
     bool drawEveryFrame;
+    bool skipDrawing = false;
     int screenWidth = 0;
     int screenHeight = 0;
     std::vector<std::string> screenshots;
@@ -104,6 +109,7 @@ private:
     std::vector<DrawItem> items;   // every renderer with something to draw this frame
     std::vector<DrawItem*> inView; // the current camera's share, in drawing order
     int nextOverlayId = 1;
+    SDL_Keycode heldToggleKey = SDLK_UNKNOWN; // the key of a fullscreen toggle, until it is let go
     RenderStats stats;
     SystemHost* engine = nullptr;
     Provision<RenderSystem> provision; // last: withdrawn first
