@@ -12,6 +12,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
 
+#include <SDL.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -92,6 +94,59 @@ TEST_F(GameHostTest, AMissingOrMalformedScriptIsRefusedAndNamed) {
     std::ofstream(bad) << "0.5 tap jump\nsoon wiggle\n";
     EXPECT_FALSE(run.PlayScriptFile(bad.string()));
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "bad.txt"));
+}
+
+} // namespace
+
+namespace {
+
+SDL_Event Key(SDL_Keycode key, bool down, Uint16 mod = KMOD_NONE, bool repeat = false) {
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.repeat = repeat ? 1 : 0;
+    event.key.keysym.sym = key;
+    event.key.keysym.mod = mod;
+    return event;
+}
+
+TEST_F(GameHostTest, AKeyTheWindowTakesNeverReachesTheGame) {
+    host::GameHost run(Quiet());
+    const eng::Services& services = run.World().GetServices();
+    struct Case {
+        const char* name;
+        SDL_Keycode key;
+        Uint16 mod;
+    };
+    for (const Case& c :
+         {Case{"Alt+Enter", SDLK_RETURN, KMOD_LALT}, Case{"Alt+keypad Enter", SDLK_KP_ENTER, KMOD_RALT},
+          Case{"F11", SDLK_F11, KMOD_NONE}}) {
+        SCOPED_TRACE(c.name);
+        bool down = false, held = false, up = false;
+        auto frame = [&] {
+            ASSERT_TRUE(run.RunFrame());
+            down |= eng::Input::GetKeyDown(services, c.key);
+            held |= eng::Input::GetKey(services, c.key);
+            up |= eng::Input::GetKeyUp(services, c.key);
+        };
+        ASSERT_TRUE(run.HandleEvent(Key(c.key, true, c.mod)));
+        frame();
+        ASSERT_TRUE(run.HandleEvent(Key(c.key, true, c.mod, true))); // held: the system repeats it
+        frame();
+        ASSERT_TRUE(run.HandleEvent(Key(c.key, false, c.mod)));
+        frame();
+        EXPECT_FALSE(down || held || up);
+    }
+    // Enter alone is the game's: the focused button is pressed on it.
+    ASSERT_TRUE(run.HandleEvent(Key(SDLK_RETURN, true)));
+    ASSERT_TRUE(run.RunFrame());
+    EXPECT_TRUE(eng::Input::GetKeyDown(services, SDLK_RETURN));
+    ASSERT_TRUE(run.HandleEvent(Key(SDLK_RETURN, false)));
+    ASSERT_TRUE(run.RunFrame());
+    EXPECT_TRUE(eng::Input::GetKeyUp(services, SDLK_RETURN));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_FALSE(run.HandleEvent(quit));
 }
 
 } // namespace
