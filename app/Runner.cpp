@@ -1,6 +1,7 @@
 #include "Runner.h"
 
 #include "DataFolder.h"
+#include "ResourceRoot.h"
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
@@ -52,7 +53,8 @@ host::HostOptions HostOptionsOf(const AppOptions& o, const char* argv0) {
     host::HostOptions h;
     h.headless = o.headless;
     h.seed = o.seed;
-    h.assetsRoot = o.assetsDir.empty() ? BinaryFolder(argv0) / "assets" : fs::path(o.assetsDir);
+    h.assetsRoot = FindResourceRoot(o.assetsDir, BinaryFolder(argv0)).root;
+    h.fullscreen = o.fullscreen;
     if (!o.dataDir.empty()) {
         h.dataFolder = host::DataFolder::Given;
         h.dataDir = o.dataDir;
@@ -127,9 +129,17 @@ int RunGame(const AppOptions& options, const char* argv0) {
     {
         host::GameHost run(hostOptions);
         if (!run.HasScene(host::GameHost::START_SCENE)) {
+            const ResourceRootChoice choice = FindResourceRoot(options.assetsDir, BinaryFolder(argv0));
             std::cerr << "hogfront: " << hostOptions.assetsRoot.string()
+                      << (choice.from.empty() ? "" : " (from " + choice.from + ")")
                       << " is not a resource root (it has no " << host::GameHost::START_SCENE
                       << " scene); not starting\n";
+            if (choice.from.empty()) {
+                std::cerr << "hogfront: looked in";
+                for (const fs::path& folder : choice.looked)
+                    std::cerr << " " << folder.string();
+                std::cerr << "; give the folder with --assets or HOGFRONT_DATA\n";
+            }
             return EXIT_BAD_OUTPUT;
         }
         // The script is read before the run starts; a malformed one stops the run before its first frame.

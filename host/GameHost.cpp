@@ -95,6 +95,8 @@ eng::RenderSettings RenderSettingsOf(const HostOptions& options) {
     settings.height = options.height;
     settings.headless = options.headless;
     settings.drawEveryFrame = options.drawEveryFrame;
+    settings.fullscreen = options.fullscreen.value_or(false);
+    settings.iconFile = (options.assetsRoot / "Icon" / "Hogfront-128.png").string();
     return settings;
 }
 

@@ -12,6 +12,7 @@ struct RenderSettings {
     bool vsync = true;
     bool fullscreen = false; // start in fullscreen (F11 and Alt+Enter toggle it)
     std::string title = "Hogfront";
+    std::string iconFile; // a PNG for the window's icon; none when empty or unreadable
     // Headless only: draw every frame even with no screenshot due (benchmarks measure the drawing).
     bool drawEveryFrame = false;
 };
