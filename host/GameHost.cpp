@@ -12,6 +12,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/store/Store.h"
 #include "game/core/GameContext.h"
 #include "game/core/SceneFallback.h"
 #include "game/types/GameTypes.h"
@@ -89,13 +90,17 @@ eng::AudioSettings AudioSettingsOf(const HostOptions& options) {
     return settings;
 }
 
-eng::RenderSettings RenderSettingsOf(const HostOptions& options) {
+// The window's fullscreen state, as the player last left it (F11, Alt+Enter), among the settings.
+constexpr const char* KEY_FULLSCREEN = "fullscreen";
+
+eng::RenderSettings RenderSettingsOf(const HostOptions& options, const eng::Store& settingsStore) {
     eng::RenderSettings settings;
     settings.width = options.width;
     settings.height = options.height;
     settings.headless = options.headless;
     settings.drawEveryFrame = options.drawEveryFrame;
-    settings.fullscreen = options.fullscreen.value_or(false);
+    // --fullscreen and --window choose for this run only; otherwise the window opens as it was left.
+    settings.fullscreen = options.fullscreen.value_or(settingsStore.GetInt(KEY_FULLSCREEN, 0) != 0);
     settings.iconFile = (options.assetsRoot / "Icon" / "Hogfront-128.png").string();
     return settings;
 }
@@ -144,7 +149,7 @@ GameHost::GameHost(const HostOptions& options) {
     animation = std::make_unique<eng::AnimationSystem>(*engine);
     engine->AddSystem(animation.get());
 
-    render = std::make_unique<eng::RenderSystem>(*engine, RenderSettingsOf(options));
+    render = std::make_unique<eng::RenderSystem>(*engine, RenderSettingsOf(options, engine->store()));
     render->onResized.Add([this](int w, int h) { input->SetScreenSize(w, h); });
     screenshots = std::make_unique<ScreenshotSchedule>(*engine, *render, options.screenshotsAt);
     engine->AddSystem(render.get()); // last: it ends the frame
@@ -201,7 +206,11 @@ bool GameHost::PlayScriptFile(const std::string& file) {
 bool GameHost::HandleEvent(const SDL_Event& event) {
     if (event.type == SDL_QUIT) return false;
     // A key the window acts on is not the game's too: Alt+Enter would also press the focused button.
-    if (render->HandleEvent(event)) return true;
+    if (render->HandleEvent(event)) {
+        if (event.type == SDL_KEYDOWN && render->window().HasWindow())
+            engine->store().SetInt(KEY_FULLSCREEN, render->window().IsFullscreen() ? 1 : 0);
+        return true;
+    }
     input->HandleEvent(event);
     return true;
 }

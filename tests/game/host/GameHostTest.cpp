@@ -16,9 +16,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -147,6 +151,59 @@ TEST_F(GameHostTest, AKeyTheWindowTakesNeverReachesTheGame) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_FALSE(run.HandleEvent(quit));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameHostTest, FullscreenIsRememberedAndTheCommandLineChoosesForOneRun) {
+    const fs::path folder = fs::temp_directory_path() / ("hogfront-fullscreen-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    auto windowed = [&](std::optional<bool> fullscreen) {
+        host::HostOptions options = Quiet();
+        options.headless = false; // a window, on SDL's dummy video driver in the tests
+        options.width = 320;
+        options.height = 200;
+        options.dataFolder = host::DataFolder::Given;
+        options.dataDir = folder;
+        options.fullscreen = fullscreen;
+        return options;
+    };
+    {
+        host::GameHost run(windowed(std::nullopt));
+        ASSERT_TRUE(run.Render().window().HasWindow()) << "no window on this video driver";
+        EXPECT_FALSE(run.Render().window().IsFullscreen()) << "a first start opens a window";
+        ASSERT_TRUE(run.HandleEvent(Key(SDLK_F11, true)));
+        ASSERT_TRUE(run.HandleEvent(Key(SDLK_F11, false)));
+        EXPECT_TRUE(run.Render().window().IsFullscreen());
+        run.RunFrame();
+    }
+    {
+        host::GameHost run(windowed(std::nullopt));
+        EXPECT_TRUE(run.Render().window().IsFullscreen()) << "left in fullscreen, it starts so";
+    }
+    {
+        host::GameHost run(windowed(false)); // --window
+        EXPECT_FALSE(run.Render().window().IsFullscreen());
+        run.RunFrame();
+    }
+    {
+        host::GameHost run(windowed(std::nullopt));
+        EXPECT_TRUE(run.Render().window().IsFullscreen()) << "--window held for its run only";
+        ASSERT_TRUE(run.HandleEvent(Key(SDLK_RETURN, true, KMOD_LALT)));
+        EXPECT_FALSE(run.Render().window().IsFullscreen());
+        run.RunFrame();
+    }
+    {
+        host::GameHost run(windowed(std::nullopt));
+        EXPECT_FALSE(run.Render().window().IsFullscreen());
+    }
+    {
+        host::GameHost run(windowed(true)); // --fullscreen
+        EXPECT_TRUE(run.Render().window().IsFullscreen());
+    }
+    fs::remove_all(folder);
 }
 
 } // namespace
