@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -144,6 +145,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
     app.add_option("--lang", o.language,
                    "Play in this language for this run only (English, Russian, Ukrainian)")
         ->check(CLI::IsMember({"English", "Russian", "Ukrainian"}));
+    auto* map = app.add_option("map", o.mapFile,
+                               "A map file (.tmj) to play as a level with a temporary record, from anywhere; "
+                               "its tile sets are the game's")
+                    ->check(CLI::ExistingFile);
+    map->excludes(app.get_option("--level"));
     bool fullscreen = false, window = false;
     auto* full = app.add_flag("--fullscreen", fullscreen, "Start in fullscreen for this run");
     app.add_flag("--window", window, "Start in a window for this run")->excludes(full);
@@ -168,6 +174,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
         return 1;
     }
     if (fullscreen || window) o.fullscreen = fullscreen;
+    if (!o.mapFile.empty() && std::filesystem::path(o.mapFile).extension() != ".tmj")
+        return BadOption(o.mapFile + " is not a map (a .tmj file)");
     if (!seed.empty()) {
         auto value = WholeNumber<std::uint64_t>(seed);
         if (!value) return BadOption("--seed wants a whole number from 0 to 18446744073709551615");

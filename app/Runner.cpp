@@ -4,6 +4,7 @@
 #include "ResourceRoot.h"
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -23,6 +24,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 
 namespace fs = std::filesystem;
@@ -80,6 +82,27 @@ host::HostOptions HostOptionsOf(const AppOptions& o, const char* argv0) {
     return h;
 }
 
+// A map given on the command line plays as the level named after its file, read in place of the game's map
+// of that name. A level of the game with that name keeps its descriptor (its theme, dialogs and medals);
+// any other gets a plain forest descriptor, written into `scratch`. Neither joins the chain of levels.
+bool MountMapLevel(const AppOptions& o, host::HostOptions& h, host::TempRunFolder& scratch) {
+    std::error_code ec;
+    const fs::path map = fs::absolute(o.mapFile, ec);
+    std::string name = map.stem().string();
+    if (!eng::Resources::IsResourcePath(name) || name.find('/') != std::string::npos) name = "map";
+    h.launch.level = name;
+    h.mounts.emplace_back("Levels/" + name + ".tmj", map);
+    if (fs::is_regular_file(h.assetsRoot / "SO" / "Levels" / (name + ".json"), ec)) return true;
+    const fs::path folder = scratch.Path();
+    if (folder.empty()) return false;
+    const fs::path descriptor = folder / (name + ".json");
+    std::ofstream(descriptor) << R"({"type": "LevelSO", "theme": "SO/Themes/forest"})"
+                              << "\n";
+    if (!fs::is_regular_file(descriptor, ec)) return false;
+    h.mounts.emplace_back("SO/Levels/" + name + ".json", descriptor);
+    return true;
+}
+
 // "--until": the run ends after the frame on which the game reached what was asked.
 bool ReachedUntil(const std::string& until, const host::GameHost& run) {
     if (until.empty()) return false;
@@ -119,7 +142,16 @@ int RunGame(const AppOptions& options, const char* argv0) {
     if (auto refused = CheckOutputFiles(options)) return *refused;
     std::error_code ec;
     host::TempRunFolder::SweepStale(fs::temp_directory_path(ec));
-    const host::HostOptions hostOptions = HostOptionsOf(options, argv0);
+    host::HostOptions hostOptions = HostOptionsOf(options, argv0);
+    host::TempRunFolder mapScratch; // the descriptor of a map given on the command line
+    if (!options.mapFile.empty()) {
+        if (options.dataDir.empty())
+            hostOptions.dataFolder = host::DataFolder::Temporary; // a temporary record
+        if (!MountMapLevel(options, hostOptions, mapScratch)) {
+            std::cerr << "hogfront: cannot prepare the map " << options.mapFile << " as a level\n";
+            return EXIT_BAD_OUTPUT;
+        }
+    }
     // A folder of the player's (or one given) is held for the whole run, so a second copy of the game never
     // writes over this one's saves; a temporary folder is the run's own.
     std::unique_ptr<eng::DataFolderLock> lock; // held until the engine has flushed the store

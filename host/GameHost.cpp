@@ -1,6 +1,7 @@
 #include "host/GameHost.h"
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
@@ -129,6 +130,8 @@ GameHost::GameHost(const HostOptions& options) {
     context = std::make_unique<game::GameContext>();
     engine = std::make_unique<eng::Engine>(EngineConfigOf(options, dataDir));
     engine->services().Provide(context.get());
+    for (const auto& [path, file] : options.mounts)
+        engine->resources().Mount(path, file);
 
     input = std::make_unique<eng::InputSystem>(*engine);
     input->SetScreenSize(options.width, options.height);

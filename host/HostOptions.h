@@ -40,6 +40,8 @@ struct HostOptions {
     // (seconds of the run's clock, file): frame round(seconds x 60), counted from 0 as input scripts count.
     std::vector<std::pair<double, std::string>> screenshotsAt;
     std::string firstScene; // replaces the first scene the start scene loads
+    // Files read in place of resource paths (with extension), see eng::Resources::Mount.
+    std::vector<std::pair<std::string, std::filesystem::path>> mounts;
     game::LaunchRequest launch;
 };
 

@@ -412,13 +412,14 @@ GameObject* InstantiateTiledLevel(World& world, Resources& resources, const std:
     auto file = resources.Resolve(path, {MAP_EXTENSION});
     if (!file) return nullptr;
     // Tile sets are read through the resource root like everything else content names: a map's `source`
-    // of "../../etc/passwd" reads nothing.
-    const std::filesystem::path resourceRoot = resources.Root().lexically_normal();
+    // of "../../etc/passwd" reads nothing. They are found from the map's resource path, so a map mounted
+    // from elsewhere (the command line's) still uses the game's tile sets.
+    const std::filesystem::path mapFolder = file->parent_path().lexically_normal();
+    const std::filesystem::path resourceFolder = std::filesystem::path(path).parent_path();
     const TiledFileReader insideRoot = [&](const std::string& tileset) -> std::optional<std::string> {
-        std::string relative = std::filesystem::path(tileset)
-                                   .lexically_normal()
-                                   .lexically_relative(resourceRoot)
-                                   .generic_string();
+        const std::filesystem::path fromMap =
+            std::filesystem::path(tileset).lexically_normal().lexically_relative(mapFolder);
+        std::string relative = (resourceFolder / fromMap).lexically_normal().generic_string();
         auto found = resources.Resolve(relative, {""});
         if (!found) return std::nullopt;
         return ReadBoundedFile(*found, MAX_MAP_BYTES);
