@@ -73,7 +73,7 @@ protected:
         root.Write("Scenes/Game.json", R"({"objects": []})");
         root.Write("Scenes/Shop.json", R"({"objects": []})");
         CopyShipped("Scenes/MainMenu.json");
-        CopyShipped("Locales/Language Select.json");
+        CopyShipped("Languages/Language Select.json");
     }
     void TearDown() override {
         InputRigTest::TearDown();
