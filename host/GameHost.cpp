@@ -93,6 +93,17 @@ eng::AudioSettings AudioSettingsOf(const HostOptions& options) {
 
 // The window's fullscreen state, as the player last left it (F11, Alt+Enter), among the settings.
 constexpr const char* KEY_FULLSCREEN = "fullscreen";
+// How the world's picture is enlarged: "auto" (whole numbers where they fill most of the window, else
+// fitted), "pixel" (always whole numbers) or "fill" (always fitted).
+constexpr const char* KEY_PICTURE_SCALING = "picture_scaling";
+
+eng::PictureScaling PictureScalingOf(const std::string& stored) {
+    if (stored == "pixel") return eng::PictureScaling::PixelPerfect;
+    if (stored == "fill") return eng::PictureScaling::Fill;
+    if (!stored.empty() && stored != "auto")
+        eng::Log::Warning("settings: picture_scaling \"" + stored + "\" is none of auto, pixel, fill; auto");
+    return eng::PictureScaling::Auto;
+}
 
 eng::RenderSettings RenderSettingsOf(const HostOptions& options, const eng::Store& settingsStore) {
     eng::RenderSettings settings;
@@ -102,6 +113,7 @@ eng::RenderSettings RenderSettingsOf(const HostOptions& options, const eng::Stor
     settings.drawEveryFrame = options.drawEveryFrame;
     // --fullscreen and --window choose for this run only; otherwise the window opens as it was left.
     settings.fullscreen = options.fullscreen.value_or(settingsStore.GetInt(KEY_FULLSCREEN, 0) != 0);
+    settings.scaling = PictureScalingOf(settingsStore.GetString(KEY_PICTURE_SCALING, "auto"));
     settings.iconFile = (options.assetsRoot / "Icon" / "Hogfront-128.png").string();
     return settings;
 }

@@ -67,6 +67,9 @@ public:
     int AddOverlay(Overlay overlay, int order = 0);
     void RemoveOverlay(int id);
 
+    PictureScaling Scaling() const { return scaling; }
+    void SetScaling(PictureScaling s) { scaling = s; }
+
     void Render() override;
     // While set, Render() draws only a frame whose screenshot is due: the steps a window runs to catch up
     // with the clock are not drawn, only the last step of a displayed frame.
@@ -92,6 +95,8 @@ private:
 
     void RefreshScreenSize();
     bool EnsurePicture();
+    // Puts the world's picture into the layout's rectangle on the screen (the render target).
+    void PresentPicture(const PictureLayout& layout);
     void CollectItems();
     void DrawCamera(Camera& camera);
     void DrawOverlays();
@@ -100,7 +105,10 @@ private:
     std::unique_ptr<Window> windowPtr;
     std::unique_ptr<TextureCache> textures;
     SDL_Texture* picture = nullptr;
+    SDL_Texture* enlarged = nullptr; // the picture enlarged by whole numbers, before a smooth shrink
+    int enlargedScale = 0;
     bool drawEveryFrame;
+    PictureScaling scaling;
     bool skipDrawing = false;
     int screenWidth = 0;
     int screenHeight = 0;

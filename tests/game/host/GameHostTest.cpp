@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
+#include "engine/store/Store.h"
 
 #include <SDL.h>
 
@@ -202,6 +203,39 @@ TEST_F(GameHostTest, FullscreenIsRememberedAndTheCommandLineChoosesForOneRun) {
     {
         host::GameHost run(windowed(true)); // --fullscreen
         EXPECT_TRUE(run.Render().window().IsFullscreen());
+    }
+    fs::remove_all(folder);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameHostTest, ThePictureScalingIsAStoredSetting) {
+    const fs::path folder = fs::temp_directory_path() / ("hogfront-scaling-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    host::HostOptions options = Quiet();
+    options.dataFolder = host::DataFolder::Given;
+    options.dataDir = folder;
+    struct Case {
+        const char* stored;
+        eng::PictureScaling scaling;
+        bool warned;
+    };
+    for (const Case& c :
+         {Case{"pixel", eng::PictureScaling::PixelPerfect, false},
+          Case{"fill", eng::PictureScaling::Fill, false}, Case{"auto", eng::PictureScaling::Auto, false},
+          Case{"sharp", eng::PictureScaling::Auto, true}}) {
+        SCOPED_TRACE(c.stored);
+        {
+            host::GameHost run(options);
+            run.Engine().store().SetString("picture_scaling", c.stored);
+            ASSERT_TRUE(run.Engine().store().Flush());
+        }
+        eng::LogCapture log;
+        host::GameHost run(options);
+        EXPECT_EQ(run.Render().Scaling(), c.scaling);
+        EXPECT_EQ(log.Contains(eng::LogLevel::Warning, "picture_scaling"), c.warned);
     }
     fs::remove_all(folder);
 }
