@@ -20,6 +20,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <utility>
 
 namespace eng {
 namespace {
@@ -184,7 +185,7 @@ private:
     std::string Where(const TiledObject& object) const;
     std::string SheetOf(const TiledTileset& tileset) const;
     Vec2 Anchor(const TiledObject& object, TiledPoint offset) const;
-    void Apply(GameObject* o, const Json& overrides);
+    void Apply(GameObject* o, const Json& overrides, const std::string& where = {});
 
     World& world;
     Resources& resources;
@@ -201,9 +202,12 @@ std::string LevelBuilder::Where(const TiledObject& object) const {
     return ctx.file + ": object \"" + object.name + "\" (id " + std::to_string(object.id) + ")";
 }
 
-void LevelBuilder::Apply(GameObject* o, const Json& overrides) {
+void LevelBuilder::Apply(GameObject* o, const Json& overrides, const std::string& where) {
     if (overrides.empty()) return;
+    // The errors name where the values came from: the map, and the object when they are an object's.
+    std::string file = std::exchange(ctx.file, where.empty() ? ctx.file : where);
     auto e = ApplyOverrides(o, overrides, ctx);
+    ctx.file = std::move(file);
     errors.insert(errors.end(), e.begin(), e.end());
 }
 
@@ -345,7 +349,7 @@ void LevelBuilder::BuildObject(const TiledObject& object, const TiledLayer& laye
     o->transform().SetLocalPosition(Vec3{at.x, at.y, o->transform().LocalPosition().z});
     if (object.rotation != 0) o->transform().SetLocalRotation(coords.ObjectRotation(object));
     if (!object.visible || !layer.visible) o->SetActive(false);
-    Apply(o, CollectOverrides(object.properties, Where(object), errors));
+    Apply(o, CollectOverrides(object.properties, Where(object), errors), Where(object));
     byId[object.id] = o;
     if (int parentId = object.properties.GetObject("parent"); parentId != 0)
         parents.emplace_back(o, parentId);
