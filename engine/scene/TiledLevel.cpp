@@ -11,12 +11,14 @@
 #include "engine/physics/ChainCollider2D.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/TilemapRenderer.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Trigger.h"
 #include "engine/tiled/SolidOutlineBuilder.h"
 #include "engine/tiled/TiledMapLoader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -253,7 +255,12 @@ void LevelBuilder::BuildTileLayer(const TiledLayer& layer) {
     o->SetActive(layer.visible || layer.properties.GetBool("solid"));
 
     auto* tiles = o->AddComponent<TilemapRenderer>();
-    tiles->SetSortingLayerName(layer.properties.GetString("sortingLayer", "Default"));
+    const std::string sortingLayer = layer.properties.GetString("sortingLayer", SortingLayers::DEFAULT_LAYER);
+    if (const auto& names = SortingLayers::Of(&resources)->Names();
+        std::find(names.begin(), names.end(), sortingLayer) == names.end())
+        errors.push_back(ctx.file + ": layer \"" + layer.name + "\": unknown sorting layer \"" +
+                         sortingLayer + "\"; it is drawn on \"" + SortingLayers::DEFAULT_LAYER + "\"");
+    tiles->SetSortingLayerName(sortingLayer);
     tiles->SetSortingOrder(layer.properties.GetInt("order"));
     tiles->SetSize(layer.width, layer.height);
     std::map<const TiledTileset*, std::string> sheets;

@@ -358,6 +358,37 @@ TEST_F(TiledLevelTest, ABadPropertyValueNamesTheMapTheObjectAndTheField) {
     }
 }
 
+TEST_F(TiledLevelTest, AnUnknownSortingLayerIsAnErrorNamingTheMapAndTheLayer) {
+    TempDir dir;
+    auto layer = [](const char* name, const char* sortingLayer) {
+        return eng::Json{
+            {"type", "tilelayer"},
+            {"id", 1},
+            {"name", name},
+            {"width", 1},
+            {"height", 1},
+            {"data", {0}},
+            {"properties", {{{"name", "sortingLayer"}, {"type", "string"}, {"value", sortingLayer}}}}};
+    };
+    const eng::Json map = {{"type", "map"},
+                           {"version", "1.8"},
+                           {"orientation", "orthogonal"},
+                           {"width", 1},
+                           {"height", 1},
+                           {"tilewidth", 16},
+                           {"tileheight", 16},
+                           {"infinite", false},
+                           {"tilesets", eng::Json::array()},
+                           {"layers", {layer("Front", "Foregorund"), layer("Back", "Default")}}};
+    dir.Write("Levels/layers.tmj", map.dump());
+    Start(dir.Path());
+    eng::LogCapture log;
+    ASSERT_NE(eng::Instantiate(services(), "Levels/layers"), nullptr);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                             "Levels/layers.tmj: layer \"Front\": unknown sorting layer \"Foregorund\""));
+    EXPECT_FALSE(log.Contains(eng::LogLevel::Error, "layer \"Back\""));
+}
+
 // The map's own properties go through the same path: a bad index there names the map.
 TEST_F(TiledLevelTest, BadListIndexInAMapPropertyNamesTheMap) {
     TempDir dir;
