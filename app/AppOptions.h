@@ -29,6 +29,8 @@ struct AppOptions {
     std::optional<int> continueSlot;
     std::string until; // "completed", "dead" or "scene:NAME": end the run early
     std::string language;
+    std::optional<bool> fullscreen; // --fullscreen / --window, for this run only
+    std::string mapFile;            // a map to play as a level, from anywhere
 };
 
 // Parses the command line. Returns the exit status to end with at once (help: 0, a bad option: 2), or nothing

@@ -5,7 +5,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 
 namespace {
 
@@ -40,17 +43,66 @@ int BadOption(const std::string& message) {
     return 2;
 }
 
+// Text for a roff page: backslashes and hyphens escaped, and no line that starts like a request.
+std::string Roff(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\\')
+            out += "\\e";
+        else if (c == '-')
+            out += "\\-";
+        else
+            out += c;
+    }
+    if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out = "\\&" + out;
+    return out;
+}
+
+// The manual page (section 6), from the same table of options as --help.
+std::string ManPage(const CLI::App& app) {
+    std::ostringstream page;
+    page << ".TH HOGFRONT 6 \"\" \"Hogfront " HOGFRONT_VERSION "\" \"Games\"\n"
+         << ".SH NAME\nhogfront \\- a 2D side\\-scrolling action platformer\n"
+         << ".SH SYNOPSIS\n.B hogfront\n[\\fIOPTIONS\\fR] [\\fIMAP.tmj\\fR]\n"
+         << ".SH DESCRIPTION\n"
+         << "Three unlikely heroes against an invading army of pigs in uniform. Without options the game "
+            "opens its window and the main menu. F11 or Alt+Enter toggles fullscreen.\n"
+         << ".SH OPTIONS\n";
+    for (const CLI::Option* option : app.get_options()) {
+        if (option->get_group().empty()) continue; // hidden
+        std::string names = option->get_name(false, true);
+        if (option->get_positional()) continue;
+        page << ".TP\n.B " << Roff(names);
+        if (option->get_type_size_max() > 0) {
+            std::string type = option->get_type_name();
+            type = type.substr(0, type.find(':'));
+            if (!type.empty()) page << " \\fI" << Roff(type) << "\\fR";
+        }
+        page << "\n" << Roff(option->get_description()) << "\n";
+    }
+    page << ".SH ENVIRONMENT\n.TP\n.B HOGFRONT_DATA\n"
+         << Roff("The resource root, when --assets is not given.") << "\n"
+         << ".SH FILES\n"
+         << Roff("Saves and settings live in the user's data folder (on Linux "
+                 "~/.local/share/Hogfront/Hogfront/). The resources are found next to the binary, in "
+                 "../share/hogfront beside it, or where the game was installed.")
+         << "\n";
+    return page.str();
+}
+
 } // namespace
 
 std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
     CLI::App app{"Hogfront: a 2D side-scrolling action platformer.", "hogfront"};
+    app.set_version_flag("--version", "hogfront " HOGFRONT_VERSION, "Print the version and exit");
     app.add_flag("--headless", o.headless, "Run without window or sound device, as fast as possible");
     app.add_option(
         "--data-dir", o.dataDir,
         "Where saves and settings live (default: the user's data folder; a fresh temporary folder, "
         "removed at exit, in a headless run or with --level)");
     app.add_option("--assets", o.assetsDir,
-                   "The resource root (default: the assets folder next to the binary)");
+                   "The resource root (default: $HOGFRONT_DATA, else the assets folder next to the binary, "
+                   "else the installed one)");
     // The numbers are read here rather than by the parser, which takes "nan", "1e40" or a count past the
     // type's range and leaves a run that never ends.
     std::string seed, frames, seconds;
@@ -93,14 +145,37 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
     app.add_option("--lang", o.language,
                    "Play in this language for this run only (English, Russian, Ukrainian)")
         ->check(CLI::IsMember({"English", "Russian", "Ukrainian"}));
+    auto* map = app.add_option("map", o.mapFile,
+                               "A map file (.tmj) to play as a level with a temporary record, from anywhere; "
+                               "its tile sets are the game's")
+                    ->check(CLI::ExistingFile);
+    map->excludes(app.get_option("--level"));
+    bool fullscreen = false, window = false;
+    auto* full = app.add_flag("--fullscreen", fullscreen, "Start in fullscreen for this run");
+    app.add_flag("--window", window, "Start in a window for this run")->excludes(full);
+    std::string manFile;
+    app.add_option("--write-man", manFile)->group(""); // the build writes the manual page with it
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
         std::cout << app.help();
         return 0;
+    } catch (const CLI::CallForVersion& e) {
+        std::cout << e.what() << "\n";
+        return 0;
     } catch (const CLI::ParseError& e) {
         return BadOption(e.what());
     }
+    if (!manFile.empty()) {
+        std::ofstream out(manFile);
+        out << ManPage(app);
+        if (out) return 0;
+        std::cerr << "hogfront: cannot write " << manFile << "\n";
+        return 1;
+    }
+    if (fullscreen || window) o.fullscreen = fullscreen;
+    if (!o.mapFile.empty() && std::filesystem::path(o.mapFile).extension() != ".tmj")
+        return BadOption(o.mapFile + " is not a map (a .tmj file)");
     if (!seed.empty()) {
         auto value = WholeNumber<std::uint64_t>(seed);
         if (!value) return BadOption("--seed wants a whole number from 0 to 18446744073709551615");

@@ -1,6 +1,7 @@
 #include "host/GameHost.h"
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
@@ -12,6 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/store/Store.h"
 #include "game/core/SceneFallback.h"
 #include "game/types/GameContext.h"
 #include "game/types/GameTypes.h"
@@ -89,12 +91,30 @@ eng::AudioSettings AudioSettingsOf(const HostOptions& options) {
     return settings;
 }
 
-eng::RenderSettings RenderSettingsOf(const HostOptions& options) {
+// The window's fullscreen state, as the player last left it (F11, Alt+Enter), among the settings.
+constexpr const char* KEY_FULLSCREEN = "fullscreen";
+// How the world's picture is enlarged: "auto" (whole numbers where they fill most of the window, else
+// fitted), "pixel" (always whole numbers) or "fill" (always fitted).
+constexpr const char* KEY_PICTURE_SCALING = "picture_scaling";
+
+eng::PictureScaling PictureScalingOf(const std::string& stored) {
+    if (stored == "pixel") return eng::PictureScaling::PixelPerfect;
+    if (stored == "fill") return eng::PictureScaling::Fill;
+    if (!stored.empty() && stored != "auto")
+        eng::Log::Warning("settings: picture_scaling \"" + stored + "\" is none of auto, pixel, fill; auto");
+    return eng::PictureScaling::Auto;
+}
+
+eng::RenderSettings RenderSettingsOf(const HostOptions& options, const eng::Store& settingsStore) {
     eng::RenderSettings settings;
     settings.width = options.width;
     settings.height = options.height;
     settings.headless = options.headless;
     settings.drawEveryFrame = options.drawEveryFrame;
+    // --fullscreen and --window choose for this run only; otherwise the window opens as it was left.
+    settings.fullscreen = options.fullscreen.value_or(settingsStore.GetInt(KEY_FULLSCREEN, 0) != 0);
+    settings.scaling = PictureScalingOf(settingsStore.GetString(KEY_PICTURE_SCALING, "auto"));
+    settings.iconFile = (options.assetsRoot / "Icon" / "Hogfront-128.png").string();
     return settings;
 }
 
@@ -124,6 +144,8 @@ GameHost::GameHost(const HostOptions& options) {
     // Right after the engine: its world's components, and the static facades through RunServices, find the
     // run's state from the first object made.
     game::Attach(*context, engine->world());
+    for (const auto& [path, file] : options.mounts)
+        engine->resources().Mount(path, file);
 
     input = std::make_unique<eng::InputSystem>(*engine);
     input->SetScreenSize(options.width, options.height);
@@ -144,7 +166,7 @@ GameHost::GameHost(const HostOptions& options) {
     animation = std::make_unique<eng::AnimationSystem>(*engine);
     engine->AddSystem(animation.get());
 
-    render = std::make_unique<eng::RenderSystem>(*engine, RenderSettingsOf(options));
+    render = std::make_unique<eng::RenderSystem>(*engine, RenderSettingsOf(options, engine->store()));
     render->onResized.Add([this](int w, int h) { input->SetScreenSize(w, h); });
     screenshots = std::make_unique<ScreenshotSchedule>(*engine, *render, options.screenshotsAt);
     engine->AddSystem(render.get()); // last: it ends the frame
@@ -200,14 +222,42 @@ bool GameHost::PlayScriptFile(const std::string& file) {
     return PlayScript(eng::InputScript::Load(file, keys));
 }
 
+bool GameHost::HandleEvent(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) return false;
+    // A key the window acts on is not the game's too: Alt+Enter would also press the focused button.
+    if (render->HandleEvent(event)) {
+        if (event.type == SDL_KEYDOWN && render->window().HasWindow())
+            engine->store().SetInt(KEY_FULLSCREEN, render->window().IsFullscreen() ? 1 : 0);
+        return true;
+    }
+    input->HandleEvent(event);
+    return true;
+}
+
 bool GameHost::RunFrame() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) return false;
-        render->HandleEvent(e);
-        input->HandleEvent(e);
-    }
+    while (SDL_PollEvent(&e))
+        if (!HandleEvent(e)) return false;
     engine->RunFrame();
+    return true;
+}
+
+bool GameHost::RunDisplayFrame(double realSeconds, const std::function<bool()>& stop) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        if (!HandleEvent(e)) return false;
+    const int steps = pacer.Advance(realSeconds);
+    if (steps == 0) {
+        // A display faster than 60 Hz shows the same step again (a headless picture needs no such thing).
+        if (!render->IsHeadless()) render->DrawFrame();
+        return true;
+    }
+    for (int i = 0; i < steps; ++i) {
+        render->SkipDrawing(i + 1 < steps);
+        engine->RunFrame();
+        if (engine->QuitRequested() || (stop && stop())) break;
+    }
+    render->SkipDrawing(false);
     return true;
 }
 

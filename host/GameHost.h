@@ -11,6 +11,7 @@
 // frame, whose first system hands the frame number to the input devices (counted from 0, as input scripts
 // count), then the sound, physics, animation, the screenshots due and, last, the drawing.
 
+#include "host/FramePacer.h"
 #include "host/HostOptions.h"
 #include "host/RunFolders.h"
 
@@ -18,8 +19,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+
+union SDL_Event;
 
 namespace eng {
 class AnimationSystem;
@@ -62,6 +66,13 @@ public:
     // window was closed.
     bool RunFrame();
     void RunFrames(int count);
+    // A window's frame: hands SDL's queued events over, runs the 60 Hz steps due after `realSeconds` more of
+    // real time (see FramePacer) and draws the last of them, or draws the picture again when none is due.
+    // `stop` is asked after each step and ends the frame early. False when the window was closed.
+    bool RunDisplayFrame(double realSeconds, const std::function<bool()>& stop = {});
+    // Hands one SDL event to the renderer and, unless the renderer took it (Alt+Enter, F11), to the input
+    // devices; false for a request to quit.
+    bool HandleEvent(const SDL_Event& event);
     // The frames run so far.
     std::int64_t FramesRun() const;
     bool QuitRequested() const;
@@ -104,6 +115,7 @@ private:
     std::unique_ptr<ScreenshotSchedule> screenshots;
     std::unique_ptr<game::SaveNotice> saveNotice;
     std::unique_ptr<game::SceneFallback> fallback;
+    FramePacer pacer;
     bool recording = false;
 };
 

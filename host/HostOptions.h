@@ -30,6 +30,7 @@ struct HostOptions {
     std::uint64_t seed = 1;
     int width = 1280; // the window, or the headless picture
     int height = 720;
+    std::optional<bool> fullscreen; // a window's start: set, it overrides the stored setting for this run
     // Headless runs draw only the frames a screenshot is due on, unless this asks for every frame.
     bool drawEveryFrame = false;
     // Headless: loopback (mixed, nothing heard); in a window: the sound device. Tests may ask for silence.
@@ -39,6 +40,8 @@ struct HostOptions {
     // (seconds of the run's clock, file): frame round(seconds x 60), counted from 0 as input scripts count.
     std::vector<std::pair<double, std::string>> screenshotsAt;
     std::string firstScene; // replaces the first scene the start scene loads
+    // Files read in place of resource paths (with extension), see eng::Resources::Mount.
+    std::vector<std::pair<std::string, std::filesystem::path>> mounts;
     game::LaunchRequest launch;
 };
 

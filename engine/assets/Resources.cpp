@@ -50,11 +50,16 @@ std::optional<std::filesystem::path> Resources::Resolve(const std::string& path,
                                                         const std::vector<std::string>& extensions) const {
     if (!IsResourcePath(path)) return std::nullopt;
     for (auto& ext : extensions) {
+        if (auto mounted = mounts.find(path + ext); mounted != mounts.end()) return mounted->second;
         std::filesystem::path p = root / (path + ext);
         std::error_code ec;
         if (std::filesystem::is_regular_file(p, ec)) return p;
     }
     return std::nullopt;
+}
+
+void Resources::Mount(const std::string& pathWithExtension, std::filesystem::path file) {
+    mounts[pathWithExtension] = std::move(file);
 }
 
 bool Resources::IsResourcePath(const std::string& path) {

@@ -29,6 +29,10 @@ public:
     ~Resources();
 
     const std::filesystem::path& Root() const { return root; }
+    // Makes the resource path (with its extension, "Levels/try.tmj") read `file`, which may lie anywhere: a
+    // map given on the command line plays as one of the game's. What it names beside itself (its tile sets)
+    // is still found from the resource path, under the root.
+    void Mount(const std::string& pathWithExtension, std::filesystem::path file);
     // The file of a resource path with one of the extensions (".json"), or nothing.
     std::optional<std::filesystem::path> Resolve(const std::string& path,
                                                  const std::vector<std::string>& extensions) const;
@@ -70,6 +74,7 @@ private:
     Loaders();
 
     std::filesystem::path root;
+    std::map<std::string, std::filesystem::path> mounts; // resource path with extension -> file
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
     std::map<std::string, std::shared_ptr<const Json>> jsonCache;
     std::vector<std::pair<std::shared_ptr<void>, std::function<void(void*)>>> descriptorResets;

@@ -78,8 +78,13 @@ std::vector<std::string> ApplyFields(const TypeInfo& info, void* target, const J
             if (strict) errors.push_back(ctx.file + ": " + info.name + " has no field \"" + key + "\"");
             continue;
         }
-        if (auto err = field->read(target, value, ctx))
-            errors.push_back(ctx.file + ": " + info.name + "." + key + ": " + *err);
+        if (auto err = field->read(target, value, ctx)) {
+            const std::string message = ctx.file + ": " + info.name + "." + key + ": " + *err;
+            if (field->cutWhenBroken)
+                Log::Error(message + "; the link is cut here");
+            else
+                errors.push_back(message);
+        }
     }
     return errors;
 }

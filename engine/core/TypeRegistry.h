@@ -49,6 +49,9 @@ struct FieldInfo {
     std::string name;
     std::function<FieldError(void* target, const Json& value, FieldContext& ctx)> read;
     std::function<OrderedJson(const void* target)> write;
+    // A link that may be cut: a value that cannot be read (a broken asset it names) is logged, the field is
+    // left empty and the rest of the object still loads.
+    bool cutWhenBroken = false;
 };
 
 struct OpInfo {
@@ -84,6 +87,13 @@ public:
             [member](const void* target) {
                 return FieldTraits<M>::Write(static_cast<const C*>(static_cast<const T*>(target))->*member);
             }});
+        return *this;
+    }
+
+    // The field added last is a link that may be cut (FieldInfo::cutWhenBroken): one broken object at the
+    // end of a chain ends the chain there instead of breaking every object before it.
+    TypeBuilder& CutWhenBroken() {
+        if (!info.fields.empty()) info.fields.back().cutWhenBroken = true;
         return *this;
     }
 

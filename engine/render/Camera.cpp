@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/RectField.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 
 #include <algorithm>
@@ -83,7 +84,9 @@ SDL_Rect Camera::ViewportPixels(int screenWidth, int screenHeight) const {
 }
 
 PictureLayout Camera::Layout(int screenWidth, int screenHeight) const {
-    return PictureLayout::Fit(ViewportPixels(screenWidth, screenHeight));
+    const RenderSystem* render = services().Find<RenderSystem>();
+    return PictureLayout::Fit(ViewportPixels(screenWidth, screenHeight),
+                              render ? render->Scaling() : PictureScaling::Auto);
 }
 
 PictureLayout Camera::Layout() const {

@@ -1,6 +1,8 @@
 #pragma once
 // How the game's picture is shown: the window's size and behaviour, or a headless picture of that size.
 
+#include "engine/render/PictureLayout.h"
+
 #include <string>
 
 namespace eng {
@@ -12,6 +14,8 @@ struct RenderSettings {
     bool vsync = true;
     bool fullscreen = false; // start in fullscreen (F11 and Alt+Enter toggle it)
     std::string title = "Hogfront";
+    PictureScaling scaling = PictureScaling::Auto; // how the world's picture is enlarged (PictureLayout)
+    std::string iconFile; // a PNG for the window's icon; none when empty or unreadable
     // Headless only: draw every frame even with no screenshot due (benchmarks measure the drawing).
     bool drawEveryFrame = false;
 };

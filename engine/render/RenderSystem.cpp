@@ -35,7 +35,7 @@ bool DrawsBefore(const auto* a, const auto* b) {
 
 RenderSystem::RenderSystem(const RenderSettings& settings)
     : windowPtr(std::make_unique<Window>(settings)),
-      drawEveryFrame(!settings.headless || settings.drawEveryFrame) {
+      drawEveryFrame(!settings.headless || settings.drawEveryFrame), scaling(settings.scaling) {
     RegisterRenderTypes();
     textures = std::make_unique<TextureCache>(windowPtr->Renderer());
     screenWidth = windowPtr->Width();
@@ -55,6 +55,7 @@ RenderSystem::~RenderSystem() {
     if (engine) engine->RemoveSystem(this);
     textures.reset(); // its textures belong to the renderer, which the window destroys
     if (picture) SDL_DestroyTexture(picture);
+    if (enlarged) SDL_DestroyTexture(enlarged);
 }
 
 void RenderSystem::RefreshScreenSize() {
@@ -76,18 +77,27 @@ bool RenderSystem::HandleEvent(const SDL_Event& event) {
         // Some drivers lose their textures; they are made again on the next frame.
         if (picture) SDL_DestroyTexture(picture);
         picture = nullptr;
+        if (enlarged) SDL_DestroyTexture(enlarged);
+        enlarged = nullptr;
+        enlargedScale = 0;
         if (event.type == SDL_RENDER_DEVICE_RESET) textures->Clear();
         return false;
     }
-    if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
+    if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
     SDL_Keycode key = event.key.keysym.sym;
-    bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
-    if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
-        windowPtr->ToggleFullscreen();
-        RefreshScreenSize();
+    if (event.type == SDL_KEYUP) {
+        if (key != heldToggleKey) return false;
+        heldToggleKey = SDLK_UNKNOWN;
         return true;
     }
-    return false;
+    bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+    if (key != SDLK_F11 && !(alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) return false;
+    // Held down, the key repeats: that toggles nothing more, and still is not the game's.
+    if (event.key.repeat) return key == heldToggleKey;
+    heldToggleKey = key;
+    windowPtr->ToggleFullscreen();
+    RefreshScreenSize();
+    return true;
 }
 
 void RenderSystem::RequestScreenshot(const std::string& path) {
@@ -108,7 +118,7 @@ void RenderSystem::RemoveOverlay(int id) {
 
 void RenderSystem::Render() {
     // Headless runs draw nothing unless a screenshot is due: that keeps tests and tools fast.
-    if (!drawEveryFrame && screenshots.empty()) return;
+    if ((!drawEveryFrame || skipDrawing) && screenshots.empty()) return;
     DrawFrame();
 }
 
@@ -195,8 +205,40 @@ void RenderSystem::DrawCamera(Camera& camera) {
     stats.drawCalls += context.DrawCalls();
 
     SDL_SetRenderTarget(r, nullptr);
-    SDL_RenderCopy(r, picture, nullptr, &layout.rect);
+    PresentPicture(layout);
+}
+
+void RenderSystem::PresentPicture(const PictureLayout& layout) {
+    SDL_Renderer* r = Renderer();
     ++stats.drawCalls;
+    if (layout.scale >= 1) {
+        SDL_RenderCopy(r, picture, nullptr, &layout.rect);
+        return;
+    }
+    if (layout.upscale >= 2 && enlargedScale != layout.upscale) {
+        if (enlarged) SDL_DestroyTexture(enlarged);
+        enlarged = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     PICTURE_WIDTH * layout.upscale, PICTURE_HEIGHT * layout.upscale);
+        enlargedScale = enlarged ? layout.upscale : 0;
+        if (enlarged) {
+            SDL_SetTextureScaleMode(enlarged, SDL_ScaleModeLinear);
+            SDL_SetTextureBlendMode(enlarged, SDL_BLENDMODE_NONE);
+        }
+    }
+    if (layout.upscale >= 2 && enlarged) {
+        // Whole numbers first, so every art pixel grows alike; the one smooth shrink then spreads the
+        // remainder evenly instead of doubling every third row.
+        SDL_SetRenderTarget(r, enlarged);
+        SDL_RenderCopy(r, picture, nullptr, nullptr);
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_RenderCopy(r, enlarged, nullptr, &layout.rect);
+        ++stats.drawCalls;
+        return;
+    }
+    // Shrunk straight (a viewport smaller than the picture), or no room for the enlarged copy.
+    SDL_SetTextureScaleMode(picture, SDL_ScaleModeLinear);
+    SDL_RenderCopy(r, picture, nullptr, &layout.rect);
+    SDL_SetTextureScaleMode(picture, SDL_ScaleModeNearest);
 }
 
 void RenderSystem::DrawOverlays() {

@@ -54,7 +54,8 @@ public:
     int ScreenWidth() const { return screenWidth; }
     int ScreenHeight() const { return screenHeight; }
 
-    // True when the event was the render system's to act on (a fullscreen toggle).
+    // True when the event was the render system's to act on (a fullscreen toggle), and for the release of
+    // the key that did it: neither belongs to the game's input.
     bool HandleEvent(const SDL_Event& event);
     MulticastDel<int, int> onResized;
 
@@ -66,7 +67,13 @@ public:
     int AddOverlay(Overlay overlay, int order = 0);
     void RemoveOverlay(int id);
 
+    PictureScaling Scaling() const { return scaling; }
+    void SetScaling(PictureScaling s) { scaling = s; }
+
     void Render() override;
+    // While set, Render() draws only a frame whose screenshot is due: the steps a window runs to catch up
+    // with the clock are not drawn, only the last step of a displayed frame.
+    void SkipDrawing(bool skip) { skipDrawing = skip; }
     // Draws a frame now, due or not (tests, and the first frame of a menu).
     void DrawFrame();
     const RenderStats& LastFrame() const { return stats; }
@@ -88,6 +95,8 @@ private:
 
     void RefreshScreenSize();
     bool EnsurePicture();
+    // Puts the world's picture into the layout's rectangle on the screen (the render target).
+    void PresentPicture(const PictureLayout& layout);
     void CollectItems();
     void DrawCamera(Camera& camera);
     void DrawOverlays();
@@ -96,7 +105,11 @@ private:
     std::unique_ptr<Window> windowPtr;
     std::unique_ptr<TextureCache> textures;
     SDL_Texture* picture = nullptr;
+    SDL_Texture* enlarged = nullptr; // the picture enlarged by whole numbers, before a smooth shrink
+    int enlargedScale = 0;
     bool drawEveryFrame;
+    PictureScaling scaling;
+    bool skipDrawing = false;
     int screenWidth = 0;
     int screenHeight = 0;
     std::vector<std::string> screenshots;
@@ -104,6 +117,7 @@ private:
     std::vector<DrawItem> items;   // every renderer with something to draw this frame
     std::vector<DrawItem*> inView; // the current camera's share, in drawing order
     int nextOverlayId = 1;
+    SDL_Keycode heldToggleKey = SDLK_UNKNOWN; // the key of a fullscreen toggle, until it is let go
     RenderStats stats;
     SystemHost* engine = nullptr;
     Provision<RenderSystem> provision; // last: withdrawn first

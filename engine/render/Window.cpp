@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 
 namespace eng {
@@ -36,6 +38,14 @@ bool Window::OpenWindow(const RenderSettings& settings) {
         Log::Error(std::string("Window: cannot open a window: ") + SDL_GetError() +
                    "; drawing off screen instead");
         return false;
+    }
+    if (!settings.iconFile.empty()) {
+        if (SDL_Surface* icon = IMG_Load(settings.iconFile.c_str())) {
+            SDL_SetWindowIcon(window, icon);
+            SDL_FreeSurface(icon);
+        } else {
+            Log::Warning("Window: cannot read the icon " + settings.iconFile + ": " + IMG_GetError());
+        }
     }
     Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);

@@ -11,15 +11,18 @@
 #include "engine/physics/ChainCollider2D.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/TilemapRenderer.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Trigger.h"
 #include "engine/tiled/SolidOutlineBuilder.h"
 #include "engine/tiled/TiledMapLoader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <utility>
 
 namespace eng {
 namespace {
@@ -184,7 +187,7 @@ private:
     std::string Where(const TiledObject& object) const;
     std::string SheetOf(const TiledTileset& tileset) const;
     Vec2 Anchor(const TiledObject& object, TiledPoint offset) const;
-    void Apply(GameObject* o, const Json& overrides);
+    void Apply(GameObject* o, const Json& overrides, const std::string& where = {});
 
     World& world;
     Resources& resources;
@@ -201,9 +204,12 @@ std::string LevelBuilder::Where(const TiledObject& object) const {
     return ctx.file + ": object \"" + object.name + "\" (id " + std::to_string(object.id) + ")";
 }
 
-void LevelBuilder::Apply(GameObject* o, const Json& overrides) {
+void LevelBuilder::Apply(GameObject* o, const Json& overrides, const std::string& where) {
     if (overrides.empty()) return;
+    // The errors name where the values came from: the map, and the object when they are an object's.
+    std::string file = std::exchange(ctx.file, where.empty() ? ctx.file : where);
     auto e = ApplyOverrides(o, overrides, ctx);
+    ctx.file = std::move(file);
     errors.insert(errors.end(), e.begin(), e.end());
 }
 
@@ -249,7 +255,12 @@ void LevelBuilder::BuildTileLayer(const TiledLayer& layer) {
     o->SetActive(layer.visible || layer.properties.GetBool("solid"));
 
     auto* tiles = o->AddComponent<TilemapRenderer>();
-    tiles->SetSortingLayerName(layer.properties.GetString("sortingLayer", "Default"));
+    const std::string sortingLayer = layer.properties.GetString("sortingLayer", SortingLayers::DEFAULT_LAYER);
+    if (const auto& names = SortingLayers::Of(&resources)->Names();
+        std::find(names.begin(), names.end(), sortingLayer) == names.end())
+        errors.push_back(ctx.file + ": layer \"" + layer.name + "\": unknown sorting layer \"" +
+                         sortingLayer + "\"; it is drawn on \"" + SortingLayers::DEFAULT_LAYER + "\"");
+    tiles->SetSortingLayerName(sortingLayer);
     tiles->SetSortingOrder(layer.properties.GetInt("order"));
     tiles->SetSize(layer.width, layer.height);
     std::map<const TiledTileset*, std::string> sheets;
@@ -345,7 +356,7 @@ void LevelBuilder::BuildObject(const TiledObject& object, const TiledLayer& laye
     o->transform().SetLocalPosition(Vec3{at.x, at.y, o->transform().LocalPosition().z});
     if (object.rotation != 0) o->transform().SetLocalRotation(coords.ObjectRotation(object));
     if (!object.visible || !layer.visible) o->SetActive(false);
-    Apply(o, CollectOverrides(object.properties, Where(object), errors));
+    Apply(o, CollectOverrides(object.properties, Where(object), errors), Where(object));
     byId[object.id] = o;
     if (int parentId = object.properties.GetObject("parent"); parentId != 0)
         parents.emplace_back(o, parentId);
@@ -412,13 +423,14 @@ GameObject* InstantiateTiledLevel(World& world, Resources& resources, const std:
     auto file = resources.Resolve(path, {MAP_EXTENSION});
     if (!file) return nullptr;
     // Tile sets are read through the resource root like everything else content names: a map's `source`
-    // of "../../etc/passwd" reads nothing.
-    const std::filesystem::path resourceRoot = resources.Root().lexically_normal();
+    // of "../../etc/passwd" reads nothing. They are found from the map's resource path, so a map mounted
+    // from elsewhere (the command line's) still uses the game's tile sets.
+    const std::filesystem::path mapFolder = file->parent_path().lexically_normal();
+    const std::filesystem::path resourceFolder = std::filesystem::path(path).parent_path();
     const TiledFileReader insideRoot = [&](const std::string& tileset) -> std::optional<std::string> {
-        std::string relative = std::filesystem::path(tileset)
-                                   .lexically_normal()
-                                   .lexically_relative(resourceRoot)
-                                   .generic_string();
+        const std::filesystem::path fromMap =
+            std::filesystem::path(tileset).lexically_normal().lexically_relative(mapFolder);
+        std::string relative = (resourceFolder / fromMap).lexically_normal().generic_string();
         auto found = resources.Resolve(relative, {""});
         if (!found) return std::nullopt;
         return ReadBoundedFile(*found, MAX_MAP_BYTES);

@@ -72,7 +72,8 @@ std::shared_ptr<LevelSO> LevelSO::prevLevel(const std::shared_ptr<LevelSO>& firs
 }
 
 void LevelSO::Describe(eng::TypeBuilder<LevelSO>& t) {
-    t.Field("theme", &LevelSO::theme).Field("nextLevel", &LevelSO::nextLevel);
+    // A broken level ends the chain before it: the levels up to it, and the game, still start.
+    t.Field("theme", &LevelSO::theme).Field("nextLevel", &LevelSO::nextLevel).CutWhenBroken();
     t.Field("isStaticCam", &LevelSO::isStaticCam).Field("isBoss", &LevelSO::isBoss);
     t.Field("cameraScale", &LevelSO::cameraScale).Field("medals", &LevelSO::medals);
     t.Field("customMusic", &LevelSO::customMusic).Field("customMusicVolume", &LevelSO::customMusicVolume);

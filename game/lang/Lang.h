@@ -24,9 +24,9 @@ public:
     static constexpr const char* UKRAINIAN = "Ukrainian";
     // The stored choice: the name of the language the player accepted in the selector.
     static constexpr const char* PREF_KEY = "language";
-    // Tables are "locales/" + name, flags "Locales/" + name.
+    // Tables are "locales/" + name, flags "Languages/" + name.
     static constexpr const char* TABLE_FOLDER = "locales/";
-    static constexpr const char* FLAG_FOLDER = "Locales/";
+    static constexpr const char* FLAG_FOLDER = "Languages/";
     static constexpr const char* NO_KEY_ERROR = "Lang: no key - ";
     // The key whose text is a language's own name ("Русский" in the Russian table).
     static constexpr const char* KEY_CURRENT = "language-current";

@@ -69,6 +69,21 @@ if (($(grep -c 'has no text for "language-accept"' "$work/err") != 1)); then
   fail=1
 fi
 
+# One bad value in the newest level's descriptor: it is named with its field, and the chain ends before it
+# (the level before has no next level) while the game still starts; the level before it still plays.
+check "a bad medal count in the last level" \
+  'sed -i "s/\"medals\": *[0-9]*/\"medals\": \"ten\"/" SO/Levels/level-forest-4.json' "--frames 120" MainMenu \
+  'SO/Levels/level-forest-4.json: LevelSO.medals: expected an integer, got a string'
+grep -qF 'SO/Levels/level-forest-3.json: LevelSO.nextLevel: no asset at "SO/Levels/level-forest-4"; the link is cut' \
+  "$work/err" || { echo "broken_content: the chain was not cut before the broken level" >&2; fail=1; }
+if grep -q 'level-forest-[12].json\|Start.json' "$work/err"; then
+  echo "broken_content: a broken last level blamed the first ones: $(grep error "$work/err" | head -3)" >&2
+  fail=1
+fi
+check "a theme typo in the last level" \
+  'sed -i "s|SO/Themes/forest|SO/Themes/forset|" SO/Levels/level-forest-4.json' "--level level-forest-3 --frames 120" \
+  Game 'SO/Levels/level-forest-4.json: LevelSO.theme: no asset at "SO/Themes/forset"'
+
 # Nowhere to go back to: the error screen names the file, and a key press quits at once.
 printf '1 tap key:Space\n' >"$work/tap.txt"
 check "a broken main menu" 'echo "{\"objects\": [" >Scenes/MainMenu.json' \

@@ -52,14 +52,14 @@ TEST_F(RenderTest, ViewportCornersAreThePictureCornersOnScreen) {
 TEST_F(RenderTest, ViewportRectangleMovesTheScreenPoints) {
     StartRender(800, 600);
     Camera* camera = MakeCamera({0, 0});
-    // A 16:9 band across a 4:3 screen, as the game's viewport fitting sets it: 800x450 at y 75, which
-    // holds the 640x360 picture at (80, 120).
+    // A 16:9 band across a 4:3 screen, as the game's viewport fitting sets it: 800x450 at y 75, which the
+    // picture fills (at 1x it would fill only 80% of its width).
     camera->SetRect({0, 0.125f, 1, 0.75f});
     PictureLayout layout = camera->Layout();
-    EXPECT_EQ(layout.rect.x, 80);
-    EXPECT_EQ(layout.rect.y, 120);
-    ExpectNear(camera->WorldToScreenPoint({-10, 5.625f, -10}), {80, 120, 0});
-    ExpectNear(camera->WorldToScreenPoint({10, -5.625f, -10}), {720, 480, 0});
+    EXPECT_EQ(layout.rect.x, 0);
+    EXPECT_EQ(layout.rect.y, 75);
+    ExpectNear(camera->WorldToScreenPoint({-10, 5.625f, -10}), {0, 75, 0});
+    ExpectNear(camera->WorldToScreenPoint({10, -5.625f, -10}), {800, 525, 0});
 }
 
 } // namespace

@@ -58,8 +58,8 @@ TEST_F(RenderTest, PictureIsEnlargedByWholeNumbersWithBars) {
     const ScalingCase cases[] = {
         {1280, 720, 2, {0, 0, 1280, 720}},
         {1920, 1080, 3, {0, 0, 1920, 1080}},
-        {1366, 768, 2, {43, 24, 1280, 720}},
-        {800, 600, 1, {80, 120, 640, 360}},
+        {1366, 768, 2, {43, 24, 1280, 720}}, // 94% of the width: whole numbers stay
+        {700, 400, 1, {30, 20, 640, 360}},   // 91% of the width
     };
     for (const ScalingCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
@@ -100,6 +100,53 @@ TEST_F(RenderTest, PictureIsEnlargedByWholeNumbersWithBars) {
         engine->RemoveSystem(render.get());
         render.reset();
     }
+}
+
+TEST(PictureLayout, WholeNumbersOnlyWhereTheyFillMostOfTheViewport) {
+    struct Case {
+        int width, height;
+        PictureScaling scaling;
+        int scale, upscale;
+        SDL_Rect picture;
+    };
+    const Case cases[] = {
+        {1280, 720, PictureScaling::Auto, 2, 0, {0, 0, 1280, 720}},
+        {1366, 768, PictureScaling::Auto, 2, 0, {43, 24, 1280, 720}},
+        {1024, 768, PictureScaling::Auto, 0, 2, {0, 96, 1024, 576}},   // 1x would fill 62% and 47%
+        {800, 600, PictureScaling::Auto, 0, 2, {0, 75, 800, 450}},     // 1x: 80% and 60%
+        {2400, 1500, PictureScaling::Auto, 0, 4, {0, 75, 2400, 1350}}, // 3x: 80% and 72%
+        {1920, 1200, PictureScaling::Auto, 3, 0, {0, 60, 1920, 1080}}, // 3x fills the width
+        {1024, 768, PictureScaling::PixelPerfect, 1, 0, {192, 204, 640, 360}},
+        {1366, 768, PictureScaling::Fill, 0, 3, {0, 0, 1365, 768}},
+        {320, 400, PictureScaling::PixelPerfect, 0, 1, {0, 110, 320, 180}}, // too small for any whole number
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " mode " +
+                     std::to_string(static_cast<int>(c.scaling)));
+        PictureLayout layout = PictureLayout::Fit({0, 0, c.width, c.height}, c.scaling);
+        EXPECT_EQ(layout.scale, c.scale);
+        EXPECT_EQ(layout.upscale, c.upscale);
+        EXPECT_EQ(layout.rect.x, c.picture.x);
+        EXPECT_EQ(layout.rect.y, c.picture.y);
+        EXPECT_EQ(layout.rect.w, c.picture.w);
+        EXPECT_EQ(layout.rect.h, c.picture.h);
+    }
+}
+
+TEST_F(RenderTest, AFittedPictureFillsTheWindowWithEvenPixels) {
+    StartRender(1024, 768);
+    MakeCamera({0, 0});
+    // A sprite in the view's top-left corner, 32 picture pixels wide: 51.2
+    // screen pixels once fitted.
+    MakeSprite("Art/Solid#red", {-9.5f, 5.125f, 0});
+    SurfacePtr frame = DrawAndRead();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(PixelAt(frame.get(), 10, 95), BLACK) << "bar on top";
+    EXPECT_EQ(PixelAt(frame.get(), 10, 96 + 576), BLACK) << "bar below";
+    EXPECT_EQ(PixelAt(frame.get(), 0, 96), RED) << "the picture starts at the window's edge";
+    EXPECT_EQ(PixelAt(frame.get(), 49, 100), RED);
+    EXPECT_EQ(PixelAt(frame.get(), 53, 100), BACKGROUND);
+    EXPECT_EQ(PixelAt(frame.get(), 1023, 96 + 575), BACKGROUND) << "the picture reaches the right edge";
 }
 
 TEST(PictureLayout, ShrinksAViewportSmallerThanThePictureKeepingItsShape) {

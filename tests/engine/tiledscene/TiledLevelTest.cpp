@@ -311,6 +311,84 @@ TEST_F(TiledLevelTest, BadListIndexInAPropertyIsAnErrorAndTheObjectLoadsWithoutI
     }
 }
 
+// A property whose value cannot be read names the map, the object (name and id) and the field.
+TEST_F(TiledLevelTest, ABadPropertyValueNamesTheMapTheObjectAndTheField) {
+    struct Case {
+        eng::Json property;
+        std::string field; // what the error must name besides the map and the object
+    };
+    const std::vector<Case> cases = {
+        {{{"name", "Probe.sped"}, {"type", "float"}, {"value", 2}}, "\"sped\""},
+        {{{"name", "BoxCollider2D.size"}, {"type", "string"}, {"value", "[1, 2, 3]"}}, "BoxCollider2D.size"},
+        {{{"name", "Probe.speed"}, {"type", "string"}, {"value", "fast"}}, "Probe.speed"},
+    };
+    TempDir dir;
+    dir.Write("Test/Thing.json", R"({"name": "Thing", "components": [{"type": "Probe", "speed": 1},
+                                     {"type": "BoxCollider2D", "size": [1, 1]}]})");
+    for (const Case& c : cases) {
+        const eng::Json object = {{"id", 7},       {"name", "Odd"}, {"type", "Test/Thing"},
+                                  {"point", true}, {"x", 16},       {"y", 16},
+                                  {"width", 0},    {"height", 0},   {"properties", {c.property}}};
+        const eng::Json map = {
+            {"type", "map"},
+            {"version", "1.8"},
+            {"orientation", "orthogonal"},
+            {"width", 4},
+            {"height", 4},
+            {"tilewidth", 16},
+            {"tileheight", 16},
+            {"infinite", false},
+            {"tilesets", eng::Json::array()},
+            {"layers", {{{"type", "objectgroup"}, {"id", 1}, {"name", "Objects"}, {"objects", {object}}}}}};
+        dir.Write("Levels/odd.tmj", map.dump());
+        Start(dir.Path());
+        eng::LogCapture log;
+        eng::GameObject* root = eng::Instantiate(services(), "Levels/odd");
+        ASSERT_NE(root, nullptr) << c.field;
+        bool named = false;
+        std::string seen;
+        for (const eng::LogEntry& e : log.Entries()) {
+            if (e.level != eng::LogLevel::Error) continue;
+            seen += e.message + "\n";
+            named = named || (e.message.find("Levels/odd.tmj") != std::string::npos &&
+                              e.message.find("\"Odd\" (id 7)") != std::string::npos &&
+                              e.message.find(c.field) != std::string::npos);
+        }
+        EXPECT_TRUE(named) << c.field << ": no error names the map, the object and the field:\n" << seen;
+    }
+}
+
+TEST_F(TiledLevelTest, AnUnknownSortingLayerIsAnErrorNamingTheMapAndTheLayer) {
+    TempDir dir;
+    auto layer = [](const char* name, const char* sortingLayer) {
+        return eng::Json{
+            {"type", "tilelayer"},
+            {"id", 1},
+            {"name", name},
+            {"width", 1},
+            {"height", 1},
+            {"data", {0}},
+            {"properties", {{{"name", "sortingLayer"}, {"type", "string"}, {"value", sortingLayer}}}}};
+    };
+    const eng::Json map = {{"type", "map"},
+                           {"version", "1.8"},
+                           {"orientation", "orthogonal"},
+                           {"width", 1},
+                           {"height", 1},
+                           {"tilewidth", 16},
+                           {"tileheight", 16},
+                           {"infinite", false},
+                           {"tilesets", eng::Json::array()},
+                           {"layers", {layer("Front", "Foregorund"), layer("Back", "Default")}}};
+    dir.Write("Levels/layers.tmj", map.dump());
+    Start(dir.Path());
+    eng::LogCapture log;
+    ASSERT_NE(eng::Instantiate(services(), "Levels/layers"), nullptr);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                             "Levels/layers.tmj: layer \"Front\": unknown sorting layer \"Foregorund\""));
+    EXPECT_FALSE(log.Contains(eng::LogLevel::Error, "layer \"Back\""));
+}
+
 // The map's own properties go through the same path: a bad index there names the map.
 TEST_F(TiledLevelTest, BadListIndexInAMapPropertyNamesTheMap) {
     TempDir dir;

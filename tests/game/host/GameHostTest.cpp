@@ -11,12 +11,19 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
+#include "engine/store/Store.h"
+
+#include <SDL.h>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -92,6 +99,145 @@ TEST_F(GameHostTest, AMissingOrMalformedScriptIsRefusedAndNamed) {
     std::ofstream(bad) << "0.5 tap jump\nsoon wiggle\n";
     EXPECT_FALSE(run.PlayScriptFile(bad.string()));
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "bad.txt"));
+}
+
+} // namespace
+
+namespace {
+
+SDL_Event Key(SDL_Keycode key, bool down, Uint16 mod = KMOD_NONE, bool repeat = false) {
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.repeat = repeat ? 1 : 0;
+    event.key.keysym.sym = key;
+    event.key.keysym.mod = mod;
+    return event;
+}
+
+TEST_F(GameHostTest, AKeyTheWindowTakesNeverReachesTheGame) {
+    host::GameHost run(Quiet());
+    const eng::Services& services = run.World().GetServices();
+    struct Case {
+        const char* name;
+        SDL_Keycode key;
+        Uint16 mod;
+    };
+    for (const Case& c :
+         {Case{"Alt+Enter", SDLK_RETURN, KMOD_LALT}, Case{"Alt+keypad Enter", SDLK_KP_ENTER, KMOD_RALT},
+          Case{"F11", SDLK_F11, KMOD_NONE}}) {
+        SCOPED_TRACE(c.name);
+        bool down = false, held = false, up = false;
+        auto frame = [&] {
+            ASSERT_TRUE(run.RunFrame());
+            down |= eng::Input::GetKeyDown(services, c.key);
+            held |= eng::Input::GetKey(services, c.key);
+            up |= eng::Input::GetKeyUp(services, c.key);
+        };
+        ASSERT_TRUE(run.HandleEvent(Key(c.key, true, c.mod)));
+        frame();
+        ASSERT_TRUE(run.HandleEvent(Key(c.key, true, c.mod, true))); // held: the system repeats it
+        frame();
+        ASSERT_TRUE(run.HandleEvent(Key(c.key, false, c.mod)));
+        frame();
+        EXPECT_FALSE(down || held || up);
+    }
+    // Enter alone is the game's: the focused button is pressed on it.
+    ASSERT_TRUE(run.HandleEvent(Key(SDLK_RETURN, true)));
+    ASSERT_TRUE(run.RunFrame());
+    EXPECT_TRUE(eng::Input::GetKeyDown(services, SDLK_RETURN));
+    ASSERT_TRUE(run.HandleEvent(Key(SDLK_RETURN, false)));
+    ASSERT_TRUE(run.RunFrame());
+    EXPECT_TRUE(eng::Input::GetKeyUp(services, SDLK_RETURN));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_FALSE(run.HandleEvent(quit));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameHostTest, FullscreenIsRememberedAndTheCommandLineChoosesForOneRun) {
+    const fs::path folder = fs::temp_directory_path() / ("hogfront-fullscreen-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    auto windowed = [&](std::optional<bool> fullscreen) {
+        host::HostOptions options = Quiet();
+        options.headless = false; // a window, on SDL's dummy video driver in the tests
+        options.width = 320;
+        options.height = 200;
+        options.dataFolder = host::DataFolder::Given;
+        options.dataDir = folder;
+        options.fullscreen = fullscreen;
+        return options;
+    };
+    {
+        host::GameHost run(windowed(std::nullopt));
+        ASSERT_TRUE(run.Render().window().HasWindow()) << "no window on this video driver";
+        EXPECT_FALSE(run.Render().window().IsFullscreen()) << "a first start opens a window";
+        ASSERT_TRUE(run.HandleEvent(Key(SDLK_F11, true)));
+        ASSERT_TRUE(run.HandleEvent(Key(SDLK_F11, false)));
+        EXPECT_TRUE(run.Render().window().IsFullscreen());
+        run.RunFrame();
+    }
+    {
+        host::GameHost run(windowed(std::nullopt));
+        EXPECT_TRUE(run.Render().window().IsFullscreen()) << "left in fullscreen, it starts so";
+    }
+    {
+        host::GameHost run(windowed(false)); // --window
+        EXPECT_FALSE(run.Render().window().IsFullscreen());
+        run.RunFrame();
+    }
+    {
+        host::GameHost run(windowed(std::nullopt));
+        EXPECT_TRUE(run.Render().window().IsFullscreen()) << "--window held for its run only";
+        ASSERT_TRUE(run.HandleEvent(Key(SDLK_RETURN, true, KMOD_LALT)));
+        EXPECT_FALSE(run.Render().window().IsFullscreen());
+        run.RunFrame();
+    }
+    {
+        host::GameHost run(windowed(std::nullopt));
+        EXPECT_FALSE(run.Render().window().IsFullscreen());
+    }
+    {
+        host::GameHost run(windowed(true)); // --fullscreen
+        EXPECT_TRUE(run.Render().window().IsFullscreen());
+    }
+    fs::remove_all(folder);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameHostTest, ThePictureScalingIsAStoredSetting) {
+    const fs::path folder = fs::temp_directory_path() / ("hogfront-scaling-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    host::HostOptions options = Quiet();
+    options.dataFolder = host::DataFolder::Given;
+    options.dataDir = folder;
+    struct Case {
+        const char* stored;
+        eng::PictureScaling scaling;
+        bool warned;
+    };
+    for (const Case& c :
+         {Case{"pixel", eng::PictureScaling::PixelPerfect, false},
+          Case{"fill", eng::PictureScaling::Fill, false}, Case{"auto", eng::PictureScaling::Auto, false},
+          Case{"sharp", eng::PictureScaling::Auto, true}}) {
+        SCOPED_TRACE(c.stored);
+        {
+            host::GameHost run(options);
+            run.Engine().store().SetString("picture_scaling", c.stored);
+            ASSERT_TRUE(run.Engine().store().Flush());
+        }
+        eng::LogCapture log;
+        host::GameHost run(options);
+        EXPECT_EQ(run.Render().Scaling(), c.scaling);
+        EXPECT_EQ(log.Contains(eng::LogLevel::Warning, "picture_scaling"), c.warned);
+    }
+    fs::remove_all(folder);
 }
 
 } // namespace

@@ -51,7 +51,7 @@ protected:
         EXPECT_EQ(selector->currentLang, language);
         EXPECT_EQ(Lang::State().current, language);
         EXPECT_EQ(label->text, ownName);
-        EXPECT_EQ(icon->sprite, "Locales/" + language);
+        EXPECT_EQ(icon->sprite, "Languages/" + language);
     }
 
     eng::EventSystem* events = nullptr;

@@ -1,4 +1,4 @@
-// The shipped selector, Locales/Language Select, as the main menu holds it: directly under the scene's
+// The shipped selector, Languages/Language Select, as the main menu holds it: directly under the scene's
 // "Canvas", beside the menu "Menu". It must build from the real resources without an error, come up on its
 // language row, and flip and accept through its own controls.
 #include "LangFixture.h"
@@ -38,7 +38,7 @@ protected:
         const eng::Json node = eng::Json::parse(R"({"name": "Canvas", "components": [{"type": "Canvas"}],
             "children": [{"name": "Events", "components": [{"type": "EventSystem"}]},
                          {"name": "Menu", "components": [{"type": "RectTransform"}]},
-                         {"template": "Locales/Language Select"}]})");
+                         {"template": "Languages/Language Select"}]})");
         std::vector<std::string> errors;
         auto scene = eng::Template::FromJson(engine->resources(), node, "Scenes/Test.json", errors);
         EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
@@ -70,7 +70,7 @@ TEST_F(SelectorTemplateTest, TheShippedSelectorFlipsAndAcceptsThroughItsControls
     eng::GameObject* row = Part(canvas, "Language Select/Container");
     EXPECT_EQ(services().Find<eng::EventSystem>()->CurrentSelectedGameObject(), row);
     EXPECT_EQ(label->text, "English");
-    EXPECT_EQ(flag->sprite, "Locales/English");
+    EXPECT_EQ(flag->sprite, "Languages/English");
     EXPECT_EQ(title->text, "LANGUAGE");
 
     // A sideways push on the row flips; the whole screen follows at once.

@@ -127,10 +127,12 @@ TEST_F(FaderTest, AMissingTemplateStillGivesAWorkingFaderAndNamesTheTemplate) {
     // A resource root without "UI/Fader".
     eng::EngineConfig config;
     config.assetsRoot = logDir.Path().string();
+    // The rig's systems go with the engine they were built for; the new engine gets a screen of its own.
     DropSystems();
     engine.reset();
     engine = std::make_unique<eng::Engine>(config);
     game::Attach(context, engine->world());
+    StartScreen(SCREEN_W, SCREEN_H);
     MakeCanvas(false);
     eng::LogCapture capture;
     FaderUI* fader = FaderUI::GetInstance();

@@ -70,7 +70,7 @@ protected:
         root.Write("Scenes/Game.json", R"({"objects": []})");
         root.Write("Scenes/Shop.json", R"({"objects": []})");
         CopyShipped("Scenes/MainMenu.json");
-        CopyShipped("Locales/Language Select.json");
+        CopyShipped("Languages/Language Select.json");
     }
     void WriteLevel(const std::string& name, const std::string& fields) {
         root.Write("SO/Levels/" + name + ".json",

@@ -24,7 +24,6 @@ class ShopTest : public LevelScreensTest {
 protected:
     void SetUp() override {
         LevelScreensTest::SetUp();
-        game::Achievements::Unload();
         std::ifstream in(std::filesystem::path(HOGFRONT_TEST_ASSETS) / "Audio/Sounds/error1.wav",
                          std::ios::binary);
         ASSERT_TRUE(in);
@@ -57,10 +56,6 @@ protected:
                        R"({"type": "PlayerSO", "hp": 30, "productHP": "SO/Products/)" + h +
                            R"(-hp-1", "productAbility": "SO/Products/)" + h + "-ability-1\"}");
         }
-    }
-    void TearDown() override {
-        game::Achievements::Unload();
-        LevelScreensTest::TearDown();
     }
     // A new game in slot 0 with `medals` to spend, then the shop on Gorvan.
     ShopUI* OpenShop(int medals) {
