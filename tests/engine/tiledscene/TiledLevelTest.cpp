@@ -246,6 +246,25 @@ TEST_F(TiledLevelTest, MapResavedByTiledBuildsTheSameLevel) {
     fs::remove_all(dir);
 }
 
+// "Levels/odd.tmj": a one-object map whose object "Odd" (id 7) is a "Test/Thing" with these properties.
+void WriteOddMap(const TempDir& dir, const eng::Json& properties) {
+    const eng::Json object = {{"id", 7},       {"name", "Odd"}, {"type", "Test/Thing"},
+                              {"point", true}, {"x", 16},       {"y", 16},
+                              {"width", 0},    {"height", 0},   {"properties", properties}};
+    const eng::Json map = {
+        {"type", "map"},
+        {"version", "1.8"},
+        {"orientation", "orthogonal"},
+        {"width", 4},
+        {"height", 4},
+        {"tilewidth", 16},
+        {"tileheight", 16},
+        {"infinite", false},
+        {"tilesets", eng::Json::array()},
+        {"layers", {{{"type", "objectgroup"}, {"id", 1}, {"name", "Objects"}, {"objects", {object}}}}}};
+    dir.Write("Levels/odd.tmj", map.dump());
+}
+
 // A property list index must be a small decimal number and may not clash with another property of the same
 // field; a bad one was a crash (a parse error, a type error, or gigabytes of list) before the level appeared.
 TEST_F(TiledLevelTest, BadListIndexInAPropertyIsAnErrorAndTheObjectLoadsWithoutIt) {
@@ -275,21 +294,7 @@ TEST_F(TiledLevelTest, BadListIndexInAPropertyIsAnErrorAndTheObjectLoadsWithoutI
             eng::Json::array({{{"name", "Probe.speed"}, {"type", "float"}, {"value", 2.5}}});
         for (const auto& [name, value] : c.properties)
             properties.push_back({{"name", name}, {"type", "float"}, {"value", value}});
-        const eng::Json object = {{"id", 7},       {"name", "Odd"}, {"type", "Test/Thing"},
-                                  {"point", true}, {"x", 16},       {"y", 16},
-                                  {"width", 0},    {"height", 0},   {"properties", properties}};
-        const eng::Json map = {
-            {"type", "map"},
-            {"version", "1.8"},
-            {"orientation", "orthogonal"},
-            {"width", 4},
-            {"height", 4},
-            {"tilewidth", 16},
-            {"tileheight", 16},
-            {"infinite", false},
-            {"tilesets", eng::Json::array()},
-            {"layers", {{{"type", "objectgroup"}, {"id", 1}, {"name", "Objects"}, {"objects", {object}}}}}};
-        dir.Write("Levels/odd.tmj", map.dump());
+        WriteOddMap(dir, properties);
         Start(dir.Path());
         eng::LogCapture log;
         eng::GameObject* root = eng::Instantiate(services(), "Levels/odd");
@@ -326,21 +331,7 @@ TEST_F(TiledLevelTest, ABadPropertyValueNamesTheMapTheObjectAndTheField) {
     dir.Write("Test/Thing.json", R"({"name": "Thing", "components": [{"type": "Probe", "speed": 1},
                                      {"type": "BoxCollider2D", "size": [1, 1]}]})");
     for (const Case& c : cases) {
-        const eng::Json object = {{"id", 7},       {"name", "Odd"}, {"type", "Test/Thing"},
-                                  {"point", true}, {"x", 16},       {"y", 16},
-                                  {"width", 0},    {"height", 0},   {"properties", {c.property}}};
-        const eng::Json map = {
-            {"type", "map"},
-            {"version", "1.8"},
-            {"orientation", "orthogonal"},
-            {"width", 4},
-            {"height", 4},
-            {"tilewidth", 16},
-            {"tileheight", 16},
-            {"infinite", false},
-            {"tilesets", eng::Json::array()},
-            {"layers", {{{"type", "objectgroup"}, {"id", 1}, {"name", "Objects"}, {"objects", {object}}}}}};
-        dir.Write("Levels/odd.tmj", map.dump());
+        WriteOddMap(dir, eng::Json::array({c.property}));
         Start(dir.Path());
         eng::LogCapture log;
         eng::GameObject* root = eng::Instantiate(services(), "Levels/odd");
