@@ -2,16 +2,29 @@
 // store. A value it reads must save and read back to the same text and is never set aside; a value it cannot
 // read must stay where it was and be kept under the slot's corrupt key as well.
 #include "game/core/PlayerData.h"
+#include "game/types/GameContext.h"
 #include "game/types/GameTypes.h"
 
 #include "engine/assets/RecordJson.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/scene/Engine.h"
 #include "engine/store/Store.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+
+namespace {
+
+// Takes the run's state out of the world again on every way out of the target.
+struct AttachedRun {
+    game::GameContext& context;
+    eng::World& world;
+    ~AttachedRun() { game::Detach(context, world); }
+};
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = [] {
@@ -23,6 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     eng::EngineConfig config; // no data folder: the store lives in memory
     eng::Engine engine(config);
+    // The slot reader reaches the store through the running world, as in the game.
+    game::GameContext context;
+    game::Attach(context, engine.world());
+    const AttachedRun run{context, engine.world()};
     eng::Store& store = engine.store();
     const std::string key = game::PlayerData::KeyOf(0);
     const std::string text(reinterpret_cast<const char*>(data), size);
