@@ -68,6 +68,9 @@ void InputSystem::HandleEvent(const SDL_Event& event) {
     case SDL_CONTROLLERAXISMOTION:
         HandlePadEvent(event);
         break;
+    case SDL_WINDOWEVENT:
+        HandleWindowEvent(event.window);
+        break;
     default:
         HandlePointerEvent(event);
         break;
@@ -94,6 +97,20 @@ void InputSystem::HandlePadEvent(const SDL_Event& event) {
     }
     if (std::optional<int> slot = pads.SlotOf(event.cbutton.which))
         buttons.Queue(PadControl(*slot, event.cbutton.button), event.type == SDL_CONTROLLERBUTTONDOWN);
+}
+
+void InputSystem::HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+        pendingFocus = false;
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        pendingFocus = true;
+        break;
+    default:
+        break;
+    }
 }
 
 void InputSystem::QueuePadState(int slot) {
@@ -150,6 +167,10 @@ void InputSystem::BeginFrame(int64_t frameNumber) {
         mousePosition = *pendingMousePosition;
         mousePresent = true;
         pendingMousePosition.reset();
+    }
+    if (pendingFocus) {
+        windowFocused = *pendingFocus;
+        pendingFocus.reset();
     }
     RebuildPointers();
 }

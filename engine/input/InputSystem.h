@@ -118,11 +118,17 @@ public:
     // The mouse (once present) and then every touch, this frame.
     const std::vector<Pointer>& Pointers() const { return pointers; }
 
+    // Whether the window has the player's attention: false once it loses focus or is minimised, true again
+    // when it gets focus back. Changes apply at the next BeginFrame, like every other input. A run without a
+    // window never loses it. What to do about it (pause, quiet) is the game's business.
+    bool WindowFocused() const { return windowFocused; }
+
 private:
     void HandlePadEvent(const SDL_Event& event);
     // A pad may arrive with buttons held or a stick pushed; SDL sends no event for those until they change.
     void QueuePadState(int slot);
     void HandlePointerEvent(const SDL_Event& event);
+    void HandleWindowEvent(const SDL_WindowEvent& event);
     void ApplyScripted(const InputScriptPlayer::Step& step);
     int ScriptPadSlot();
     Vec2 FromReferenceScreen(Vec2 point) const;
@@ -147,6 +153,8 @@ private:
     Vec2 mousePosition;
     bool mousePresent = false;
     std::optional<Vec2> pendingMousePosition;
+    bool windowFocused = true;
+    std::optional<bool> pendingFocus;
     std::map<std::pair<float, float>, int64_t> scriptedFingers;
 
     mutable std::map<std::string, std::optional<KeyQuery>, std::less<>> keyNames;

@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/Store.h"
@@ -273,10 +274,13 @@ void AudioController::_MuffleMusic(float currentVolume, float dealy, float speed
 
 void AudioController::UpdateMusicVolume() {
     const AudioState& settings = AudioStateOf(*this);
+    // Silent while the window is out of focus, and back to its level as soon as it returns.
+    const eng::InputSystem* input = FindService<eng::InputSystem>();
+    const float focus = input && !input->WindowFocused() ? 0.0f : 1.0f;
     if (eng::AudioSource* channel = musicSource.Get())
-        channel->SetVolume(settings.musicVolume * currentMusicVolume * tempMusicVolume);
+        channel->SetVolume(focus * settings.musicVolume * currentMusicVolume * tempMusicVolume);
     if (eng::AudioSource* channel = ambientSource.Get())
-        channel->SetVolume(settings.soundVolume * currentAmbientVolume);
+        channel->SetVolume(focus * settings.soundVolume * currentAmbientVolume);
 
     // Counted per frame in physics steps, so a muffle runs on through a pause.
     const float step = eng::Time::fixedDeltaTime();

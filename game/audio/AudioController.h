@@ -1,7 +1,8 @@
 #pragma once
 // The game's one sound manager: music, ambience, voice and one-shot sounds, all addressed by name. Every
 // other part of the game plays sound through the static operations; the controller lives on its own object,
-// which survives scene loads, and applies the player's two volume settings every frame.
+// which survives scene loads, and applies the player's two volume settings every frame (the tracks fall
+// silent while the window is out of focus).
 
 #include "game/audio/AudioState.h"
 

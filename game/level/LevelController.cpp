@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/TilemapRenderer.h"
 #include "engine/scene/Engine.h"
 #include "game/achievements/Achievements.h"
@@ -109,6 +110,11 @@ void LevelController::UpdateLevel() {
     if (InputController::GetButtonUp(InputController::BUTTON_PAUSE) && !choosing && !isAlreadyComplete &&
         game)
         SetPause(!game->IsPause());
+    // A level left behind another window (or minimised) stops in its pause menu, under the same guard as the
+    // pause key; the player resumes it from the menu on coming back.
+    const eng::InputSystem* input = FindService<eng::InputSystem>();
+    if (input && !input->WindowFocused() && !choosing && !isAlreadyComplete && game && !game->IsPause())
+        SetPause(true);
     AchievementsMonitor::Update(eng::Time::deltaTime(services()));
 }
 

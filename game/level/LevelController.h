@@ -1,7 +1,8 @@
 #pragma once
 // The owner of a level attempt: sets the level up (display, music, sky, spawner, pause for the character
-// choice, second-pass clean-up, tile overlap), counts medals, handles the pause key, and ends the attempt
-// once, either by the character's death (restart) or by completion (the record is written).
+// choice, second-pass clean-up, tile overlap), counts medals, handles the pause key (and pauses when the
+// window loses focus), and ends the attempt once, either by the character's death (restart) or by completion
+// (the record is written).
 
 #include "game/actors/ILevelProgress.h"
 

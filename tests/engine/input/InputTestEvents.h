@@ -18,6 +18,14 @@ inline SDL_Event KeyEvent(SDL_Keycode key, bool down, bool repeat = false) {
     return event;
 }
 
+// A window event such as SDL_WINDOWEVENT_FOCUS_LOST.
+inline SDL_Event WindowEvent(Uint8 what) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = what;
+    return event;
+}
+
 inline SDL_Event MouseButtonEvent(Uint8 button, bool down, int x, int y, Uint32 which = 0) {
     SDL_Event event{};
     event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;

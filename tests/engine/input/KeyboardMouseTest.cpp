@@ -14,6 +14,7 @@ using namespace eng;
 using input_test::KeyEvent;
 using input_test::MouseButtonEvent;
 using input_test::MouseMotionEvent;
+using input_test::WindowEvent;
 
 namespace {
 
@@ -197,6 +198,31 @@ TEST_F(KeyboardMouseTest, UnknownNamesReadAsNothingWithOneWarningEach) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 4);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Retrun"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Sideways"));
+}
+
+// Focus is lost behind another window or by minimising, and comes back only with focus itself (a restored
+// window is given focus by its own event); like every input it changes at the next frame.
+TEST_F(KeyboardMouseTest, WindowFocusFollowsTheWindowEventsFromTheNextFrame) {
+    struct Case {
+        Uint8 event;
+        bool focusedAfter;
+    };
+    const Case cases[] = {
+        {SDL_WINDOWEVENT_FOCUS_LOST, false},  {SDL_WINDOWEVENT_FOCUS_GAINED, true},
+        {SDL_WINDOWEVENT_MINIMIZED, false},   {SDL_WINDOWEVENT_RESTORED, false},
+        {SDL_WINDOWEVENT_FOCUS_GAINED, true}, {SDL_WINDOWEVENT_SIZE_CHANGED, true},
+    };
+    Frame();
+    EXPECT_TRUE(input.WindowFocused()) << "a run starts with the window's attention";
+    bool before = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.event));
+        input.HandleEvent(WindowEvent(c.event));
+        EXPECT_EQ(input.WindowFocused(), before) << "not before the frame begins";
+        Frame();
+        EXPECT_EQ(input.WindowFocused(), c.focusedAfter);
+        before = c.focusedAfter;
+    }
 }
 
 TEST(InputFacadeTest, WithoutAnInputSystemEverythingReadsAsNothing) {

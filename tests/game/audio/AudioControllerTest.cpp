@@ -11,12 +11,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/InputTestEvents.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/Store.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -235,6 +238,47 @@ TEST_F(AudioControllerTest, MuffleHoldsThenRisesBackPerFrameEvenWhilePaused) {
     AudioController::MuffleMusic(0.2f, 0.0f, 0.0f);
     Frames(1);
     EXPECT_FLOAT_EQ(controller.tempMusicVolume, 1.0f);
+}
+
+// Behind another window the tracks fall silent but keep playing, and come back at the player's level.
+TEST_F(AudioControllerTest, TracksAreSilentWhileTheWindowIsOutOfFocus) {
+    eng::InputSystem input(*engine); // provided to the world while it lives; goes before the engine
+    AudioController& controller = Controller();
+    AudioController::State().musicVolume = 0.8f;
+    AudioController::State().soundVolume = 0.6f;
+    const struct {
+        const char* what;
+        std::function<void()> play;
+        eng::Handle<eng::AudioSource> AudioController::*channel;
+        double heard; // fraction of the full tone
+    } cases[] = {
+        {"music", [] { AudioController::LoopMusic("Shop2", 1.0f); }, &AudioController::musicSource,
+         0.8 * 0.5},
+        {"ambient", [] { AudioController::LoopAmbient("Shop", 1.0f); }, &AudioController::ambientSource,
+         0.6 * 0.5},
+    };
+    int64_t frame = 0;
+    auto focus = [&](Uint8 event) {
+        input.HandleEvent(input_test::WindowEvent(event));
+        input.BeginFrame(++frame);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.play();
+        const double full = TONE_RMS * c.heard;
+        EXPECT_NEAR(Level(), full, full * LEVEL_TOLERANCE);
+        focus(SDL_WINDOWEVENT_FOCUS_LOST);
+        EXPECT_LT(Level(), full * 0.01);
+        EXPECT_TRUE((controller.*c.channel)->IsPlaying()) << "silenced, not stopped";
+        focus(SDL_WINDOWEVENT_FOCUS_GAINED);
+        EXPECT_NEAR(Level(), full, full * LEVEL_TOLERANCE);
+        focus(SDL_WINDOWEVENT_MINIMIZED);
+        EXPECT_LT(Level(), full * 0.01);
+        focus(SDL_WINDOWEVENT_FOCUS_GAINED);
+        AudioController::StopMusic();
+        AudioController::StopAmbient();
+        Frames(2);
+    }
 }
 
 TEST_F(AudioControllerTest, FinishedOneShotsAreSweptAndKeepTheVolumeTheyStartedWith) {

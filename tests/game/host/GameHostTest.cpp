@@ -24,6 +24,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -152,6 +153,20 @@ TEST_F(GameHostTest, AKeyTheWindowTakesNeverReachesTheGame) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_FALSE(run.HandleEvent(quit));
+}
+
+// The window's focus is the game's to act on: the event goes past the picture to the input.
+TEST_F(GameHostTest, TheWindowsFocusReachesTheInput) {
+    host::GameHost run(Quiet());
+    for (const auto& [what, focused] :
+         {std::pair{SDL_WINDOWEVENT_FOCUS_LOST, false}, std::pair{SDL_WINDOWEVENT_FOCUS_GAINED, true}}) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = Uint8(what);
+        ASSERT_TRUE(run.HandleEvent(event));
+        ASSERT_TRUE(run.RunFrame());
+        EXPECT_EQ(run.Input().WindowFocused(), focused) << int(what);
+    }
 }
 
 } // namespace

@@ -61,6 +61,48 @@ TEST_F(LevelScreensTest, BackResumesOnlyWhileTheMenuHoldsTheInput) {
     }
 }
 
+// A level left behind another window stops in its pause menu, as if the pause key had been pressed, and stays
+// there when the window comes back; a menu just waits.
+TEST_F(LevelScreensTest, LosingFocusPausesALevelIntoItsMenuAndLeavesMenusAlone) {
+    auto focus = [&](Uint8 what) {
+        input->HandleEvent(input_test::WindowEvent(what));
+        Frames(1);
+    };
+    Boot();
+    Frames(2);
+    const std::string menuScene = Scene();
+    const std::string menuListener = InputController::State().listener;
+    focus(SDL_WINDOWEVENT_FOCUS_LOST);
+    Frames(3);
+    EXPECT_EQ(Scene(), menuScene);
+    EXPECT_FALSE(Paused()) << "outside a level there is nothing to pause";
+    EXPECT_EQ(eng::Time::timeScale(services()), 1);
+    EXPECT_EQ(InputController::State().listener, menuListener);
+    focus(SDL_WINDOWEVENT_FOCUS_GAINED);
+
+    for (Uint8 away : {Uint8(SDL_WINDOWEVENT_FOCUS_LOST), Uint8(SDL_WINDOWEVENT_MINIMIZED)}) {
+        SCOPED_TRACE(int(away));
+        Boot();
+        ASSERT_NO_FATAL_FAILURE(PlayFirstLevel());
+        ASSERT_FALSE(Paused());
+        focus(away);
+        EXPECT_TRUE(Paused());
+        EXPECT_EQ(eng::Time::timeScale(services()), 0);
+        EXPECT_EQ(InputController::State().listener, InputController::LISTENER_MENU);
+        ASSERT_NE(Menu(), nullptr);
+        EXPECT_TRUE(Menu()->gameObject()->ActiveSelf());
+        EXPECT_EQ(Selected(), "Resume");
+
+        focus(SDL_WINDOWEVENT_FOCUS_GAINED);
+        Frames(3);
+        EXPECT_TRUE(Paused()) << "coming back does not resume by itself";
+        EXPECT_TRUE(Menu()->gameObject()->ActiveSelf());
+        Tap(SDLK_ESCAPE);
+        EXPECT_FALSE(Paused()) << "the menu resumes as after the pause key";
+        EXPECT_FALSE(Menu()->gameObject()->ActiveSelf());
+    }
+}
+
 TEST_F(LevelScreensTest, RestartFromTheMenuCountsADeathAndIsIgnoredOnceTheLevelHasEnded) {
     Boot();
     ASSERT_NO_FATAL_FAILURE(PlayFirstLevel());
