@@ -230,8 +230,13 @@ int InputController::JoystickPressed() {
     if (std::fabs(GetAxis(eng::AXIS_JOYSTICK_HORIZONTAL)) > AXIS_THRESHOLD ||
         std::fabs(GetAxis(eng::AXIS_JOYSTICK_VERTICAL)) > AXIS_THRESHOLD)
         return state.lastUsedJoyIndex;
+    // Sixty codes a frame: the engine's input is looked up once for all of them.
+    const eng::InputSystem* input = RunServices().Find<eng::InputSystem>();
+    if (!input) return 0;
     for (const JoystickCode& code : state.joystickCodes) {
-        if (NamedKeyEdge(code.name, code.query, true)) {
+        const bool down = code.query ? input->GetKey(*code.query, eng::ButtonEdge::Down)
+                                     : NamedKeyEdge(code.name, code.query, true);
+        if (down) {
             state.lastUsedJoyIndex = code.pad;
             return code.pad;
         }
