@@ -38,6 +38,14 @@ bool Input::GetKeyUp(const Services& services, SDL_Keycode key) {
     return Ask(
         services, [&](const InputSystem& s) { return s.GetKeyUp(key); }, false);
 }
+bool Input::GetKeyDown(const Services& services, const KeyQuery& query) {
+    return Ask(
+        services, [&](const InputSystem& s) { return s.GetKey(query, ButtonEdge::Down); }, false);
+}
+bool Input::GetKeyUp(const Services& services, const KeyQuery& query) {
+    return Ask(
+        services, [&](const InputSystem& s) { return s.GetKey(query, ButtonEdge::Up); }, false);
+}
 bool Input::AnyKey(const Services& services) {
     return Ask(
         services, [&](const InputSystem& s) { return s.AnyKey(); }, false);

@@ -5,6 +5,7 @@
 // answers, not a crash.
 
 #include "engine/input/ButtonStates.h"
+#include "engine/input/KeyName.h"
 #include "engine/input/PadButtons.h"
 #include "engine/input/Pointer.h"
 #include "engine/input/Touch.h"
@@ -29,6 +30,9 @@ public:
     static bool GetKey(const Services& services, SDL_Keycode key);
     static bool GetKeyDown(const Services& services, SDL_Keycode key);
     static bool GetKeyUp(const Services& services, SDL_Keycode key);
+    // A name already read with ParseKeyName: what code that asks every frame holds on to.
+    static bool GetKeyDown(const Services& services, const KeyQuery& query);
+    static bool GetKeyUp(const Services& services, const KeyQuery& query);
     // Any key, mouse button or pad button held; went down this frame.
     static bool AnyKey(const Services& services);
     static bool AnyKeyDown(const Services& services);

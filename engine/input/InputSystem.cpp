@@ -288,14 +288,18 @@ bool InputSystem::KeyNameState(std::string_view name, ButtonEdge edge) const {
         WarnOnce("Input: unknown key name '" + std::string(name) + "'");
         return false;
     }
-    switch (query->source) {
+    return GetKey(*query, edge);
+}
+
+bool InputSystem::GetKey(const KeyQuery& query, ButtonEdge edge) const {
+    switch (query.source) {
     case KeyQuery::Source::Keyboard:
-        return GetKey(query->key, edge);
+        return GetKey(query.key, edge);
     case KeyQuery::Source::Pad:
-        return PadNumberState(query->pad, query->button, edge);
+        return PadNumberState(query.pad, query.button, edge);
     case KeyQuery::Source::AnyPad:
         for (int slot = 0; slot < PadSlotCount(); ++slot)
-            if (PadNumberState(slot, query->button, edge)) return true;
+            if (PadNumberState(slot, query.button, edge)) return true;
         return false;
     }
     return false;

@@ -77,6 +77,8 @@ public:
     bool GetKey(SDL_Keycode key, ButtonEdge edge = ButtonEdge::Held) const;
     bool GetKeyDown(SDL_Keycode key) const { return GetKey(key, ButtonEdge::Down); }
     bool GetKeyUp(SDL_Keycode key) const { return GetKey(key, ButtonEdge::Up); }
+    // A key name read once with ParseKeyName, for code that asks about the same names every frame.
+    bool GetKey(const KeyQuery& query, ButtonEdge edge = ButtonEdge::Held) const;
     // Any key, mouse button or pad button.
     bool AnyKey() const { return buttons.AnyHeld(); }
     bool AnyKeyDown() const { return buttons.AnyWentDown(); }

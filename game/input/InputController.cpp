@@ -44,9 +44,13 @@ bool KeyEdge(SDL_Keycode key, bool down) {
     return down ? eng::Input::GetKeyDown(RunServices(), key) : eng::Input::GetKeyUp(RunServices(), key);
 }
 
-bool PadEdge(const std::string& name, bool down) {
+// A key name with what was read from it when the mapping was built. A name the engine could not read is
+// asked by name, so that it is warned about as any unknown name is.
+bool NamedKeyEdge(const std::string& name, const std::optional<eng::KeyQuery>& query, bool down) {
     if (name.empty()) return false;
-    return down ? eng::Input::GetKeyDown(RunServices(), name) : eng::Input::GetKeyUp(RunServices(), name);
+    if (!query)
+        return down ? eng::Input::GetKeyDown(RunServices(), name) : eng::Input::GetKeyUp(RunServices(), name);
+    return down ? eng::Input::GetKeyDown(RunServices(), *query) : eng::Input::GetKeyUp(RunServices(), *query);
 }
 
 bool IsPlayStationKind(SDL_GameControllerType kind) {
@@ -121,12 +125,15 @@ void InputController::BuildJoystickCodes() {
     InputState& state = State();
     state.joystickCodes.clear();
     // Numbered names first, so a press on pad 2 is told apart from the any-pad name it also sets.
+    const auto add = [&state](std::string name, int pad) {
+        std::optional<eng::KeyQuery> query = eng::ParseKeyName(name);
+        state.joystickCodes.push_back({std::move(name), query, pad});
+    };
     for (int pad = 1; pad <= CODED_PADS; ++pad)
         for (int button = 0; button < CODED_BUTTONS; ++button)
-            state.joystickCodes.emplace_back(
-                "joystick " + std::to_string(pad) + " button " + std::to_string(button), pad);
+            add("joystick " + std::to_string(pad) + " button " + std::to_string(button), pad);
     for (int button = 0; button < CODED_BUTTONS; ++button)
-        state.joystickCodes.emplace_back("joystick button " + std::to_string(button), 1);
+        add("joystick button " + std::to_string(button), 1);
 }
 
 std::string InputController::TypeOfJoystick(const std::string& name, SDL_GameControllerType kind) {
@@ -171,7 +178,9 @@ bool InputController::ReadButton(std::string_view button, bool down) {
                 return true;
             continue;
         }
-        if (KeyEdge(set->KeyFor(button), down) || PadEdge(set->PadButtonFor(button), down)) return true;
+        if (KeyEdge(set->KeyFor(button), down) ||
+            NamedKeyEdge(set->PadButtonFor(button), set->PadQueryFor(button), down))
+            return true;
         if (button == BUTTON_JUMP && state.IS_JUMP) return true;
         if (button == BUTTON_ATTACK && state.IS_FIRE) return true;
     }
@@ -221,10 +230,15 @@ int InputController::JoystickPressed() {
     if (std::fabs(GetAxis(eng::AXIS_JOYSTICK_HORIZONTAL)) > AXIS_THRESHOLD ||
         std::fabs(GetAxis(eng::AXIS_JOYSTICK_VERTICAL)) > AXIS_THRESHOLD)
         return state.lastUsedJoyIndex;
-    for (const auto& [key, pad] : state.joystickCodes) {
-        if (eng::Input::GetKeyDown(RunServices(), key)) {
-            state.lastUsedJoyIndex = pad;
-            return pad;
+    // Sixty codes a frame: the engine's input is looked up once for all of them.
+    const eng::InputSystem* input = RunServices().Find<eng::InputSystem>();
+    if (!input) return 0;
+    for (const JoystickCode& code : state.joystickCodes) {
+        const bool down = code.query ? input->GetKey(*code.query, eng::ButtonEdge::Down)
+                                     : NamedKeyEdge(code.name, code.query, true);
+        if (down) {
+            state.lastUsedJoyIndex = code.pad;
+            return code.pad;
         }
     }
     return 0;

@@ -7,6 +7,17 @@
 namespace game {
 namespace {
 const std::string NO_BUTTON;
+const std::optional<eng::KeyQuery> NO_QUERY;
+
+// The place of an action button in InputSet::padQueries, or -1.
+int ActionIndex(std::string_view button) {
+    const char* actions[] = {InputController::BUTTON_SUBMIT, InputController::BUTTON_BACK,
+                             InputController::BUTTON_EXTRA,  InputController::BUTTON_PAUSE,
+                             InputController::BUTTON_JUMP,   InputController::BUTTON_ATTACK};
+    for (int i = 0; i < 6; ++i)
+        if (button == actions[i]) return i;
+    return -1;
+}
 } // namespace
 
 InputSet::InputSet(std::string type, SDL_Keycode submitKey, SDL_Keycode backKey, SDL_Keycode extraKey,
@@ -20,7 +31,46 @@ InputSet::InputSet(std::string type, std::string submitButton, std::string backB
     : inputType(std::move(type)), submit(std::move(submitButton)), back(std::move(backButton)),
       extra(std::move(extraButton)), pause(std::move(pauseButton)), jump(std::move(jumpButton)),
       attack(std::move(attackButton)), dPadVerticalAxis(std::move(verticalAxis)),
-      dPadHorizontalAxis(std::move(horizontalAxis)) {}
+      dPadHorizontalAxis(std::move(horizontalAxis)) {
+    ResolvePadButtons();
+}
+
+void InputSet::ResolvePadButtons() {
+    const std::string* names[] = {&submit, &back, &extra, &pause, &jump, &attack};
+    for (std::size_t i = 0; i < padQueries.size(); ++i)
+        padQueries[i] = names[i]->empty() ? std::nullopt : eng::ParseKeyName(*names[i]);
+}
+
+std::string* InputSet::PadButtonSlot(std::string_view button) {
+    switch (ActionIndex(button)) {
+    case 0:
+        return &submit;
+    case 1:
+        return &back;
+    case 2:
+        return &extra;
+    case 3:
+        return &pause;
+    case 4:
+        return &jump;
+    case 5:
+        return &attack;
+    default:
+        return nullptr;
+    }
+}
+
+void InputSet::SetPadButton(std::string_view button, std::string name) {
+    std::string* slot = PadButtonSlot(button);
+    if (!slot) return;
+    *slot = std::move(name);
+    ResolvePadButtons();
+}
+
+const std::optional<eng::KeyQuery>& InputSet::PadQueryFor(std::string_view button) const {
+    const int index = ActionIndex(button);
+    return index < 0 ? NO_QUERY : padQueries[std::size_t(index)];
+}
 
 SDL_Keycode InputSet::KeyFor(std::string_view button) const {
     if (button == InputController::BUTTON_SUBMIT) return keysubmit;

@@ -3,6 +3,7 @@
 // pads seen, the device in use, the touch flags and this frame's D-pad edges. The game's assembly owns one
 // per run (GameContext), so a test that makes a fresh one starts from the state before the first Init.
 
+#include "engine/input/KeyName.h"
 #include "game/input/HeldDirection.h"
 #include "game/input/InputSet.h"
 #include "game/run/RunServices.h"
@@ -16,6 +17,13 @@
 #include <vector>
 
 namespace game {
+
+// A pad button key name, read once when the codes are built, and the joystick number it belongs to.
+struct JoystickCode {
+    std::string name;
+    std::optional<eng::KeyQuery> query;
+    int pad = 0;
+};
 
 struct InputState {
     // InputController::LISTENER_PLAYER: the player acts until a menu or a dialog takes the input.
@@ -32,7 +40,7 @@ struct InputState {
     bool IS_JUMP = false;
     bool IS_FIRE = false;
     // Pad button key names to the joystick number they belong to, in the order they are searched.
-    std::vector<std::pair<std::string, int>> joystickCodes;
+    std::vector<JoystickCode> joystickCodes;
     int lastUsedJoyIndex = 1;
     // D-pad directions held now, shared by all pads.
     std::vector<std::string> dpadLog;

@@ -59,12 +59,16 @@ TEST_F(InputControllerTest, WithoutAPadOnlyTheKeyboardIsKnown) {
     EXPECT_EQ(InputController::State().currentSet->inputType, "pc");
     EXPECT_EQ(InputController::State().listener, "player");
     EXPECT_EQ(InputController::State().joystickCodes.size(), 60u);
-    EXPECT_EQ(InputController::State().joystickCodes.front(),
-              (std::pair<std::string, int>{"joystick 1 button 0", 1}));
-    EXPECT_EQ(InputController::State().joystickCodes[15],
-              (std::pair<std::string, int>{"joystick 2 button 0", 2}));
-    EXPECT_EQ(InputController::State().joystickCodes.back(),
-              (std::pair<std::string, int>{"joystick button 14", 1}));
+    const std::vector<game::JoystickCode>& codes = InputController::State().joystickCodes;
+    const std::pair<std::string, int> expected[] = {
+        {"joystick 1 button 0", 1}, {"joystick 2 button 0", 2}, {"joystick button 14", 1}};
+    const std::size_t places[] = {0, 15, 59};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(expected[i].first);
+        EXPECT_EQ(codes[places[i]].name, expected[i].first);
+        EXPECT_EQ(codes[places[i]].pad, expected[i].second);
+        EXPECT_TRUE(codes[places[i]].query) << "read when the codes are built";
+    }
 }
 
 TEST_F(InputControllerTest, PadTypeComesFromItsNameOrFromSdlsKindOfPad) {
@@ -140,6 +144,33 @@ TEST_F(InputControllerTest, PadButtonsReadAsTheMappingTableSays) {
         engine->world().Destroy(engine->world().Find("Game"));
         Frame();
     }
+}
+
+TEST_F(InputControllerTest, AReboundPadButtonReadsFromTheNextFrame) {
+    NamedPad pad("Test Pad");
+    ASSERT_TRUE(pad.Attached()) << SDL_GetError();
+    AddGame();
+    Frame();
+    game::InputSet& xbox = InputController::State().sets[1];
+    ASSERT_EQ(xbox.inputType, "xbox");
+    const auto press = [&](SDL_GameControllerButton button) {
+        pad.SetButton(button, true);
+        Frame();
+        Strings down = ButtonsDown();
+        pad.SetButton(button, false);
+        Frame();
+        return down;
+    };
+
+    xbox.SetPadButton("jump", "joystick button 1");
+    EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_B), (Strings{"back", "jump"}));
+    EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_A), Strings{"submit"}) << "the old button no longer jumps";
+
+    xbox.SetPadButton("jump", "no such button");
+    EXPECT_EQ(xbox.jump, "no such button");
+    EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_B), Strings{"back"}) << "an unknown name reads as never pressed";
+    xbox.SetPadButton("sideways", "joystick button 2");
+    EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_X), Strings{"attack"}) << "no such action: nothing rebound";
 }
 
 TEST_F(InputControllerTest, TheDeviceInUseFollowsTheLastControlPressed) {
