@@ -21,4 +21,10 @@ inline ActorState& BoundActorState() {
     return RequireBoundState<ActorState>("ActorState");
 }
 
+// The attempt `component` plays in is over: completed, or the character has died. Outside a level, never.
+inline bool LevelHasEnded(const eng::Component& component) {
+    const ILevelProgress* level = ActorStateOf(component).level.Get();
+    return level && level->HasEnded();
+}
+
 } // namespace game

@@ -37,12 +37,6 @@ bool GameIsPaused() {
     return game && game->IsPause();
 }
 
-// Completed, or the character has died: no more jumps.
-bool LevelHasEnded(const eng::Component& asking) {
-    const ILevelProgress* level = ActorStateOf(asking).level.Get();
-    return level && level->HasEnded();
-}
-
 } // namespace
 
 void PlayerController::Init(std::shared_ptr<game::Player> newPlayer, bool isFlip) {
@@ -179,7 +173,9 @@ void PlayerController::OnHeal(std::int32_t heal) {
 }
 
 bool PlayerController::OnDamage(std::int32_t damage, eng::Vec2 pos, eng::GameObject* /*damager*/) {
-    if (isInvulnerability || !player) return false;
+    // Once the attempt is over (the completion screen is up, or the restart is counting down), a bullet
+    // still in the air or a trooper that walks into the character changes nothing.
+    if (isInvulnerability || !player || LevelHasEnded(*this)) return false;
     player->Hit(damage);
     if (player->IsAlive()) {
         isBlink = true;
@@ -200,7 +196,7 @@ void PlayerController::Knockback(eng::Vec2 from) {
 }
 
 void PlayerController::Kill() {
-    if (!player) return;
+    if (!player || LevelHasEnded(*this)) return;
     player->Die();
     SpawnBlood(0);
 }

@@ -89,6 +89,7 @@ public:
     void OnHeal(std::int32_t heal) override;
     game::Destroyable* Destroyable() override { return player.get(); }
     eng::Transform& Transform() override { return transform(); }
+    // Both refuse once the level's attempt is over (completed, or the character has died).
     bool OnDamage(std::int32_t damage, eng::Vec2 pos, eng::GameObject* damager) override;
     void Kill() override;
 

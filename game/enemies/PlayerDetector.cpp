@@ -1,5 +1,6 @@
 #include "game/enemies/PlayerDetector.h"
 
+#include "game/actors/ActorState.h"
 #include "game/actors/CombatReach.h"
 #include "game/actors/DamageTarget.h"
 #include "game/enemies/InterfaceHandle.h"
@@ -36,7 +37,9 @@ void PlayerDetector::Update() {
 void PlayerDetector::Report() {
     IDetectorListener* listener = detectorListener.Get();
     if (!listener) return;
-    if (IPlayerListener* target = GetPriorityPlayer())
+    // The list is still kept, so the enemies see whoever is inside again if the attempt goes on.
+    IPlayerListener* target = LevelHasEnded(*this) ? nullptr : GetPriorityPlayer();
+    if (target)
         listener->OnDetect(this, &target->Transform());
     else
         listener->OnDetectExit(this);

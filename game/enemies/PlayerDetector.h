@@ -2,6 +2,8 @@
 // The eyes of enemies and traps: a trigger area that lists the characters inside it, in the order they came
 // in, and tells its listener once a frame either the preferred one (the highest DamagePriority; among equals
 // the first to enter) or that nobody is inside. A character destroyed inside is dropped at the next frame.
+// Once the level's attempt is over (completed, or the character has died) it reports nobody, so the enemies
+// and traps behind it stop going for the character.
 //
 // The listener is the object set in detectorListenerGO, or the detector's parent when none is set (a
 // turret's detector is its child); an object with no listener switches the detector off with an error.

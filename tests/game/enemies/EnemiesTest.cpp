@@ -1,6 +1,7 @@
 // Enemies, detectors, turrets and blasts in a real scene: the detector's choice and its one report a frame,
 // a corpse that nothing hits again, the turrets' aim, the blast's short damage window, the mine's fuse, the
-// caps on everything that flies or waits, and misconfigured objects switched off with an error.
+// caps on everything that flies or waits, a completed level where nothing hurts the hero, and misconfigured
+// objects switched off with an error.
 #include "game/actors/ActorsFixture.h"
 #include "game/actors/TestDoubles.h"
 
@@ -17,6 +18,7 @@
 #include "game/enemies/PlayerDetector.h"
 #include "game/enemies/RocketBomb.h"
 #include "game/enemies/StaticTurret.h"
+#include "game/level/LevelController.h"
 #include "game/run/RunHooks.h"
 
 #include "engine/anim/Animator.h"
@@ -24,6 +26,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -322,6 +325,60 @@ TEST_F(EnemiesTest, AMirroredStaticTurretFiresBackAtTheSameSpeed) {
             << "scale " << c.scaleX << (c.inverse ? " inverse" : "");
         for (eng::GameObject* x : world().Objects())
             if (x->Name() == "Turret" || x->Name() == "Hero" || x->Name() == "Bullet") world().Destroy(x);
+        Frames(1);
+    }
+}
+
+TEST_F(EnemiesTest, OnceTheLevelIsCompleteNothingHurtsTheHeroAndTheTurretHoldsFire) {
+    // A turret from its template with a real hero inside its detector, a walker touching the hero, and the
+    // level completed at different moments: before anything starts, while the first bullet flies, or never.
+    enum class Complete { Never, BeforeTheFirstShot, WhileTheBulletFlies };
+    struct Case {
+        const char* name;
+        Complete complete;
+        bool hurt;
+        bool turretFiresOn;
+    };
+    const Case cases[] = {{"the level runs", Complete::Never, true, true},
+                          {"complete from the start", Complete::BeforeTheFirstShot, false, false},
+                          {"complete while the bullet flies", Complete::WhileTheBulletFlies, false, false}};
+    Ground(0, -20, 20);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<eng::GameObject*> kept = world().Objects();
+        auto* level = world().CreateObject("Level")->AddComponent<game::LevelController>();
+        eng::GameObject* turret = eng::Instantiate(services(), "Enemies/StaticTurret", eng::Vec3{0, 0, 0});
+        ASSERT_NE(turret, nullptr);
+        game::PlayerController* hero = Hero({6, 0.02f});
+        ASSERT_NE(hero, nullptr);
+        game::Player* hp = hero->Player();
+        Frames(1);
+        ASSERT_EQ(game::LevelController::Instance(), level);
+        if (c.complete == Complete::BeforeTheFirstShot) level->isAlreadyComplete = true;
+        for (int i = 0; i < Seconds(1) && world().FindObjectsOfType<game::BaseBullet>().empty(); ++i)
+            Frames(1);
+        if (c.complete != Complete::BeforeTheFirstShot) {
+            ASSERT_EQ(world().FindObjectsOfType<game::BaseBullet>().size(), 1u) << "the turret saw the hero";
+        }
+        EXPECT_EQ(hp->HP(), 20) << "nothing has reached the hero yet";
+        if (c.complete == Complete::WhileTheBulletFlies) level->isAlreadyComplete = true;
+        // A walker on the hero, and long enough for the bullet to land and two more shots.
+        Enemy({6, 0.52f});
+        int shots = 0;
+        for (int i = 0; i < Seconds(2.5f); ++i) {
+            const std::size_t before = world().FindObjectsOfType<game::BaseBullet>().size();
+            Frames(1);
+            if (world().FindObjectsOfType<game::BaseBullet>().size() > before) ++shots;
+        }
+        EXPECT_EQ(hp->HP() < 20, c.hurt) << "hit points " << hp->HP();
+        EXPECT_EQ(shots > 0, c.turretFiresOn) << shots << " shots after the first";
+        if (!c.hurt) {
+            EXPECT_NEAR(Body(hero).Velocity().x, 0, 1e-3f) << "never knocked back";
+        }
+        hero->Kill();
+        EXPECT_EQ(hp->IsAlive(), c.complete != Complete::Never) << "a pit kills only while the level runs";
+        for (eng::GameObject* o : world().Objects())
+            if (!o->Parent() && std::find(kept.begin(), kept.end(), o) == kept.end()) world().Destroy(o);
         Frames(1);
     }
 }
