@@ -246,23 +246,22 @@ TEST_F(TiledLevelTest, MapResavedByTiledBuildsTheSameLevel) {
     fs::remove_all(dir);
 }
 
+// An empty 4 x 4 map of 16-pixel tiles with no tile sets and these layers.
+eng::Json SmallMap(const eng::Json& layers) {
+    return {{"type", "map"},    {"version", "1.8"},  {"orientation", "orthogonal"},
+            {"width", 4},       {"height", 4},       {"tilewidth", 16},
+            {"tileheight", 16}, {"infinite", false}, {"tilesets", eng::Json::array()},
+            {"layers", layers}};
+}
+
 // "Levels/odd.tmj": a one-object map whose object "Odd" (id 7) is a "Test/Thing" with these properties.
 void WriteOddMap(const TempDir& dir, const eng::Json& properties) {
     const eng::Json object = {{"id", 7},       {"name", "Odd"}, {"type", "Test/Thing"},
                               {"point", true}, {"x", 16},       {"y", 16},
                               {"width", 0},    {"height", 0},   {"properties", properties}};
-    const eng::Json map = {
-        {"type", "map"},
-        {"version", "1.8"},
-        {"orientation", "orthogonal"},
-        {"width", 4},
-        {"height", 4},
-        {"tilewidth", 16},
-        {"tileheight", 16},
-        {"infinite", false},
-        {"tilesets", eng::Json::array()},
-        {"layers", {{{"type", "objectgroup"}, {"id", 1}, {"name", "Objects"}, {"objects", {object}}}}}};
-    dir.Write("Levels/odd.tmj", map.dump());
+    const eng::Json objects = {
+        {"type", "objectgroup"}, {"id", 1}, {"name", "Objects"}, {"objects", {object}}};
+    dir.Write("Levels/odd.tmj", SmallMap(eng::Json::array({objects})).dump());
 }
 
 // A property list index must be a small decimal number and may not clash with another property of the same
@@ -383,20 +382,10 @@ TEST_F(TiledLevelTest, AnUnknownSortingLayerIsAnErrorNamingTheMapAndTheLayer) {
 // The map's own properties go through the same path: a bad index there names the map.
 TEST_F(TiledLevelTest, BadListIndexInAMapPropertyNamesTheMap) {
     TempDir dir;
-    const eng::Json map = {{"type", "map"},
-                           {"version", "1.8"},
-                           {"orientation", "orthogonal"},
-                           {"width", 4},
-                           {"height", 4},
-                           {"tilewidth", 16},
-                           {"tileheight", 16},
-                           {"infinite", false},
-                           {"tilesets", eng::Json::array()},
-                           {"layers", eng::Json::array()},
-                           {"properties",
-                            {{{"name", "root"}, {"type", "string"}, {"value", "Probe"}},
-                             {{"name", "Probe.steps[0]"}, {"type", "int"}, {"value", 3}},
-                             {{"name", "Probe.steps[007]"}, {"type", "int"}, {"value", 4}}}}};
+    eng::Json map = SmallMap(eng::Json::array());
+    map["properties"] = {{{"name", "root"}, {"type", "string"}, {"value", "Probe"}},
+                         {{"name", "Probe.steps[0]"}, {"type", "int"}, {"value", 3}},
+                         {{"name", "Probe.steps[007]"}, {"type", "int"}, {"value", 4}}};
     dir.Write("Levels/odd.tmj", map.dump());
     Start(dir.Path());
     eng::LogCapture log;
