@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
+#include <vector>
 
 namespace game {
 
@@ -83,7 +85,7 @@ void ShopUI::Start() {
     Hook(yesButton, &ShopUI::OnBuy);
     Hook(noButton, &ShopUI::OnCancel);
     if (!currentPlayer)
-        SetPlayer(ORDER[eng::Random::Effects().Range(0, 3)]);
+        SetPlayer(RandomJoinedCharacter());
     else
         Init();
     ShowFrame(false);
@@ -226,6 +228,15 @@ void ShopUI::Update() {
         const SaveData* record = ShopButtonUI::Record();
         m->SetText(std::to_string(record ? record->medals() : 0));
     }
+}
+
+// The shop opens on a hero of the party: opening on one who has not joined yet shows nothing to buy.
+std::string ShopUI::RandomJoinedCharacter() const {
+    std::vector<std::string> joined;
+    for (const char* name : ORDER)
+        if (HasJoined(name)) joined.emplace_back(name);
+    if (joined.empty()) return ORDER[0];
+    return joined[std::size_t(eng::Random::Effects().Range(0, int(joined.size())))];
 }
 
 bool ShopUI::HasJoined(const std::string& character) const {

@@ -93,6 +93,7 @@ public:
     static void ReachUpgradeAchievements(const SaveData& record, const std::string& character);
     // Drubek has joined once the record has passed a level that offers him; the others always have.
     bool HasJoined(const std::string& character) const;
+    std::string RandomJoinedCharacter() const;
 
 protected:
     void Start() override;
