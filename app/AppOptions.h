@@ -20,6 +20,7 @@ struct AppOptions {
     int width = 1280;
     int height = 720;
     std::string audioLog;
+    std::string marksLog;
     std::string recordAudio;
     std::string screenshot;                                    // the last frame of the run
     std::vector<std::pair<double, std::string>> screenshotsAt; // (seconds of the run's clock, file)

@@ -123,6 +123,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
                    "Write one line per sound or track started (frame, channel, name, "
                    "volume, pitch)");
     app.add_option("--record-audio", o.recordAudio, "Write a headless run's sound mix to this WAV file");
+    app.add_option("--marks-log", o.marksLog,
+                   "Write one line per mark an input script can wait for (frame, mark such as "
+                   "level:level-forest-2, the status line)");
     app.add_option("--screenshot", o.screenshot, "Save the run's last frame as a PNG");
     std::vector<std::string> shotsAt;
     app.add_option(

@@ -32,7 +32,7 @@ std::optional<int> CheckOutputFiles(const AppOptions& options) {
         std::cerr << "hogfront: cannot write the log file " << options.logFile << "\n";
         return EXIT_BAD_OUTPUT;
     }
-    for (const std::string* file : {&options.audioLog, &options.recordAudio}) {
+    for (const std::string* file : {&options.audioLog, &options.recordAudio, &options.marksLog}) {
         if (file->empty() || CanWrite(*file)) continue;
         std::cerr << "hogfront: cannot write " << *file << "\n";
         return EXIT_BAD_OUTPUT;

@@ -71,6 +71,7 @@ host::HostOptions HostOptionsOf(const AppOptions& o, const char* argv0) {
     h.width = o.width;
     h.height = o.height;
     h.audioLog = o.audioLog;
+    h.marksLog = o.marksLog;
     h.recordAudio = o.recordAudio;
     h.screenshotsAt = o.screenshotsAt;
     h.firstScene = o.scene;

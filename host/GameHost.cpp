@@ -18,29 +18,51 @@
 #include "game/types/GameContext.h"
 #include "game/types/GameTypes.h"
 #include "game/ui/SaveNotice.h"
+#include "host/StatusMarks.h"
 
 #include <SDL.h>
 
 #include <cmath>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
 namespace host {
 
-// Hands the frame number to the input devices at the start of every frame: the engine's clock has already
-// counted the frame, and scripts count frames from 0.
+// Hands the frame number to the input devices at the start of every frame (the engine's clock has already
+// counted the frame, and scripts count frames from 0), and at its end raises the marks of what changed for
+// the script playing, writing each to the marks log when there is one.
 class GameHost::InputStep : public eng::ISystem {
 public:
-    InputStep(eng::Engine& e, eng::InputSystem& in) : engine(e), input(in) { engine.AddSystem(this); }
+    InputStep(eng::Engine& e, eng::InputSystem& in, const std::string& marksLog,
+              std::function<std::string()> status)
+        : engine(e), input(in), statusLine(std::move(status)) {
+        if (!marksLog.empty()) {
+            log.open(marksLog, std::ios::trunc);
+            if (!log) eng::Log::Error("cannot write the marks log " + marksLog);
+        }
+        engine.AddSystem(this);
+    }
     ~InputStep() override { engine.RemoveSystem(this); }
     InputStep(const InputStep&) = delete;
     InputStep& operator=(const InputStep&) = delete;
 
-    void BeginFrame() override { input.BeginFrame(engine.clock().frameCount - 1); }
+    void BeginFrame() override { input.BeginFrame(Frame()); }
+    void EndFrame() override {
+        for (const std::string& mark : marks.Changes(engine.scenes().ActiveSceneName())) {
+            input.Mark(mark);
+            if (log.is_open()) log << Frame() << ' ' << mark << ' ' << statusLine() << std::endl;
+        }
+    }
 
 private:
+    std::int64_t Frame() const { return engine.clock().frameCount - 1; }
+
     eng::Engine& engine;
     eng::InputSystem& input;
+    std::function<std::string()> statusLine;
+    StatusMarks marks;
+    std::ofstream log;
 };
 
 // Asks the renderer for the screenshots due on each frame: a time in seconds is the frame round(seconds x 60)
@@ -150,7 +172,8 @@ GameHost::GameHost(const HostOptions& options) {
     input = std::make_unique<eng::InputSystem>(*engine);
     input->SetScreenSize(options.width, options.height);
     if (!dataDir.empty()) input->LoadPadMappings(dataDir.string());
-    inputStep = std::make_unique<InputStep>(*engine, *input);
+    inputStep =
+        std::make_unique<InputStep>(*engine, *input, options.marksLog, [this] { return Summary().dump(); });
 
     audio = std::make_unique<eng::AudioSystem>(*engine, AudioSettingsOf(options));
     if (!options.audioLog.empty() && !audio->SetAudioLog(options.audioLog))

@@ -37,6 +37,7 @@ struct HostOptions {
     std::optional<eng::AudioMode> audioMode;
     std::string audioLog;    // one line per sound started
     std::string recordAudio; // a headless run's mix, as a WAV file
+    std::string marksLog;    // one line per mark raised (see StatusMarks): the frame, the mark, the summary
     // (seconds of the run's clock, file): frame round(seconds x 60), counted from 0 as input scripts count.
     std::vector<std::pair<double, std::string>> screenshotsAt;
     std::string firstScene; // replaces the first scene the start scene loads

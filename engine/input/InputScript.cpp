@@ -176,6 +176,17 @@ std::optional<ScriptEvent> ParseLine(std::string_view line, const LogicalKeyTabl
     return event;
 }
 
+// "@ level:level-forest-2": the mark's name, one word.
+std::optional<std::string> ParseMark(std::string_view line, std::string& error) {
+    std::string_view rest = Trim(line.substr(1));
+    std::string_view name = TakeWord(rest);
+    if (name.empty() || !rest.empty()) {
+        error = "expected '@ <mark>', one word such as level:level-forest-2";
+        return std::nullopt;
+    }
+    return std::string(name);
+}
+
 } // namespace
 
 std::string InputScriptError::Describe() const {
@@ -195,19 +206,29 @@ InputScript InputScript::Parse(std::string_view text, std::string_view fileName,
         line = Trim(StripComment(line));
         if (line.empty()) continue;
         std::string error;
-        if (std::optional<ScriptEvent> event = ParseLine(line, keys, error)) {
+        if (line.front() == '@') {
+            if (std::optional<std::string> mark = ParseMark(line, error)) {
+                script.marks.push_back(*mark);
+                continue;
+            }
+        } else if (std::optional<ScriptEvent> event = ParseLine(line, keys, error)) {
             event->line = lineNumber;
+            event->section = int(script.marks.size());
             script.events.push_back(*event);
-        } else if (script.errors.size() < MAX_ERRORS_PER_FILE) {
-            script.errors.push_back({std::string(fileName), lineNumber, error});
-        } else {
-            ++unreported;
+            continue;
         }
+        if (script.errors.size() < MAX_ERRORS_PER_FILE)
+            script.errors.push_back({std::string(fileName), lineNumber, error});
+        else
+            ++unreported;
     }
     if (unreported > 0)
         script.errors.push_back(
             {std::string(fileName), 0, std::to_string(unreported) + " more errors not shown"});
-    if (!script.errors.empty()) script.events.clear();
+    if (!script.errors.empty()) {
+        script.events.clear();
+        script.marks.clear();
+    }
     return script;
 }
 

@@ -13,6 +13,12 @@
 //                         leave the value out (release axis:leftx)
 //   touch:<x>,<y>         a finger at that point of a 1920x1080 screen, scaled to the real one
 //   mouse:<x>,<y>         the mouse moved there and its primary button used
+//
+// A line `@ <mark>` starts a section: the times after it count from the frame on which the game raises that
+// mark (the host raises "scene:<name>", "level:<name>" and "screen:<name>" when they change), the first time
+// it is raised after the section before it began. A long run (a new game through every level) is then the
+// levels' own scripts one after another, each from its level's start, and stays right when a level gets
+// longer. Events before the first mark count from the start of the run.
 // Parsing is pure: the script either holds its events or, if any line is malformed, only the errors.
 
 #include "engine/core/Math.h"
@@ -49,7 +55,8 @@ struct ScriptMouse {
 using ScriptControl = std::variant<ScriptKey, ScriptPadButton, ScriptPadAxis, ScriptTouch, ScriptMouse>;
 
 struct ScriptEvent {
-    int64_t frame = 0;
+    int64_t frame = 0; // from the start of its section
+    int section = 0;   // 0: from the start of the run; n: from the raising of Marks()[n - 1]
     ScriptAction action = ScriptAction::Press;
     ScriptControl control;
     int line = 0;
@@ -77,11 +84,14 @@ public:
     static InputScript Load(const std::string& path, const LogicalKeyTable& keys);
 
     const std::vector<ScriptEvent>& Events() const { return events; }
+    // The marks that start sections 1, 2, ... in order.
+    const std::vector<std::string>& Marks() const { return marks; }
     const std::vector<InputScriptError>& Errors() const { return errors; }
     bool Ok() const { return errors.empty(); }
 
 private:
     std::vector<ScriptEvent> events;
+    std::vector<std::string> marks;
     std::vector<InputScriptError> errors;
 };
 

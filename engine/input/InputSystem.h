@@ -65,6 +65,8 @@ public:
     bool PlayScript(const InputScript& script);
     void StopScript() { scriptPlayer.Stop(); }
     bool ScriptFinished() const { return scriptPlayer.Finished(); }
+    // The game raised a mark on the current frame; a script section waiting for it starts (see InputScript).
+    void Mark(std::string_view name) { scriptPlayer.Mark(name, frame); }
 
     void SetDeadZone(float deadZone);
     float DeadZone() const { return deadZone; }

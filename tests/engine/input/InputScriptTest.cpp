@@ -116,6 +116,25 @@ TEST(InputScriptTest, MalformedLineIsAnErrorNamingFileAndLine) {
     }
 }
 
+TEST(InputScriptTest, MarksStartSectionsAndAMalformedMarkIsAnError) {
+    InputScript script =
+        InputScript::Parse("0 tap jump\n@ level:level-forest-2\n1 tap jump\n@   screen:complete  # x\n",
+                           "marks.txt", GameKeys());
+    ASSERT_TRUE(script.Ok()) << script.Errors().front().Describe();
+    EXPECT_EQ(script.Marks(), (std::vector<std::string>{"level:level-forest-2", "screen:complete"}));
+    ASSERT_EQ(script.Events().size(), 2u);
+    EXPECT_EQ(script.Events()[0].section, 0);
+    EXPECT_EQ(script.Events()[1].section, 1);
+    EXPECT_EQ(script.Events()[1].frame, 60) << "a section's times count from its mark";
+
+    for (const char* bad : {"@\n", "@ two words\n"}) {
+        InputScript broken = InputScript::Parse(bad, "marks.txt", GameKeys());
+        ASSERT_EQ(broken.Errors().size(), 1u) << bad;
+        EXPECT_EQ(broken.Errors()[0].line, 1);
+        EXPECT_TRUE(broken.Marks().empty());
+    }
+}
+
 TEST(InputScriptTest, EveryBadLineIsReportedInOrder) {
     InputScript script =
         InputScript::Parse("0 tap jump\n1 tap\n2 tap jump\n3 tapp jump\n", "two.txt", GameKeys());

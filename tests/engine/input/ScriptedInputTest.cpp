@@ -126,6 +126,39 @@ TEST_F(ScriptedInputTest, PadEventPlugsInAVirtualPadThatReadsLikeARealOne) {
     EXPECT_EQ(input.GetJoystickNames().size(), 1u) << "later pad events reuse the pad";
 }
 
+// A section counts from the frame its mark is raised on, the first raising after the section before it
+// started; a mark nobody waits for changes nothing, and a section never starts before its mark.
+TEST_F(ScriptedInputTest, SectionsStartAtTheirMarksInOrder) {
+    Play("0.1 tap jump\n"
+         "@ level:a\n"
+         "0.5 tap jump\n"
+         "@ screen:complete\n"
+         "0 tap jump\n"
+         "@ level:a\n"
+         "1 tap jump\n");
+    Frames down;
+    auto run = [&](int64_t last) {
+        for (int64_t f = input.Frame() + 1; f <= last; ++f) {
+            input.BeginFrame(f);
+            if (Input::GetKeyDown(services(), "Up")) down.push_back(f);
+        }
+    };
+    run(20);
+    input.Mark("screen:complete"); // not yet: level:a comes first
+    input.Mark("level:b");
+    run(40);
+    input.Mark("level:a"); // frame 40: its section's tap at 40 + 30
+    run(50);
+    input.Mark("level:a");         // the last section waits for screen:complete first
+    input.Mark("screen:complete"); // frame 50: due at once, so on the next frame
+    run(100);
+    EXPECT_FALSE(input.ScriptFinished()) << "the last section still waits for its mark";
+    input.Mark("level:a");
+    run(200);
+    EXPECT_EQ(down, (Frames{6, 51, 70, 160}));
+    EXPECT_TRUE(input.ScriptFinished());
+}
+
 TEST_F(ScriptedInputTest, ScriptWithErrorsIsRefused) {
     LogCapture log;
     Log::SetEchoToStderr(false);

@@ -1,0 +1,28 @@
+#include "host/StatusMarks.h"
+
+#include "game/run/RunHooks.h"
+
+namespace host {
+namespace {
+
+std::string StatusText(const char* field) {
+    const nlohmann::ordered_json value = game::StatusValue(field);
+    return value.is_string() ? value.get<std::string>() : std::string();
+}
+
+} // namespace
+
+std::vector<std::string> StatusMarks::Changes(const std::string& scene) {
+    std::vector<std::string> marks;
+    auto compare = [&marks](const char* field, const std::string& value, std::string& last) {
+        if (value == last) return;
+        last = value;
+        if (!value.empty()) marks.push_back(std::string(field) + ":" + value);
+    };
+    compare("scene", scene, lastScene);
+    compare("level", StatusText("level"), lastLevel);
+    compare("screen", StatusText("screen"), lastScreen);
+    return marks;
+}
+
+} // namespace host
