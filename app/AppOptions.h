@@ -21,6 +21,7 @@ struct AppOptions {
     int height = 720;
     std::string audioLog;
     std::string marksLog;
+    std::string renderer;
     std::string recordAudio;
     std::string screenshot;                                    // the last frame of the run
     std::vector<std::pair<double, std::string>> screenshotsAt; // (seconds of the run's clock, file)

@@ -156,6 +156,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
     bool fullscreen = false, window = false;
     auto* full = app.add_flag("--fullscreen", fullscreen, "Start in fullscreen for this run");
     app.add_flag("--window", window, "Start in a window for this run")->excludes(full);
+    app.add_option(
+           "--renderer", o.renderer,
+           "Which renderer draws the window for this run: auto (the graphics card's, unless its driver "
+           "draws in software), gpu or software")
+        ->check(CLI::IsMember({"auto", "gpu", "software"}));
     std::string manFile;
     app.add_option("--write-man", manFile)->group(""); // the build writes the manual page with it
     try {

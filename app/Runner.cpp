@@ -72,6 +72,7 @@ host::HostOptions HostOptionsOf(const AppOptions& o, const char* argv0) {
     h.height = o.height;
     h.audioLog = o.audioLog;
     h.marksLog = o.marksLog;
+    h.renderer = o.renderer;
     h.recordAudio = o.recordAudio;
     h.screenshotsAt = o.screenshotsAt;
     h.firstScene = o.scene;
@@ -125,14 +126,14 @@ void RunInWindow(host::GameHost& run, std::int64_t frames, const std::string& un
     while (!done()) {
         if (!run.RunDisplayFrame(elapsed, done)) break;
         Uint64 now = SDL_GetPerformanceCounter();
-        elapsed = static_cast<double>(now - last) * secondsPerTick;
-        // A frame that took no time was not held back by the display (no vsync): wait a little rather
-        // than draw the same picture thousands of times a second.
-        if (elapsed < 0.001) {
-            SDL_Delay(1);
+        // Nothing changes before the next step is due, so sleep until then (less a millisecond for the
+        // wake-up) instead of spinning a core; a display with vsync has already waited in the drawing.
+        const double idle = run.UntilNextStep() - static_cast<double>(now - last) * secondsPerTick;
+        if (idle > 0.002) {
+            SDL_Delay(static_cast<Uint32>((idle - 0.001) * 1000.0));
             now = SDL_GetPerformanceCounter();
-            elapsed = static_cast<double>(now - last) * secondsPerTick;
         }
+        elapsed = static_cast<double>(now - last) * secondsPerTick;
         last = now;
     }
 }

@@ -127,6 +127,18 @@ eng::PictureScaling PictureScalingOf(const std::string& stored) {
     return eng::PictureScaling::Auto;
 }
 
+// Which renderer draws the window: "auto" (the graphics driver's, unless it draws in software), "gpu" or
+// "software".
+constexpr const char* KEY_RENDERER = "renderer";
+
+eng::RendererChoice RendererChoiceOf(const std::string& stored) {
+    if (stored == "gpu") return eng::RendererChoice::Gpu;
+    if (stored == "software") return eng::RendererChoice::Software;
+    if (!stored.empty() && stored != "auto")
+        eng::Log::Warning("settings: renderer \"" + stored + "\" is none of auto, gpu, software; auto");
+    return eng::RendererChoice::Auto;
+}
+
 eng::RenderSettings RenderSettingsOf(const HostOptions& options, const eng::Store& settingsStore) {
     eng::RenderSettings settings;
     settings.width = options.width;
@@ -136,6 +148,9 @@ eng::RenderSettings RenderSettingsOf(const HostOptions& options, const eng::Stor
     // --fullscreen and --window choose for this run only; otherwise the window opens as it was left.
     settings.fullscreen = options.fullscreen.value_or(settingsStore.GetInt(KEY_FULLSCREEN, 0) != 0);
     settings.scaling = PictureScalingOf(settingsStore.GetString(KEY_PICTURE_SCALING, "auto"));
+    // --renderer chooses for this run only.
+    settings.renderer = RendererChoiceOf(
+        options.renderer.empty() ? settingsStore.GetString(KEY_RENDERER, "auto") : options.renderer);
     settings.iconFile = (options.assetsRoot / "Icon" / "Hogfront-128.png").string();
     return settings;
 }
@@ -270,11 +285,9 @@ bool GameHost::RunDisplayFrame(double realSeconds, const std::function<bool()>& 
     while (SDL_PollEvent(&e))
         if (!HandleEvent(e)) return false;
     const int steps = pacer.Advance(realSeconds);
-    if (steps == 0) {
-        // A display faster than 60 Hz shows the same step again (a headless picture needs no such thing).
-        if (!render->IsHeadless()) render->DrawFrame();
-        return true;
-    }
+    // No step due: the picture is the one on screen already, and drawing it again would only cost (a display
+    // without vsync, as with the software renderer, would redraw it hundreds of times a second).
+    if (steps == 0) return true;
     for (int i = 0; i < steps; ++i) {
         render->SkipDrawing(i + 1 < steps);
         engine->RunFrame();

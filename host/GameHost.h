@@ -67,12 +67,14 @@ public:
     bool RunFrame();
     void RunFrames(int count);
     // A window's frame: hands SDL's queued events over, runs the 60 Hz steps due after `realSeconds` more of
-    // real time (see FramePacer) and draws the last of them, or draws the picture again when none is due.
+    // real time (see FramePacer) and draws the last of them; with none due it draws nothing.
     // `stop` is asked after each step and ends the frame early. False when the window was closed.
     bool RunDisplayFrame(double realSeconds, const std::function<bool()>& stop = {});
     // Hands one SDL event to the renderer and, unless the renderer took it (Alt+Enter, F11), to the input
     // devices; false for a request to quit.
     bool HandleEvent(const SDL_Event& event);
+    // Real time left, as of the last display frame, before the next step is due.
+    double UntilNextStep() const { return pacer.UntilNextStep(); }
     // The frames run so far.
     std::int64_t FramesRun() const;
     bool QuitRequested() const;

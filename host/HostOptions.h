@@ -31,6 +31,7 @@ struct HostOptions {
     int width = 1280; // the window, or the headless picture
     int height = 720;
     std::optional<bool> fullscreen; // a window's start: set, it overrides the stored setting for this run
+    std::string renderer;           // "auto", "gpu" or "software" for this run; empty: the stored setting
     // Headless runs draw only the frames a screenshot is due on, unless this asks for every frame.
     bool drawEveryFrame = false;
     // Headless: loopback (mixed, nothing heard); in a window: the sound device. Tests may ask for silence.

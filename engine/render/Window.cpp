@@ -3,10 +3,48 @@
 #include "engine/core/Log.h"
 
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 
 namespace eng {
+namespace {
+
+// The OpenGL driver's own name for itself, when the renderer draws through OpenGL; its context is current
+// right after the renderer is made.
+std::string GlRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::string_view(info.name).rfind("opengl", 0) != 0)
+        return {};
+    using GetString = const GLubyte* (*)(GLenum);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+    return name ? std::string(reinterpret_cast<const char*>(name)) : std::string();
+}
+
+// On Linux a graphics card's driver is reached through a device node; with none, OpenGL could only draw in
+// software, and not even loading it saves its memory.
+bool NoGraphicsDevice() {
+#ifdef __linux__
+    std::error_code ec;
+    return !std::filesystem::exists("/dev/dri", ec) && !std::filesystem::exists("/dev/nvidiactl", ec);
+#else
+    return false;
+#endif
+}
+
+} // namespace
+
+bool IsSoftwareGlRenderer(std::string_view glRendererName) {
+    std::string name(glRendererName);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
+        if (name.find(soft) != std::string::npos) return true;
+    return false;
+}
 
 Window::Window(const RenderSettings& settings) {
     int w = std::max(settings.width, 1);
@@ -47,11 +85,7 @@ bool Window::OpenWindow(const RenderSettings& settings) {
             Log::Warning("Window: cannot read the icon " + settings.iconFile + ": " + IMG_GetError());
         }
     }
-    Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
-    // Machines without a usable graphics driver still have the software renderer.
-    if (!renderer)
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    renderer = CreateRenderer(settings);
     if (!renderer) {
         Log::Error(std::string("Window: no renderer for the window: ") + SDL_GetError() +
                    "; drawing off screen instead");
@@ -60,6 +94,35 @@ bool Window::OpenWindow(const RenderSettings& settings) {
         return false;
     }
     return true;
+}
+
+SDL_Renderer* Window::CreateRenderer(const RenderSettings& settings) {
+    const bool noDevice = settings.renderer == RendererChoice::Auto && NoGraphicsDevice();
+    if (noDevice) Log::Info("Window: no graphics device, so the software renderer draws");
+    if (settings.renderer != RendererChoice::Software && !noDevice) {
+        const Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+        SDL_Renderer* gpu =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
+        const std::string glName = gpu ? GlRendererName(gpu) : std::string();
+        if (gpu && settings.renderer == RendererChoice::Auto && IsSoftwareGlRenderer(glName)) {
+            Log::Info("Window: the graphics driver draws in software (" + glName +
+                      "), so the software renderer draws instead");
+            SDL_DestroyRenderer(gpu);
+            gpu = nullptr;
+        } else if (gpu) {
+            return gpu;
+        }
+    }
+    // Machines without a usable graphics driver still have the software renderer. Its picture goes to the
+    // window through the system's own drawing, not through another OpenGL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+}
+
+std::string Window::RendererName() const {
+    SDL_RendererInfo info{};
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return {};
+    return info.name;
 }
 
 void Window::OpenHeadless(int width, int height) {

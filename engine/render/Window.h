@@ -1,6 +1,7 @@
 #pragma once
 // The surface the game is drawn on: a resizable window with its renderer (accelerated where the machine has
-// it, vsync on), or, headless, a picture in memory with the software renderer, which needs no display. A
+// a graphics driver that draws in hardware, vsync on; SDL's software renderer otherwise, see RendererChoice),
+// or, headless, a picture in memory with the software renderer, which needs no display. A
 // window that cannot be opened logs an error and leaves the headless picture in its place, so the run goes
 // on and screenshots still work.
 
@@ -9,7 +10,14 @@
 
 #include <SDL.h>
 
+#include <string>
+#include <string_view>
+
 namespace eng {
+
+// True for the names OpenGL gives its software rasterisers ("llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe",
+// "Software Rasterizer", swrast).
+bool IsSoftwareGlRenderer(std::string_view glRendererName);
 
 class Window {
 public:
@@ -22,6 +30,8 @@ public:
     bool Ok() const { return renderer != nullptr; }
     SDL_Window* Handle() const { return window; }
     SDL_Renderer* Renderer() const { return renderer; }
+    // SDL's name of the renderer drawing ("opengl", "software"...), empty with none.
+    std::string RendererName() const;
 
     // Drawable size in pixels.
     int Width() const;
@@ -37,6 +47,7 @@ public:
 
 private:
     bool OpenWindow(const RenderSettings& settings);
+    SDL_Renderer* CreateRenderer(const RenderSettings& settings);
     void OpenHeadless(int width, int height);
 
     SDL_Window* window = nullptr;
