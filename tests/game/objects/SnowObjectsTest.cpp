@@ -10,6 +10,7 @@
 #include "game/objects/Trampoline.h"
 #include "game/objects/Wind.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
@@ -202,6 +203,7 @@ TEST_F(SnowObjectsTest, ATrampolineFlingsEverythingAlikeAndGivesBackTheAirJump) 
             best = std::max(best, body->Velocity().y);
         }
         EXPECT_NEAR(best, power.y / body->Mass(), 0.6f);
+        EXPECT_EQ(t->GetComponent<eng::Animator>()->CurrentState(), game::Trampoline::STATE_ACTIVATE);
         world().Destroy(crate);
         Frames(1);
     }
