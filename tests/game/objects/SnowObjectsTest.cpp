@@ -163,28 +163,53 @@ TEST_F(SnowObjectsTest, AZeroIntervalIsOneStepNotARestartWithinAFrame) {
 TEST_F(SnowObjectsTest, SnowLetsTheSpeedChangeByFiveUnitsASecondSquared) {
     Ground();
     game::PlayerController* hero = Hero({0, 0.02f});
+    // A shipped patch from x = 4 to 16.
+    eng::GameObject* patch = Place("Objects/SnowPatch", {10, 0});
+    ASSERT_NE(patch, nullptr);
+    patch->GetComponent<eng::BoxCollider2D>()->SetSize({12, 1.5f});
+    auto* snow = patch->GetComponent<game::SnowPlatform>();
     Frames(10);
-    auto* snow = Area<game::SnowPlatform>({5, 0.75f}, {12, 1.5f}, "Detector");
-    Frames(2);
-    ASSERT_TRUE(snow->Tracked().has_value());
+    // The speed the hero moves at, frame by frame, from where he is (his body's velocity is his own input
+    // again by the end of a frame; the snow has its say in the physics step).
+    float lastX = Pos(hero).x;
+    auto speed = [&]() {
+        Frames(1);
+        const float v = (Pos(hero).x - lastX) * 60;
+        lastX = Pos(hero).x;
+        return v;
+    };
     Key(SDLK_RIGHT, true);
     std::vector<float> vx;
-    for (int i = 0; i < Seconds(1.5f); ++i) {
-        Frames(1);
-        vx.push_back(Body(hero).Velocity().x);
-    }
-    for (std::size_t i = 1; i < vx.size(); ++i)
-        ASSERT_LE(vx[i] - vx[i - 1], 5 * STEP + 1e-4f) << "frame " << i;
-    EXPECT_NEAR(Pos(hero).x, 0.5f * 5 * 1 * 1 + 5 * 0.5f, 0.25f) << "a second to reach full speed, then runs";
+    while (Pos(hero).x < 3.5f && vx.size() < 120)
+        vx.push_back(speed());
+    EXPECT_NEAR(vx.back(), 5, 0.01f) << "full speed on bare ground";
+    // Running in, the hero is stopped and wades up to speed: a second to full speed.
+    vx.clear();
+    for (int i = 0; i < Seconds(1.5f); ++i)
+        vx.push_back(speed());
+    ASSERT_TRUE(snow->Tracked().has_value());
+    const auto stop = std::min_element(vx.begin(), vx.end());
+    EXPECT_LT(*stop, 0.5f) << "the snow takes his speed as he steps in";
+    for (auto it = stop + 1; it != vx.end(); ++it)
+        ASSERT_LE(std::fabs(*it - *(it - 1)), 5 * STEP + 1e-3f) << "frame " << (it - vx.begin());
+    EXPECT_NEAR(vx.back(), 5, 0.01f);
     EXPECT_EQ(SoundsNamed(game::SnowPlatform::SOUND), 1);
-    // Out of the snow the hero stops at once again.
+    // Letting go, he slides on: the speed falls by five a second too, over two and a half units.
     Key(SDLK_RIGHT, false);
+    const float x0 = Pos(hero).x;
+    for (int i = 0; i < Seconds(0.5f); ++i)
+        speed();
+    EXPECT_NEAR(speed(), 2.5f, 0.15f);
+    Frames(Seconds(1));
+    EXPECT_NEAR(Pos(hero).x - x0, 2.5f, 0.2f);
+    // Out of the snow his speed is his own again at once.
     hero->transform().SetPosition(eng::Vec2{-8, 0.02f});
     Frames(3);
     EXPECT_FALSE(snow->Tracked().has_value());
     Key(SDLK_RIGHT, true);
-    Frames(2);
-    EXPECT_NEAR(Body(hero).Velocity().x, 5, 0.01f);
+    lastX = Pos(hero).x;
+    speed();
+    EXPECT_NEAR(speed(), 5, 0.01f);
     Key(SDLK_RIGHT, false);
 }
 
