@@ -1,5 +1,5 @@
-// The names OpenGL drivers give themselves: the software rasterisers are told from graphics cards, so a window
-// on a machine without a graphics driver is drawn by SDL's cheaper software renderer.
+// The names OpenGL drivers give themselves: the software rasterisers are told from graphics cards, so a
+// window on a machine without a graphics driver is drawn by SDL's cheaper software renderer.
 #include "engine/render/Window.h"
 
 #include <gtest/gtest.h>
