@@ -82,7 +82,8 @@ void BrandolfPointOfNoReturn::Mark(Brandolf& brandolf) const {
 
 void BrandolfLava::OnTriggerEnter2D(eng::Collider2D* other) {
     Brandolf* b = BrandolfOf(other);
-    if (!b) return;
+    // Two pieces of lava side by side are met in one step: the first burn has already sent him home.
+    if (!b || !b->IsAlive() || !b->gameObject()->ActiveInHierarchy()) return;
     b->OnDamage(damage, {0, 0}, gameObject());
     b->OnLavaDamage();
 }

@@ -106,6 +106,12 @@ protected:
             if (s.name.ends_with("Sounds/" + sound)) return true;
         return false;
     }
+    int Count(const std::string& sound) const {
+        int n = 0;
+        for (const SoundPlayed& s : SoundsPlayed())
+            n += s.name.ends_with("Sounds/" + sound) ? 1 : 0;
+        return n;
+    }
     static float X(const eng::Component* c) { return c->transform().Position().x; }
     static std::string Anim(Brandolf* b) { return b->Animator()->CurrentState(); }
 
@@ -252,8 +258,10 @@ TEST_F(BrandolfTest, LavaBurnsHimAndSendsHimHomeOrKillsHimWhereHeStands) {
     Record(0);
     ASSERT_NE(Hero({-30, 0.02f}, "Characters/Marvik"), nullptr);
     BrandolfPoint* bunker = Bunker();
+    // Two pieces in one place, met in the same step: one burn.
     auto* lava = Placed<game::BrandolfLava>("Enemies/BrandolfLava", 9);
     ASSERT_NE(lava, nullptr);
+    ASSERT_NE(Placed<game::BrandolfLava>("Enemies/BrandolfLava", 9), nullptr);
     Brandolf* boss = Boss();
     game::Enemy& record = *boss->EnemyRecord();
     const int full = record.HP();
@@ -273,7 +281,7 @@ TEST_F(BrandolfTest, LavaBurnsHimAndSendsHimHomeOrKillsHimWhereHeStands) {
         EXPECT_LT(X(boss), DEATH_X) << "the lava stopped him on his way";
         if (!lethal) {
             EXPECT_TRUE(record.IsAlive());
-            EXPECT_TRUE(Played("lava-death"));
+            EXPECT_EQ(Count("lava-death"), 1);
             EXPECT_EQ(endCycles, 1);
             EXPECT_EQ(boss->CycleName(), "");
             EXPECT_FALSE(door->isOpen);

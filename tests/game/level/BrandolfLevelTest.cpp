@@ -10,6 +10,7 @@
 #include "game/bosses/BrandolfParts.h"
 #include "game/core/DamagerEnemySO.h"
 #include "game/level/BrandolfLevelController.h"
+#include "game/level/BrandolfLock.h"
 #include "game/objects/Door.h"
 #include "game/ui/UIController.h"
 
@@ -18,6 +19,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,11 +74,16 @@ protected:
         const std::string alarm =
             R"({"name": "Alarm", "components": [{"type": "BrandolfAlarm", "bulp": "Alarm/Lamp",
                 "light": "Alarm/Light"}], "children": [{"name": "Lamp"}, {"name": "Light"}]})";
+        const std::string lock =
+            R"({"name": "Lock", "components": [{"type": "BrandolfLock", "lockedLamp": "Lock/Red",
+                "openLamp": "Lock/Green"}], "children": [{"name": "Red"}, {"name": "Green"}]})";
         Write("level-chase", R"(, "boss": "Brandolf", "brandolfPoints": ["West", "East"], "alarm": "Alarm")",
-              brandolf + ", " + alarm + ", " + Bunker("West", 0) + ", " + Bunker("East", 20));
+              brandolf + ", " + alarm + ", " + lock + ", " + Bunker("West", 0) + ", " + Bunker("East", 20));
         Write("level-no-points", R"(, "boss": "Brandolf")", brandolf);
         Write("level-other-boss", R"(, "boss": "Boss", "brandolfPoints": ["West"])",
               R"({"name": "Boss", "components": [{"type": "OtherBoss"}]}, )" + Bunker("West", 0));
+        root.Write("SO/Levels/level-plain.json", R"({"medals": 0})");
+        WriteLevelTemplate("level-plain", "LevelController", "", lock);
     }
     void Write(const std::string& name, const std::string& fields, const std::string& children) {
         root.Write("SO/Levels/" + name + ".json", R"({"isBoss": true, "medals": 0})");
@@ -88,7 +95,7 @@ protected:
         if (chase) chase->PlayerSpawner()->OnCharSelected();
         return chase;
     }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
+    void Seconds(float s) { Frames(static_cast<int>(std::lround(s * 60))); }
     eng::GameObject* Object(const std::string& path) {
         eng::GameObject* level = engine->world().FindObjectOfType<BrandolfLevelController>()->gameObject();
         eng::Transform* t = level->transform().Find(path);
@@ -286,6 +293,37 @@ TEST_F(BrandolfLevelTest, ABossThatIsNoBrandolfOrNoBunkerPointIsAnErrorNotACrash
         chase->OnDoorOpen();
         EXPECT_FALSE(chase->isAlreadyComplete);
     }
+}
+
+TEST_F(BrandolfLevelTest, TheLockOfHisDoorsIsTheLevelsDoorAndShowsItsState) {
+    BrandolfLevelController* chase = Start();
+    auto* lock = Object("Lock")->GetComponent<game::BrandolfLock>();
+    Frames(1);
+    EXPECT_FALSE(Object("Lock/Red")->ActiveSelf());
+    EXPECT_TRUE(Object("Lock/Green")->ActiveSelf());
+    lock->Activate();
+    EXPECT_TRUE(lock->IsLocked());
+    EXPECT_FALSE(chase->SpawnTimer().IsActive()) << "locked: the door is shut";
+    EXPECT_TRUE(Object("Lock/Red")->ActiveSelf());
+    EXPECT_FALSE(Object("Lock/Green")->ActiveSelf());
+    lock->Deactivate();
+    EXPECT_TRUE(chase->SpawnTimer().IsActive());
+    EXPECT_FALSE(Object("Lock/Red")->ActiveSelf());
+
+    // In another level it only says so.
+    EndEngine();
+    eng::LogCapture log;
+    game::LevelController* plain = Play("level-plain");
+    ASSERT_NE(plain, nullptr);
+    auto* stray = engine->world()
+                      .Find("level-plain")
+                      ->transform()
+                      .Find("Lock")
+                      ->gameObject()
+                      ->GetComponent<game::BrandolfLock>();
+    stray->Activate();
+    stray->Deactivate();
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "BrandolfLock Lock: the level is no Brandolf chase"));
 }
 
 } // namespace

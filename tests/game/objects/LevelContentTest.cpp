@@ -8,6 +8,7 @@
 
 #include "engine/anim/AnimTypes.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
@@ -68,6 +69,8 @@ protected:
         game::RegisterGameTypes();
         eng::RegisterUiTypes();
         eng::RegisterAnimTypes();
+        eng::RegisterAudioTypes(); // the sound sources some objects carry (the game's sound system registers
+                                   // them)
         eng::RegisterPhysicsTypes();
         eng::RegisterRenderTypes();
         eng::RegisterSceneTypes();
