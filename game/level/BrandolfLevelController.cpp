@@ -4,6 +4,7 @@
 #include "game/bosses/Brandolf.h"
 #include "game/bosses/BrandolfParts.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -22,14 +23,14 @@ void BrandolfLevelController::StartLevel() {
     const std::string level = levelSO ? levelSO->name : gameObject()->Name();
     auto* b = dynamic_cast<Brandolf*>(boss.Get());
     if (!b) {
-        if (boss)
-            eng::Log::Error("BrandolfLevelController: the boss of the level " + level +
-                            " is not a Brandolf; he never comes out");
+        if (auto* other = dynamic_cast<eng::Component*>(boss.Get()))
+            eng::Log::Error("BrandolfLevelController: the boss " + other->gameObject()->Name() +
+                            " of the level " + level + " is not a Brandolf; no outing ever starts");
         return;
     }
     if (brandolfPoints.empty())
-        eng::Log::Error("BrandolfLevelController: the level " + level +
-                        " has no brandolfPoints; Brandolf never comes out");
+        eng::Log::Error("BrandolfLevelController: the level " + level + " has no brandolfPoints; Brandolf " +
+                        b->gameObject()->Name() + " never comes out");
     brandolf = b;
     brandolfSpawnTimer.Start();
     b->gameObject()->SetActive(false);

@@ -279,8 +279,9 @@ TEST_F(BrandolfLevelTest, ABossThatIsNoBrandolfOrNoBunkerPointIsAnErrorNotACrash
         const char* level;
         const char* error;
     };
-    for (const Case& c : {Case{"level-other-boss", "level-other-boss is not a Brandolf"},
-                          Case{"level-no-points", "level-no-points has no brandolfPoints"}}) {
+    for (const Case& c :
+         {Case{"level-other-boss", "the boss Boss of the level level-other-boss is not a Brandolf"},
+          Case{"level-no-points", "level-no-points has no brandolfPoints"}}) {
         SCOPED_TRACE(c.level);
         EndEngine();
         eng::LogCapture log;
