@@ -1,5 +1,7 @@
 #include "game/bosses/BossesTypes.h"
 
+#include "game/bosses/Brandolf.h"
+#include "game/bosses/BrandolfParts.h"
 #include "game/bosses/HMMotoSwineArrow.h"
 #include "game/bosses/HMMotoSwineController.h"
 #include "game/bosses/HMMotoSwineCreator.h"
@@ -15,6 +17,12 @@ void RegisterBossesTypes() {
     TypeRegistry::RegisterComponent<HMMotoSwineArrow>(HMMotoSwineArrow::TYPE_NAME);
     TypeRegistry::RegisterComponent<HMMotoSwineCreator>(HMMotoSwineCreator::TYPE_NAME);
     TypeRegistry::RegisterComponent<HMMotoSwineController>(HMMotoSwineController::TYPE_NAME);
+    TypeRegistry::RegisterComponent<Brandolf>(Brandolf::TYPE_NAME);
+    TypeRegistry::RegisterComponent<BrandolfPoint>(BrandolfPoint::TYPE_NAME);
+    TypeRegistry::RegisterComponent<BrandolfPointOfPanic>(BrandolfPointOfPanic::TYPE_NAME);
+    TypeRegistry::RegisterComponent<BrandolfPointOfNoReturn>(BrandolfPointOfNoReturn::TYPE_NAME);
+    TypeRegistry::RegisterComponent<BrandolfLava>(BrandolfLava::TYPE_NAME);
+    TypeRegistry::RegisterComponent<BrandolfAlarm>(BrandolfAlarm::TYPE_NAME);
 }
 
 } // namespace game

@@ -2,6 +2,8 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/level/BossLevelController.h"
+#include "game/level/BrandolfLevelController.h"
+#include "game/level/BrandolfLock.h"
 #include "game/level/CameraController.h"
 #include "game/level/CameraViewport.h"
 #include "game/level/ChangeMarker.h"
@@ -20,6 +22,8 @@ void RegisterLevelTypes() {
     eng::TypeRegistry::RegisterComponent<LevelController>("LevelController");
     eng::TypeRegistry::RegisterComponent<BossLevelController>("BossLevelController");
     eng::TypeRegistry::RegisterComponent<HerMajorLevelController>("HerMajorLevelController");
+    eng::TypeRegistry::RegisterComponent<BrandolfLevelController>("BrandolfLevelController");
+    eng::TypeRegistry::RegisterComponent<BrandolfLock>(BrandolfLock::TYPE_NAME);
     eng::TypeRegistry::RegisterComponent<LevelEnvironment>("LevelEnvironment");
     eng::TypeRegistry::RegisterComponent<ChangeMarker>("ChangeMarker");
     eng::TypeRegistry::RegisterComponent<Spawn>("Spawn");

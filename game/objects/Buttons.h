@@ -4,8 +4,8 @@
 // lying on it (they never say they left), and decides once a frame whether it is pressed, so a body that
 // enters and leaves within one frame presses nothing. Each kind reacts to a press and a release in its own
 // way: at once, after being held a while, or switching back a while after being left.
+#include "game/actors/IActiveObject.h"
 #include "game/objects/Door.h"
-#include "game/objects/IActiveObject.h"
 
 #include "engine/assets/EventBinding.h"
 #include "engine/core/Component.h"

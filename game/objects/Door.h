@@ -3,7 +3,7 @@
 // Opening shows the first and hides the second; the door itself has no physics. A door that is told to
 // close while a character stands in its doorway waits until the doorway is clear, so it never shuts on
 // anybody. Without both children it is switched off with an error.
-#include "game/objects/IActiveObject.h"
+#include "game/actors/IActiveObject.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/objects/IActiveObject.h"
+#include "game/actors/IActiveObject.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
