@@ -22,6 +22,7 @@ struct AppOptions {
     std::string audioLog;
     std::string marksLog;
     std::string renderer;
+    std::string hero;
     std::string recordAudio;
     std::string screenshot;                                    // the last frame of the run
     std::vector<std::pair<double, std::string>> screenshotsAt; // (seconds of the run's clock, file)

@@ -135,6 +135,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
         "--level", o.level,
         "Start this level (a descriptor name, like level-forest-1) with a new record; the player's "
         "saves are left alone unless --data-dir is given");
+    app.add_option("--hero", o.hero,
+                   "The hero the first choice of hero opens on (Gorvan, Marvik, Drubek), as after a level "
+                   "played with him; with --level, playthroughs recorded for the whole-game flow")
+        ->check(CLI::IsMember({"Gorvan", "Marvik", "Drubek"}));
     app.add_option("--slot", o.slot, "The save slot --level uses (default 0)")->check(CLI::Range(0, 99));
     app.add_option("--new-game", o.newGameSlot, "Start a new game in this save slot")
         ->check(CLI::Range(0, 99));

@@ -81,6 +81,7 @@ host::HostOptions HostOptionsOf(const AppOptions& o, const char* argv0) {
     h.launch.newGameSlot = o.newGameSlot;
     h.launch.continueSlot = o.continueSlot;
     h.launch.language = o.language;
+    h.launch.hero = o.hero;
     return h;
 }
 

@@ -19,6 +19,7 @@
 #include "game/level/LevelController.h"
 #include "game/level/LevelState.h"
 #include "game/level/Spawn.h"
+#include "game/run/RunHooks.h"
 #include "game/run/RunServices.h"
 
 #include <SDL_keycode.h>
@@ -31,6 +32,8 @@ PlayerSpawner::PlayerSpawner(LevelController& controller)
     : levelController(&controller), lastChar(LevelStateOf(controller).lastChar) {
     dirNext = true;
     isSelectChar = true;
+    // "--hero": the run's first choice opens on that hero, as if the player had just played him.
+    if (!lastChar && !Launch().hero.empty()) lastChar = HERO_FOLDER + Launch().hero;
     eng::GameObject* marker = eng::Instantiate(RunServices(), MARKER_TEMPLATE);
     changeMarker = marker ? marker->GetComponent<ChangeMarker>() : nullptr;
 

@@ -19,6 +19,8 @@ class PlayerController;
 
 class PlayerSpawner {
 public:
+    // Where the heroes' templates are: "Characters/Gorvan".
+    static constexpr const char* HERO_FOLDER = "Characters/";
     static constexpr const char* MARKER_TEMPLATE = "Characters/ChangeCharMarker";
     static constexpr const char* SPAWN_NAME = "Spawn";
     static constexpr const char* CHARACTER_NAME = "Character";

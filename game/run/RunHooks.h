@@ -17,6 +17,7 @@ struct LaunchRequest {
     std::optional<int> newGameSlot;  // "--new-game"
     std::optional<int> continueSlot; // "--continue"
     std::string language;            // "--lang": the language for this run only, never stored
+    std::string hero;                // "--hero": the hero the run's first choice of hero opens on
 };
 
 // The run's launch request (the bound run's RunState); empty fields mean the game starts as a player

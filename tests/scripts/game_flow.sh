@@ -15,7 +15,7 @@ source_dir=${2:?usage: game_flow.sh HOGFRONT SOURCE_DIR [BINARY_DIR]}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-"$source_dir/tests/flow/make-new-game" "$work/new-game.input" >/dev/null
+"$source_dir/tests/flow/make-new-game" "$hogfront" "$work/new-game.input" >/dev/null
 # Long enough for every level's playthrough and its screens, with room to spare.
 seconds=$(awk '/^@ level:/ { n++ } END { print 60 + n * 300 }' "$work/new-game.input")
 mkdir -p "$work/data"
