@@ -16,6 +16,7 @@
 #include "game/enemies/RocketBomb.h"
 #include "game/enemies/StaticTurret.h"
 #include "game/enemies/Swine.h"
+#include "game/enemies/SwineLuftwaffe.h"
 #include "game/enemies/SwineSS.h"
 #include "game/run/RunHooks.h"
 
@@ -57,6 +58,7 @@ void RegisterEnemiesTypes() {
     TypeRegistry::RegisterComponent<Mine>(Mine::TYPE_NAME);
     TypeRegistry::RegisterComponent<Swine>(Swine::TYPE_NAME);
     TypeRegistry::RegisterComponent<SwineSS>(SwineSS::TYPE_NAME);
+    TypeRegistry::RegisterComponent<SwineLuftwaffe>(SwineLuftwaffe::TYPE_NAME);
     TypeRegistry::RegisterComponent<MotoSwine>(MotoSwine::TYPE_NAME);
     TypeRegistry::RegisterComponent<Crow>(Crow::TYPE_NAME);
     TypeRegistry::RegisterComponent<Squirrel>(Squirrel::TYPE_NAME);
