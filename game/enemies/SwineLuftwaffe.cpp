@@ -316,7 +316,10 @@ void SwineLuftwaffe::PlaceShadow() {
     const eng::RaycastHit2D hit = eng::Physics2D::Linecast(services(), from, {from.x, from.y - SHADOW_RANGE},
                                                            eng::Layers::Mask("Ground", "Movable"));
     s->SetActive(static_cast<bool>(hit));
-    if (hit) s->transform().SetPosition(eng::Vec2{hit.point.x, hit.point.y});
+    if (hit) {
+        s->transform().SetPosition(eng::Vec2{hit.point.x, hit.point.y});
+        s->transform().SetRotation(0);
+    }
 }
 
 } // namespace game
