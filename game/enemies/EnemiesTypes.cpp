@@ -29,13 +29,17 @@ namespace game {
 
 namespace {
 
-// Enemies killed in the current attempt: the corpses in the scene, which stay until the level reloads.
+// Enemies killed in the current attempt: the corpses and wrecks in the scene, which stay until the level
+// reloads.
 nlohmann::ordered_json Kills() {
     eng::Engine* engine = RunServices().Find<eng::Engine>();
     if (!engine) return nullptr;
     int kills = 0;
     for (BaseEnemy* enemy : engine->world().FindObjectsOfType<BaseEnemy>(true))
         if (enemy->EnemyRecord() && !enemy->IsAlive()) ++kills;
+    // Bombers shot down: falling or wrecked (one that blew itself up is gone, and no kill).
+    for (SwineLuftwaffe* bomber : engine->world().FindObjectsOfType<SwineLuftwaffe>(true))
+        if (bomber->EnemyRecord() && !bomber->EnemyRecord()->IsAlive()) ++kills;
     return kills;
 }
 

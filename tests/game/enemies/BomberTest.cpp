@@ -8,6 +8,7 @@
 #include "game/enemies/DropController.h"
 #include "game/enemies/RocketBomb.h"
 #include "game/enemies/SwineLuftwaffe.h"
+#include "game/run/RunHooks.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
@@ -229,9 +230,11 @@ TEST_F(BomberTest, ShotDownItScattersTwoRocketsFallsAndCrashesOnItsFirstContact)
     Frames(1);
     EXPECT_TRUE(b->IsSoar()) << "one hit point left: still flying";
     EXPECT_EQ(Rockets(), 0);
+    EXPECT_EQ(game::StatusValue("kills"), 0);
     b->OnDamage(1, Pos(b), nullptr);
     Frames(1);
     EXPECT_FALSE(b->IsSoar());
+    EXPECT_EQ(game::StatusValue("kills"), 1) << "shot down counts as a kill";
     EXPECT_EQ(Rockets(), 2);
     for (game::RocketBomb* r : world().FindObjectsOfType<game::RocketBomb>())
         EXPECT_NE(r->dir, 0) << "each sent off its own way";
@@ -270,6 +273,7 @@ TEST_F(BomberTest, ShotDownItScattersTwoRocketsFallsAndCrashesOnItsFirstContact)
     EXPECT_EQ(CountNamed("Bomber"), 1) << "the wreck stays";
     Frames(Seconds(1));
     EXPECT_EQ(Sounds("bang"), bangs + 1) << "one crash, once";
+    EXPECT_EQ(game::StatusValue("kills"), 1) << "the wreck is the same kill";
 }
 
 TEST_F(BomberTest, TouchingACharacterBlowsUpTheBomberAndItsContainerNeverTheLevel) {
@@ -295,6 +299,7 @@ TEST_F(BomberTest, TouchingACharacterBlowsUpTheBomberAndItsContainerNeverTheLeve
         EXPECT_EQ(CountNamed("Explosion"), 1) << "in its own explosion";
         EXPECT_EQ(Sounds("bang"), bangs + 1);
         EXPECT_EQ(Rockets(), 0) << "no death, no rockets";
+        EXPECT_EQ(game::StatusValue("kills"), 0) << "blowing itself up is no kill";
         EXPECT_EQ(CountNamed("level-bomber-test"), 1) << "the level stays";
         EXPECT_EQ(CountNamed("Sibling"), 1);
         EXPECT_EQ(CountNamed("SwineLuftwaffe"), c.straightInTheLevel ? 1 : 0)
