@@ -143,6 +143,11 @@ void SwineLuftwaffe::FaceForRush() {
 }
 
 void SwineLuftwaffe::Update() {
+    if (falling && !crashed) {
+        fallTime += eng::Time::deltaTime(services());
+        if (fallTime > MAX_FALL_TIME) gameObject()->GetWorld().Destroy(gameObject());
+        return;
+    }
     if (!enemy || falling || crashed) return;
     if (windUpLeft > 0) {
         // Hanging in the air before the dive; the character may still leave the path.

@@ -7,8 +7,9 @@
 //
 // Shot down, it falls as a dynamic body, scatters two wandering rockets and bleeds; the first body it meets
 // after that is its crash (a flag, not the animation's name): the wreck goes quiet, drops nothing and never
-// tilts again. Touching anything with hit points while it flies is its suicide: it blows up in its own
-// explosion and takes its container (the path, the shadow) with it, but never the level it was placed in.
+// tilts again. One that falls for MAX_FALL_TIME without meeting anything (into a pit) is removed. Touching
+// anything with hit points while it flies is its suicide: it blows up in its own explosion and takes its
+// container (the path, the shadow) with it, but never the level it was placed in.
 //
 // The container is the bomber's parent: it carries the path box and the path detector (or the bomber's
 // fields name them). A missing path, bomb bay or rocket template switches it off with an error.
@@ -52,6 +53,8 @@ public:
     static constexpr const char* CHILD_COLLIDER = "Collider";
     // How far below it the shadow looks for ground.
     static constexpr float SHADOW_RANGE = 30;
+    // A bomber shot down over a pit meets nothing: it is removed after falling this long.
+    static constexpr float MAX_FALL_TIME = 10;
 
     eng::Handle<PlayerDetector> pathDetector;
     eng::Handle<PlayerDetector> dropDetector;
@@ -141,6 +144,7 @@ private:
     eng::Vec3 limit2{};
     float pathAngle = 0;
     float windUpLeft = 0;
+    float fallTime = 0;
     bool isSoar = false;
     bool isRush = false;
     bool isFlipable = true;

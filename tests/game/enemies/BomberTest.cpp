@@ -276,6 +276,18 @@ TEST_F(BomberTest, ShotDownItScattersTwoRocketsFallsAndCrashesOnItsFirstContact)
     EXPECT_EQ(game::StatusValue("kills"), 1) << "the wreck is the same kill";
 }
 
+TEST_F(BomberTest, ShotDownOverAPitItIsRemovedOnceItHasFallenTenSeconds) {
+    SwineLuftwaffe* b = Bomber({200, 8}); // no ground out here
+    ASSERT_NE(b, nullptr);
+    Frames(2);
+    b->Kill();
+    Frames(Seconds(SwineLuftwaffe::MAX_FALL_TIME) - 10);
+    EXPECT_EQ(CountNamed("Bomber"), 1);
+    EXPECT_FALSE(b->IsCrashed());
+    Frames(20);
+    EXPECT_EQ(CountNamed("Bomber"), 0) << "it does not fall for ever";
+}
+
 TEST_F(BomberTest, TouchingACharacterBlowsUpTheBomberAndItsContainerNeverTheLevel) {
     struct Case {
         const char* name;
