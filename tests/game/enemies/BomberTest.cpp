@@ -140,6 +140,31 @@ TEST_F(BomberTest, ALevelPathMirrorsAtEachEndAndADiveStaysLevelAfterAWindUp) {
     EXPECT_GT(Pos(b).x, hanging + 0.5f) << "at dive speed";
 }
 
+TEST_F(BomberTest, ACharacterWhoLeavesThePathDuringTheWindUpIsNotDivedOn) {
+    SwineLuftwaffe* b = Bomber({0, 8}, 0, 12, 3);
+    ASSERT_NE(b, nullptr);
+    Frames(1);
+    CharacterSpy* hero = HeroAt({5.9f, 9.3f});
+    ASSERT_TRUE(Until([&] { return b->IsWindingUp(); }, 0.2f));
+    Frames(Seconds(b->windUpTime * 0.5f));
+    hero->transform().SetPosition(eng::Vec2{40, 9.3f});
+    Frames(2);
+    EXPECT_FALSE(b->IsWindingUp()) << "the wind-up stops at once";
+    const float hanging = Pos(b).x;
+    Frames(3);
+    EXPECT_NE(Pos(b).x, hanging) << "and it flies on";
+    bool dived = false;
+    for (int i = 0; i < Seconds(1); ++i) {
+        Frames(1);
+        dived = dived || b->IsRush();
+    }
+    EXPECT_FALSE(dived);
+    EXPECT_FALSE(b->IsWindingUp());
+    const float x = Pos(b).x;
+    Frames(5);
+    EXPECT_NE(Pos(b).x, x) << "it patrols on";
+}
+
 TEST_F(BomberTest, ADiveTurnsTowardsTheCharacterAndTiltsAlongThePath) {
     // Tilted by -20 degrees: limit1 up on the left, limit2 down on the right; it starts flying to limit2.
     SwineLuftwaffe* b = Bomber({0, 8}, -20, 12, 3.2f);
