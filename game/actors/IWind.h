@@ -17,6 +17,8 @@ public:
 
     virtual ~IWind() = default;
     virtual float Power() const = 0;
+    // What the wind shows (snow, smoke): a gust may lean them before it pushes. As a rule the power itself.
+    virtual float LeadPower() const { return Power(); }
     // Returns the id that unregisters the receiver again.
     virtual eng::DelegateId RegisterWindHandle(OnWindDel onWind) = 0;
     virtual void UnregisterWindHandle(eng::DelegateId id) = 0;

@@ -93,6 +93,10 @@ public:
     bool OnDamage(std::int32_t damage, eng::Vec2 pos, eng::GameObject* damager) override;
     void Kill() override;
 
+    // Lets the character jump once more in the air (a trampoline flings it).
+    void RestoreDoubleJump() { isDoubleJumpAvailable = true; }
+    bool DoubleJumpAvailable() const { return isDoubleJumpAvailable; }
+
     // IBlown
     void OnWind(float power) override;
     void RegisterWind() override;

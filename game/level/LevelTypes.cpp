@@ -5,6 +5,7 @@
 #include "game/level/CameraController.h"
 #include "game/level/CameraViewport.h"
 #include "game/level/ChangeMarker.h"
+#include "game/level/FollowGameCamera.h"
 #include "game/level/HerMajorLevelController.h"
 #include "game/level/LevelController.h"
 #include "game/level/LevelEnvironment.h"
@@ -23,6 +24,7 @@ void RegisterLevelTypes() {
     eng::TypeRegistry::RegisterComponent<ChangeMarker>("ChangeMarker");
     eng::TypeRegistry::RegisterComponent<Spawn>("Spawn");
     eng::TypeRegistry::RegisterComponent<MobileCharSelect>("MobileCharSelect");
+    eng::TypeRegistry::RegisterComponent<FollowGameCamera>(FollowGameCamera::TYPE_NAME);
     AddLevelStatusFields();
 }
 } // namespace game

@@ -9,7 +9,11 @@
 #include "game/objects/Hazards.h"
 #include "game/objects/Medal.h"
 #include "game/objects/MoveTo.h"
+#include "game/objects/ScreenParticleFX.h"
 #include "game/objects/Sign.h"
+#include "game/objects/SnowPlatform.h"
+#include "game/objects/Trampoline.h"
+#include "game/objects/Wind.h"
 
 #include "engine/core/TypeRegistry.h"
 
@@ -32,6 +36,11 @@ void RegisterObjectsTypes() {
     TypeRegistry::RegisterComponent<Spikes>(Spikes::TYPE_NAME);
     TypeRegistry::RegisterComponent<RoundSaw>(RoundSaw::TYPE_NAME);
     TypeRegistry::RegisterComponent<MovingSaw>(MovingSaw::TYPE_NAME);
+    TypeRegistry::RegisterComponent<SimpleWind>(SimpleWind::TYPE_NAME);
+    TypeRegistry::RegisterComponent<RandomWind>(RandomWind::TYPE_NAME);
+    TypeRegistry::RegisterComponent<SnowPlatform>(SnowPlatform::TYPE_NAME);
+    TypeRegistry::RegisterComponent<Trampoline>(Trampoline::TYPE_NAME);
+    TypeRegistry::RegisterComponent<ScreenParticleFX>(ScreenParticleFX::TYPE_NAME);
 }
 
 } // namespace game

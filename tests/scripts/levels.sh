@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The forest levels survive the level editor: Tiled opens each map (with its forest tile set) and saves it
+# The forest and snow levels survive the level editor: Tiled opens each map (with its tile set) and saves it
 # again, and the re-saved map still plays to the emblem with its recorded way through (tests/play/<level>.input),
 # with no error logged. A map Tiled cannot open, or one it re-saves into something that plays differently, fails.
 #
@@ -33,10 +33,10 @@ done
 cp "$assets"/Tiles/* "$root/Tiles/"
 
 levels=()
-for map in "$source_dir"/assets/Levels/level-forest-*.tmj; do
-  levels+=("$(basename "$map" .tmj)")
+for map in "$source_dir"/assets/Levels/level-forest-*.tmj "$source_dir"/assets/Levels/level-snow-*.tmj; do
+  [[ -f $map ]] && levels+=("$(basename "$map" .tmj)")
 done
-((${#levels[@]} > 0)) || fail "no forest levels under $source_dir/assets/Levels"
+((${#levels[@]} > 0)) || fail "no forest or snow levels under $source_dir/assets/Levels"
 
 for level in "${levels[@]}"; do
   cp "$assets/Levels/$level.tmj" "$work/$level.before.tmj"
@@ -44,7 +44,8 @@ for level in "${levels[@]}"; do
   QT_QPA_PLATFORM=offscreen tiled --export-map json "$root/Levels/$level.before.tmj" "$root/Levels/$level.tmj" \
     >"$work/$level.tiled" 2>&1 || fail "$level: Tiled could not re-save the map: $(cat "$work/$level.tiled")"
   rm "$root/Levels/$level.before.tmj"
-  grep -q '"source":"..\\/Tiles\\/Forest.tsj"' "$root/Levels/$level.tmj" ||
+  case $level in level-snow-*) tiles=Snow ;; *) tiles=Forest ;; esac
+  grep -q "\"source\":\"..\\\\/Tiles\\\\/$tiles.tsj\"" "$root/Levels/$level.tmj" ||
     fail "$level: the re-saved map lost its tile set: $(grep -o '"source":"[^"]*"' "$root/Levels/$level.tmj")"
 
   script="$source_dir/tests/play/$level.input"
