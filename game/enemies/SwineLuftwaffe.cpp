@@ -289,6 +289,8 @@ void SwineLuftwaffe::Crash() {
     if (DropController* bay = dropController.Get()) bay->SetEnabled(false);
     for (eng::Collider2D* c : gameObject()->GetComponentsInChildren<eng::Collider2D>(true))
         c->SetEnabled(false);
+    // Without its colliders the body would fall through the ground: the wreck stays where it crashed.
+    if (eng::Rigidbody2D* b = Body()) b->SetSimulated(false);
     PlayBang();
     SetEnabled(false);
 }

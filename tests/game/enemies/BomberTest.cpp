@@ -296,7 +296,9 @@ TEST_F(BomberTest, ShotDownItScattersTwoRocketsFallsAndCrashesOnItsFirstContact)
         EXPECT_FALSE(c->Enabled());
     EXPECT_EQ(CountNamed("DropDetector"), 0) << "its eyes are gone";
     EXPECT_EQ(CountNamed("Bomber"), 1) << "the wreck stays";
+    const float wreck = Pos(b).y;
     Frames(Seconds(1));
+    EXPECT_NEAR(Pos(b).y, wreck, 1e-3f) << "the wreck stays where it crashed";
     EXPECT_EQ(Sounds("bang"), bangs + 1) << "one crash, once";
     EXPECT_EQ(game::StatusValue("kills"), 1) << "the wreck is the same kill";
 }
