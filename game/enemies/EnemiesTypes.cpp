@@ -16,6 +16,7 @@
 #include "game/enemies/RocketBomb.h"
 #include "game/enemies/StaticTurret.h"
 #include "game/enemies/Swine.h"
+#include "game/enemies/SwineLuftwaffe.h"
 #include "game/enemies/SwineSS.h"
 #include "game/run/RunHooks.h"
 
@@ -28,13 +29,17 @@ namespace game {
 
 namespace {
 
-// Enemies killed in the current attempt: the corpses in the scene, which stay until the level reloads.
+// Enemies killed in the current attempt: the corpses and wrecks in the scene, which stay until the level
+// reloads.
 nlohmann::ordered_json Kills() {
     eng::Engine* engine = RunServices().Find<eng::Engine>();
     if (!engine) return nullptr;
     int kills = 0;
     for (BaseEnemy* enemy : engine->world().FindObjectsOfType<BaseEnemy>(true))
         if (enemy->EnemyRecord() && !enemy->IsAlive()) ++kills;
+    // Bombers shot down: falling or wrecked (one that blew itself up is gone, and no kill).
+    for (SwineLuftwaffe* bomber : engine->world().FindObjectsOfType<SwineLuftwaffe>(true))
+        if (bomber->EnemyRecord() && !bomber->EnemyRecord()->IsAlive()) ++kills;
     return kills;
 }
 
@@ -57,6 +62,7 @@ void RegisterEnemiesTypes() {
     TypeRegistry::RegisterComponent<Mine>(Mine::TYPE_NAME);
     TypeRegistry::RegisterComponent<Swine>(Swine::TYPE_NAME);
     TypeRegistry::RegisterComponent<SwineSS>(SwineSS::TYPE_NAME);
+    TypeRegistry::RegisterComponent<SwineLuftwaffe>(SwineLuftwaffe::TYPE_NAME);
     TypeRegistry::RegisterComponent<MotoSwine>(MotoSwine::TYPE_NAME);
     TypeRegistry::RegisterComponent<Crow>(Crow::TYPE_NAME);
     TypeRegistry::RegisterComponent<Squirrel>(Squirrel::TYPE_NAME);

@@ -4,6 +4,7 @@
 #include "game/objects/Buttons.h"
 #include "game/objects/Door.h"
 #include "game/objects/DoorKey.h"
+#include "game/objects/FallingPlatform.h"
 #include "game/objects/Gerb.h"
 #include "game/objects/Hazards.h"
 #include "game/objects/Medal.h"
@@ -30,6 +31,7 @@ void RegisterObjectsTypes() {
     TypeRegistry::RegisterComponent<DelayDeactivateButton>(DelayDeactivateButton::TYPE_NAME);
     TypeRegistry::RegisterComponent<Door>(Door::TYPE_NAME);
     TypeRegistry::RegisterComponent<DoorKey>(DoorKey::TYPE_NAME);
+    TypeRegistry::RegisterComponent<FallingPlatform>(FallingPlatform::TYPE_NAME);
     TypeRegistry::RegisterComponent<MoveTo>(MoveTo::TYPE_NAME);
     TypeRegistry::RegisterComponent<Spikes>(Spikes::TYPE_NAME);
     TypeRegistry::RegisterComponent<RoundSaw>(RoundSaw::TYPE_NAME);
