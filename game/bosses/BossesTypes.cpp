@@ -4,6 +4,10 @@
 #include "game/bosses/HMMotoSwineController.h"
 #include "game/bosses/HMMotoSwineCreator.h"
 #include "game/bosses/HerMajor.h"
+#include "game/bosses/NaziRocket.h"
+#include "game/bosses/RocketLauncher.h"
+#include "game/bosses/Zemfor.h"
+#include "game/bosses/ZemforButtonPlatform.h"
 
 #include "engine/core/TypeRegistry.h"
 
@@ -15,6 +19,10 @@ void RegisterBossesTypes() {
     TypeRegistry::RegisterComponent<HMMotoSwineArrow>(HMMotoSwineArrow::TYPE_NAME);
     TypeRegistry::RegisterComponent<HMMotoSwineCreator>(HMMotoSwineCreator::TYPE_NAME);
     TypeRegistry::RegisterComponent<HMMotoSwineController>(HMMotoSwineController::TYPE_NAME);
+    TypeRegistry::RegisterComponent<Zemfor>(Zemfor::TYPE_NAME);
+    TypeRegistry::RegisterComponent<NaziRocket>(NaziRocket::TYPE_NAME);
+    TypeRegistry::RegisterComponent<RocketLauncher>(RocketLauncher::TYPE_NAME);
+    TypeRegistry::RegisterComponent<ZemforButtonPlatform>(ZemforButtonPlatform::TYPE_NAME);
 }
 
 } // namespace game

@@ -6,11 +6,14 @@
 #include "game/level/CameraViewport.h"
 #include "game/level/ChangeMarker.h"
 #include "game/level/HerMajorLevelController.h"
+#include "game/level/LavaGauge.h"
+#include "game/level/LavaLevel.h"
 #include "game/level/LevelController.h"
 #include "game/level/LevelEnvironment.h"
 #include "game/level/LevelStatus.h"
 #include "game/level/MobileCharSelect.h"
 #include "game/level/Spawn.h"
+#include "game/level/ZemforLevelController.h"
 
 namespace game {
 void RegisterLevelTypes() {
@@ -19,6 +22,9 @@ void RegisterLevelTypes() {
     eng::TypeRegistry::RegisterComponent<LevelController>("LevelController");
     eng::TypeRegistry::RegisterComponent<BossLevelController>("BossLevelController");
     eng::TypeRegistry::RegisterComponent<HerMajorLevelController>("HerMajorLevelController");
+    eng::TypeRegistry::RegisterComponent<ZemforLevelController>("ZemforLevelController");
+    eng::TypeRegistry::RegisterComponent<LavaLevel>(LavaLevel::TYPE_NAME);
+    eng::TypeRegistry::RegisterComponent<LavaGauge>(LavaGauge::TYPE_NAME);
     eng::TypeRegistry::RegisterComponent<LevelEnvironment>("LevelEnvironment");
     eng::TypeRegistry::RegisterComponent<ChangeMarker>("ChangeMarker");
     eng::TypeRegistry::RegisterComponent<Spawn>("Spawn");
