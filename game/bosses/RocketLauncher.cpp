@@ -8,10 +8,15 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
+#include <cmath>
+
 namespace game {
 
 void RocketLauncher::Start() {
     animator = gameObject()->GetComponentInChildren<eng::Animator>();
+    // A launcher facing left is the mirror image of one facing right, its tube's mouth included.
+    const eng::Vec2 scale = transform().LocalScale();
+    transform().SetLocalScale(eng::Vec2{std::fabs(scale.x) * (isRight ? 1.0f : -1.0f), scale.y});
 }
 
 void RocketLauncher::Update() {

@@ -92,7 +92,8 @@ void Zemfor::Update() {
 }
 
 void Zemfor::SetPhysical(bool on) {
-    if (eng::Rigidbody2D* rb = Body()) {
+    // Looked up here: his level hides him before his own first frame has found his body.
+    if (auto* rb = gameObject()->GetComponent<eng::Rigidbody2D>()) {
         rb->SetSimulated(on);
         if (!on) rb->SetVelocity({0, 0});
     }

@@ -38,15 +38,25 @@ void LavaLevel::Update() {
         eng::Log::Error("LavaLevel on " + gameObject()->Name() + " in " + CombatReach::MapName() +
                         ": no camera controller in the scene; the climb and the lava stand still");
     }
+    if (c && !placed) {
+        // The climb's first picture, before the character choice ends: the camera at its start, the lava
+        // below.
+        placed = true;
+        Place(*c);
+    }
     if (!c || CombatReach::IsGamePaused()) return;
     c->SetTarget(nullptr);
     const LevelController* level = LevelStateOf(*this).controller.Get();
     if (level && level->isAlreadyComplete) return;
     Advance(eng::Time::deltaTime(services()));
-    const float z = c->transform().Position().z;
-    c->SetPosition(centreX, Height(), z);
+    Place(*c);
+}
+
+void LavaLevel::Place(CameraController& c) {
+    c.SetTarget(nullptr);
+    c.SetPosition(centreX, Height(), c.transform().Position().z);
     if (eng::GameObject* l = lava.Get()) {
-        const eng::Vec3 at = c->transform().Position();
+        const eng::Vec3 at = c.transform().Position();
         l->transform().SetPosition(eng::Vec3{at.x, at.y - LAVA_BELOW, 0});
     }
 }

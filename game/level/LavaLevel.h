@@ -57,9 +57,12 @@ protected:
 
 private:
     CameraController* FindCam();
+    // The camera at the climb's height, the lava below it.
+    void Place(CameraController& c);
 
     eng::Handle<CameraController> cam;
     bool reportedNoCam = false;
+    bool placed = false;
 };
 
 } // namespace game

@@ -58,6 +58,7 @@ void ZemforLevelController::OnZemforSpawn() {
             points[static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(points.size())))];
         const eng::Vec3 at = p->transform().Position();
         z->transform().SetPosition(eng::Vec3{at.x, at.y, z->transform().Position().z});
+        eng::Log::Info("Zemfor appears at " + p->Name());
     }
     z->StartCycle();
 }

@@ -236,7 +236,7 @@ TEST_F(ZemforTest, InALaterStageHeHasTwiceHisHitPoints) {
         Record(stage);
         Zemfor* z = Boss();
         ASSERT_NE(z, nullptr);
-        const int hp = stage > 0 ? 120 : 60;
+        const int hp = z->damageEnemySO->hp * (stage > 0 ? 2 : 1);
         EXPECT_EQ(z->EnemyRecord()->MaxHP(), hp);
         EXPECT_EQ(z->EnemyRecord()->HP(), hp);
         for (eng::GameObject* o : world().Objects())
