@@ -8,6 +8,7 @@
 #include "game/level/CameraController.h"
 #include "game/level/LavaGauge.h"
 #include "game/level/LavaLevel.h"
+#include "game/level/LevelController.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -97,6 +98,26 @@ TEST_F(LavaLevelTest, TheCameraClimbsOnThePixelGridWithTheLavaFourUnitsBelowAndS
     Frames(1);
     EXPECT_FLOAT_EQ(level->speedFactor, factor) << "it goes on from where it stood";
     EXPECT_GT(level->progress, progress);
+}
+
+TEST_F(LavaLevelTest, OnceTheAttemptHasEndedCameraAndLavaStayWhereTheyAre) {
+    game::CameraController* cam = Camera();
+    LavaLevel* level = Level(0.01f);
+    // A level controller that never starts (its object is off), standing for the level up now.
+    eng::GameObject* holder = world().CreateObject("Level");
+    holder->SetActive(false);
+    auto* controller = holder->AddComponent<game::LevelController>();
+    context.level.controller = controller;
+    Frames(Seconds(7));
+    const float y = cam->transform().Position().y;
+    const float lavaY = lava->transform().Position().y;
+    EXPECT_GT(y, 6) << "rising while the attempt runs";
+    controller->isAlreadyComplete = true;
+    Frames(Seconds(2));
+    EXPECT_FLOAT_EQ(cam->transform().Position().y, y);
+    EXPECT_FLOAT_EQ(lava->transform().Position().y, lavaY);
+    EXPECT_EQ(cam->Target(), nullptr) << "and the camera still follows no one";
+    EXPECT_GT(level->progress, 0);
 }
 
 TEST_F(LavaLevelTest, WithNoCameraNothingMovesAndTheErrorIsSaidOnce) {
