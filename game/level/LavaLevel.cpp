@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 
 #include <algorithm>
 
@@ -31,6 +32,12 @@ void LavaLevel::Advance(float dt) {
     if (speedFactor > 0) progress += speedFactor * (dt / STEP);
 }
 
+void LavaLevel::KeepInView(float heroY) {
+    if (keepInView <= 0 || speed <= 0) return;
+    const float needed = (heroY - keepInView - startHeight) / speed;
+    progress = std::max(progress, needed);
+}
+
 void LavaLevel::Update() {
     CameraController* c = FindCam();
     if (!c && !reportedNoCam) {
@@ -49,6 +56,8 @@ void LavaLevel::Update() {
     const LevelController* level = LevelStateOf(*this).controller.Get();
     if (level && level->isAlreadyComplete) return;
     Advance(eng::Time::deltaTime(services()));
+    if (const eng::GameObject* hero = gameObject()->GetWorld().FindWithTag(HERO_TAG))
+        KeepInView(hero->transform().Position().y);
     Place(*c);
 }
 

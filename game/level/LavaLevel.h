@@ -24,6 +24,7 @@ public:
     static constexpr float RAMP_TIME = 5;
     // The lava's surface below the camera's centre, in units.
     static constexpr float LAVA_BELOW = 4;
+    static constexpr const char* HERO_TAG = "Player";
 
     eng::Handle<eng::GameObject> lava;
     // Grows by a fifth a second up to 1; the rise runs while it is above 0.
@@ -35,6 +36,10 @@ public:
     // Where the climb is centred: the camera's x, and its height at the start.
     float centreX = 0;
     float startHeight = 0;
+    // Above 0: the hero never climbs more than this far above the camera's centre: a hero ahead of the
+    // rise pulls the camera, and the lava with it, up to him (the rise goes on from there). 0: the camera
+    // rises at its own pace only.
+    float keepInView = 0;
 
     static void Describe(eng::TypeBuilder<LavaLevel>& t) {
         t.Field("lava", &LavaLevel::lava)
@@ -42,11 +47,15 @@ public:
             .Field("progress", &LavaLevel::progress)
             .Field("speed", &LavaLevel::speed)
             .Field("centreX", &LavaLevel::centreX)
-            .Field("startHeight", &LavaLevel::startHeight);
+            .Field("startHeight", &LavaLevel::startHeight)
+            .Field("keepInView", &LavaLevel::keepInView);
     }
 
     // One frame of `dt` seconds of the rise on its own: the factor's growth, then the height it adds.
     void Advance(float dt);
+    // With keepInView set, raises the progress so that a hero at `heroY` is no more than keepInView above
+    // the camera's centre; it never lowers it.
+    void KeepInView(float heroY);
     // The camera's height for the progress so far.
     float Height() const { return startHeight + progress * speed; }
 

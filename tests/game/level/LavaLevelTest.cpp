@@ -100,6 +100,37 @@ TEST_F(LavaLevelTest, TheCameraClimbsOnThePixelGridWithTheLavaFourUnitsBelowAndS
     EXPECT_GT(level->progress, progress);
 }
 
+TEST_F(LavaLevelTest, AHeroAheadOfTheRisePullsItUpWhenTheLevelAsksForIt) {
+    struct Case {
+        float keepInView;
+        bool pulled;
+    };
+    for (const Case& c : {Case{0, false}, Case{3, true}}) {
+        SCOPED_TRACE("keepInView " + std::to_string(c.keepInView));
+        game::CameraController* cam = Camera();
+        LavaLevel* level = Level(0.01f);
+        level->keepInView = c.keepInView;
+        eng::GameObject* hero = world().CreateObject("Hero");
+        hero->SetTag("Player");
+        hero->transform().SetPosition(eng::Vec3{10, 20, 0});
+        Frames(Seconds(0.5f));
+        const float y = cam->transform().Position().y;
+        if (c.pulled) {
+            EXPECT_NEAR(y, 20 - 3, 1.0f / 32) << "the hero three units above the centre, not higher";
+            hero->transform().SetPosition(eng::Vec3{10, 4, 0});
+            Frames(Seconds(0.5f));
+            EXPECT_GE(cam->transform().Position().y, y) << "a hero falling back never lowers it";
+        } else {
+            EXPECT_FLOAT_EQ(y, 6) << "the rise alone: still waiting";
+        }
+        EXPECT_FLOAT_EQ(lava->transform().Position().y,
+                        cam->transform().Position().y - LavaLevel::LAVA_BELOW);
+        for (eng::GameObject* o : world().Objects())
+            if (o->Name() != "Game") world().Destroy(o);
+        Frames(1);
+    }
+}
+
 TEST_F(LavaLevelTest, OnceTheAttemptHasEndedCameraAndLavaStayWhereTheyAre) {
     game::CameraController* cam = Camera();
     LavaLevel* level = Level(0.01f);
