@@ -19,7 +19,7 @@ namespace {
 
 using game::LavaLevel;
 
-// The height the Part's curve reaches after `seconds`: nothing for the first second, then a factor growing
+// The height the rise's curve reaches after `seconds`: nothing for the first second, then a factor growing
 // linearly to 1 over five seconds (its integral), then the full rate; in units of progress.
 float Expected(float seconds) {
     const float rate = 1 / LavaLevel::STEP;
