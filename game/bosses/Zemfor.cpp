@@ -124,6 +124,11 @@ void Zemfor::StartCycle() {
     if (!IsAlive()) return;
     chargeTimer.SetIsActive(false);
     idleTimer.SetIsActive(false);
+    // He comes out facing the hero (his volley goes both ways whatever his facing).
+    if (const eng::GameObject* hero = BossReach::Player(gameObject()->GetWorld())) {
+        const bool heroOnTheRight = hero->transform().Position().x > transform().Position().x;
+        if (heroOnTheRight != FacingRight()) Flip();
+    }
     Play(STATE_SPAWN);
     SetPhysical(false);
     if (eng::SpriteRenderer* look = SpriteRenderer()) look->SetEnabled(true);
