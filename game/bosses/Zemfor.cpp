@@ -23,8 +23,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* GLOW_NAME = "Glow";
-
 void Sound(const char* name) {
     AudioController::PlaySound(name, Zemfor::SOUND_VOLUME, eng::Random::Effects().Range(0.95f, 1.05f));
 }
@@ -104,19 +102,17 @@ void Zemfor::Play(const char* state) {
 }
 
 void Zemfor::Glow(float t) {
-    eng::Transform* child = transform().Find(GLOW_NAME);
-    if (!child) return;
-    auto* glow = child->gameObject()->GetComponent<eng::SpriteRenderer>();
-    if (!glow) return;
+    eng::SpriteRenderer* heat = glow.Get();
+    if (!heat) return;
     const bool on = phase == Phase::Charging && IsAlive();
-    glow->SetEnabled(on);
+    heat->SetEnabled(on);
     if (!on) return;
     // Brighter and faster as the throw nears.
     const float share = chargeTime > 0 ? std::fmin(1.0f, t / chargeTime) : 1.0f;
     const float pulse = 0.5f + 0.5f * std::sin(t * GLOW_RATE * (1 + share));
-    eng::Color c = glow->GetColor();
+    eng::Color c = heat->GetColor();
     c.a = 0.35f + 0.45f * share * pulse + 0.2f * share;
-    glow->SetColor(c);
+    heat->SetColor(c);
 }
 
 void Zemfor::StartCycle() {

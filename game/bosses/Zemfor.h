@@ -14,13 +14,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <string>
 #include <vector>
-
-namespace eng {
-class SpriteRenderer;
-}
 
 namespace game {
 
@@ -49,13 +46,16 @@ public:
     float idleTime = 2;
     std::vector<eng::Handle<eng::GameObject>> fireballPoints;
     std::string fireBallPref;
+    // The heat around him while he charges: a sprite he shows and pulses; optional.
+    eng::Handle<eng::SpriteRenderer> glow;
 
     template <class B> static void Describe(B& t) {
         BaseEnemy::Describe(t);
         t.Field("chargeTime", &Zemfor::chargeTime)
             .Field("idleTime", &Zemfor::idleTime)
             .Field("fireballPoints", &Zemfor::fireballPoints)
-            .Field("fireBallPref", &Zemfor::fireBallPref);
+            .Field("fireBallPref", &Zemfor::fireBallPref)
+            .Field("glow", &Zemfor::glow);
         t.Op("OnSpawn", &Zemfor::OnSpawn)
             .Op("OnCharge", &Zemfor::OnCharge)
             .Op("OnShoot", &Zemfor::OnShoot)
