@@ -6,6 +6,10 @@
 #include "game/bosses/HMMotoSwineController.h"
 #include "game/bosses/HMMotoSwineCreator.h"
 #include "game/bosses/HerMajor.h"
+#include "game/bosses/NaziRocket.h"
+#include "game/bosses/RocketLauncher.h"
+#include "game/bosses/Zemfor.h"
+#include "game/bosses/ZemforButtonPlatform.h"
 
 #include "engine/core/TypeRegistry.h"
 
@@ -23,6 +27,10 @@ void RegisterBossesTypes() {
     TypeRegistry::RegisterComponent<BrandolfPointOfNoReturn>(BrandolfPointOfNoReturn::TYPE_NAME);
     TypeRegistry::RegisterComponent<BrandolfLava>(BrandolfLava::TYPE_NAME);
     TypeRegistry::RegisterComponent<BrandolfAlarm>(BrandolfAlarm::TYPE_NAME);
+    TypeRegistry::RegisterComponent<Zemfor>(Zemfor::TYPE_NAME);
+    TypeRegistry::RegisterComponent<NaziRocket>(NaziRocket::TYPE_NAME);
+    TypeRegistry::RegisterComponent<RocketLauncher>(RocketLauncher::TYPE_NAME);
+    TypeRegistry::RegisterComponent<ZemforButtonPlatform>(ZemforButtonPlatform::TYPE_NAME);
 }
 
 } // namespace game

@@ -9,11 +9,14 @@
 #include "game/level/ChangeMarker.h"
 #include "game/level/FollowGameCamera.h"
 #include "game/level/HerMajorLevelController.h"
+#include "game/level/LavaGauge.h"
+#include "game/level/LavaLevel.h"
 #include "game/level/LevelController.h"
 #include "game/level/LevelEnvironment.h"
 #include "game/level/LevelStatus.h"
 #include "game/level/MobileCharSelect.h"
 #include "game/level/Spawn.h"
+#include "game/level/ZemforLevelController.h"
 
 namespace game {
 void RegisterLevelTypes() {
@@ -24,6 +27,9 @@ void RegisterLevelTypes() {
     eng::TypeRegistry::RegisterComponent<HerMajorLevelController>("HerMajorLevelController");
     eng::TypeRegistry::RegisterComponent<BrandolfLevelController>("BrandolfLevelController");
     eng::TypeRegistry::RegisterComponent<BrandolfLock>(BrandolfLock::TYPE_NAME);
+    eng::TypeRegistry::RegisterComponent<ZemforLevelController>("ZemforLevelController");
+    eng::TypeRegistry::RegisterComponent<LavaLevel>(LavaLevel::TYPE_NAME);
+    eng::TypeRegistry::RegisterComponent<LavaGauge>(LavaGauge::TYPE_NAME);
     eng::TypeRegistry::RegisterComponent<LevelEnvironment>("LevelEnvironment");
     eng::TypeRegistry::RegisterComponent<ChangeMarker>("ChangeMarker");
     eng::TypeRegistry::RegisterComponent<Spawn>("Spawn");
