@@ -1,5 +1,7 @@
 #include "game/core/Game.h"
 
+#include "engine/core/Random.h"
+
 #include "game/audio/AudioController.h"
 #include "game/core/CoreState.h"
 #include "game/core/LevelLoader.h"
@@ -72,6 +74,9 @@ void Game::StartLevel(std::shared_ptr<LevelSO> levelSO) {
     currentLevelSO = std::move(levelSO);
     if (currentLevelSO) {
         levelStats.emplace(currentLevelSO);
+        // Every level starts its random numbers afresh from the run's seed, so what happens in it does not
+        // hang on the levels played before (a recorded way through plays the same in the whole game).
+        if (auto* engine = FindService<eng::Engine>()) eng::Random::SeedAll(engine->Config().seed);
         LoadScene(SCENE_GAME);
         return;
     }
