@@ -39,7 +39,8 @@ void CutsceneOutro::Describe(eng::TypeBuilder<CutsceneOutro>& t) {
         .Op("PlaySoundTrailer", &CutsceneOutro::PlaySoundTrailer)
         .Op("PlaySoundGun", &CutsceneOutro::PlaySoundGun)
         .Op("PlaySoundShot", &CutsceneOutro::PlaySoundShot)
-        .Op("PlaySoundJump", &CutsceneOutro::PlaySoundJump);
+        .Op("PlaySoundJump", &CutsceneOutro::PlaySoundJump)
+        .Op("PlaySoundFootstep", &CutsceneOutro::PlaySoundFootstep);
     // After the level controller, whose start plays the level's music.
     t.Order(50);
 }
@@ -136,6 +137,9 @@ void CutsceneOutro::PlaySoundShot() {
 }
 void CutsceneOutro::PlaySoundJump() {
     AudioController::PlaySound("jump3", 0.25f, Between(0.75f, 1.25f));
+}
+void CutsceneOutro::PlaySoundFootstep() {
+    AudioController::PlaySound("footstep1", Between(0.1f, 0.2f), Between(0.5f, 1.5f));
 }
 
 } // namespace game

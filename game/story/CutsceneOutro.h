@@ -43,6 +43,7 @@ public:
     void PlaySoundGun();
     void PlaySoundShot();
     void PlaySoundJump();
+    void PlaySoundFootstep();
 
 protected:
     void StartStep() override;

@@ -8,6 +8,9 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/cutscenes/CutsceneState.h"
 #include "game/story/CutsceneIntro.h"
+#include "game/story/CutsceneOutro.h"
+#include "game/ui/DialogController.h"
+#include "game/ui/UIController.h"
 #include "tests/engine/input/InputTestEvents.h"
 
 namespace {
@@ -134,13 +137,56 @@ TEST_F(CutsceneTest, HoldingSubmitSkipsTheSceneAQuickTapDoesNot) {
     EXPECT_TRUE(Object("Hero")->ActiveSelf());
 }
 
-TEST_F(CutsceneTest, TheIntroPlaysOnANewGameButNotFromTheLevelSelection) {
-    Play("level-a"); // as the level selection starts it
+TEST_F(CutsceneTest, TheIntroPlaysOnlyWhenTheRunAsksForIt) {
+    Play("level-a"); // as the level selection starts it: nobody asks for the intro
     EXPECT_EQ(Object("Intro"), nullptr);
     EXPECT_TRUE(Object("Hero")->ActiveSelf());
     NewGame();
     ASSERT_NE(Intro(), nullptr);
     EXPECT_TRUE(Intro()->inProgress);
+}
+
+TEST_F(CutsceneTest, TheSecondPassPlaysTheAlternativeDialogs) {
+    root.Write("UI/Dialog Controller.json",
+               R"({"name": "Dialog Controller", "components": [{"type": "DialogController"}]})");
+    for (const char* name : {"first", "alt"})
+        root.Write(std::string("SO/Dialogs/") + name + ".json",
+                   R"({"type": "DialogSO", "character": ["SO/Characters/Nobody"], "text": ["line"]})");
+    WriteLevelTemplate("level-a", "LevelController", "",
+                       R"({"name": "Intro", "components": [{"type": "Animator"},
+                           {"type": "CutsceneIntro", "dialog1": "SO/Dialogs/first", "altDialog1": "SO/Dialogs/alt"}]})");
+    for (int stage : {0, 1}) {
+        context.ui.lastShowedDialog.reset();
+        NewGame();
+        Record().stage = stage;
+        eng::SendOp(Intro()->gameObject(), "OnDialog1Start");
+        game::DialogController* dialog = game::UIController::instance()->DialogUI();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(dialog->dialog);
+        EXPECT_EQ(dialog->dialog->name, stage == 0 ? "first" : "alt") << "stage " << stage;
+        EXPECT_EQ(Listener(), "dialog");
+    }
+}
+
+TEST_F(CutsceneTest, TheOutroReachesTheGamesEndAndLoadsTheCreditsEvenFromAPause) {
+    WriteScene("Credits", "");
+    WriteLevelTemplate(
+        "level-b", "LevelController", "",
+        R"({"name": "Outro", "components": [{"type": "Animator"}, {"type": "CutsceneOutro"}]})");
+    Play("level-b");
+    eng::GameObject* outro = Object("Outro");
+    ASSERT_NE(outro, nullptr);
+    EXPECT_EQ(context.cutscenes.runningName, "Outro");
+    EXPECT_FALSE(Reached("PASS_GAME"));
+    eng::SendOp(outro, "OnDialog3End");
+    EXPECT_TRUE(Reached("PASS_GAME")) << "the third dialog's end marks the game as passed";
+    game::Game* game = game::Game::Instance();
+    game->Pause(true);
+    eng::SendOp(outro, "OnFinish");
+    EXPECT_FALSE(game->IsPause()) << "the credits never open paused";
+    EXPECT_EQ(Listener(), "player");
+    Frames(3);
+    EXPECT_EQ(engine->scenes().ActiveSceneName(), "Credits");
 }
 
 } // namespace
