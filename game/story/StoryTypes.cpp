@@ -6,6 +6,7 @@
 #include "game/story/CutsceneCameraController.h"
 #include "game/story/CutsceneIntro.h"
 #include "game/story/CutsceneOutro.h"
+#include "game/story/CutsceneScenes.h"
 
 namespace game {
 
@@ -14,6 +15,9 @@ void RegisterStoryTypes() {
     TypeRegistry::RegisterComponent<CutsceneCameraController>("CutsceneCameraController");
     TypeRegistry::RegisterComponent<CutsceneIntro>("CutsceneIntro");
     TypeRegistry::RegisterComponent<CutsceneOutro>("CutsceneOutro");
+    TypeRegistry::RegisterComponent<CutsceneBunker>("CutsceneBunker");
+    TypeRegistry::RegisterComponent<CutsceneDrubek>("CutsceneDrubek");
+    TypeRegistry::RegisterComponent<CutsceneZemfor>("CutsceneZemfor");
     AddStatusField("cutscene", []() -> nlohmann::ordered_json {
         CutsceneState* state = RunServices().Find<CutsceneState>();
         if (!state || !state->running) return nullptr;
