@@ -21,6 +21,8 @@ void CutsceneWalkIn::StartWalkIn(float factor) {
     CutsceneBase::StartStep();
     if (CutsceneCameraController* camera = cam.Get()) {
         camera->factor = factor;
+        // It steers the view only once a hero walks in.
+        camera->SetEnabled(false);
     } else {
         eng::Log::Error("Cutscene \"" + gameObject()->Name() +
                         "\": no cutscene camera (the field \"cam\"); the view stays where the hero left it");
