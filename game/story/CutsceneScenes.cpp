@@ -15,6 +15,17 @@
 
 namespace game {
 
+namespace {
+
+eng::Component* FindByTypeName(eng::World& world, const std::string& type) {
+    for (eng::GameObject* object : world.Objects())
+        for (const std::unique_ptr<eng::Component>& component : object->Components())
+            if (component->TypeName() == type) return component.get();
+    return nullptr;
+}
+
+} // namespace
+
 // ---- walk-in scenes
 
 void CutsceneWalkIn::StartWalkIn(float factor) {
@@ -48,7 +59,9 @@ void CutsceneWalkIn::BeginWalkIn(const char* music) {
 
 void CutsceneBunker::Describe(eng::TypeBuilder<CutsceneBunker>& t) {
     DescribeWalkIn(t);
-    t.Field("dialog1", &CutsceneBunker::dialog1).Field("dialog2", &CutsceneBunker::dialog2);
+    t.Field("dialog1", &CutsceneBunker::dialog1)
+        .Field("dialog2", &CutsceneBunker::dialog2)
+        .Field("snowType", &CutsceneBunker::snowType);
     t.Op("OnDialog1Start", &CutsceneBunker::OnDialog1Start)
         .Op("OnDialog1End", &CutsceneBunker::OnDialog1End)
         .Op("OnDialog2Start", &CutsceneBunker::OnDialog2Start)
@@ -61,11 +74,14 @@ void CutsceneBunker::Describe(eng::TypeBuilder<CutsceneBunker>& t) {
 }
 
 void CutsceneBunker::Begin() {
-    // The snow effect is found by its type under the game camera, wherever the level put it.
-    if (CameraController* camera = CameraController::instanse()) {
+    // The snow effect is found by its type, wherever the level put it; a level whose snow is a particle
+    // system under the game camera has that faded instead.
+    if (eng::Component* effect = FindByTypeName(gameObject()->GetWorld(), snowType)) {
+        snowRenderer = effect->gameObject()->GetComponent<eng::SpriteRenderer>();
+    } else if (CameraController* camera = CameraController::instanse()) {
         snow = camera->gameObject()->GetComponentInChildren<eng::ParticleSystem>();
-        if (eng::ParticleSystem* effect = snow.Get())
-            snowRenderer = effect->gameObject()->GetComponent<eng::SpriteRenderer>();
+        if (eng::ParticleSystem* particles = snow.Get())
+            snowRenderer = particles->gameObject()->GetComponent<eng::SpriteRenderer>();
     }
     BeginWalkIn("Shop2");
 }
@@ -186,20 +202,11 @@ void CutsceneDrubek::PlaySoundElectricityShutdownOnce() {
 
 // ---- Zemfor's scene
 
-namespace {
-
-eng::Component* FindByTypeName(eng::World& world, const std::string& type) {
-    for (eng::GameObject* object : world.Objects())
-        for (const std::unique_ptr<eng::Component>& component : object->Components())
-            if (component->TypeName() == type) return component.get();
-    return nullptr;
-}
-
-} // namespace
-
 void CutsceneZemfor::Describe(eng::TypeBuilder<CutsceneZemfor>& t) {
     DescribeBase(t);
-    t.Field("dialog1", &CutsceneZemfor::dialog1).Field("dialog2", &CutsceneZemfor::dialog2);
+    t.Field("dialog1", &CutsceneZemfor::dialog1)
+        .Field("dialog2", &CutsceneZemfor::dialog2)
+        .Field("lavaType", &CutsceneZemfor::lavaType);
     t.Op("OnDialog1Start", &CutsceneZemfor::OnDialog1Start)
         .Op("OnDialog1End", &CutsceneZemfor::OnDialog1End)
         .Op("OnDialog2Start", &CutsceneZemfor::OnDialog2Start)
@@ -218,11 +225,11 @@ void CutsceneZemfor::StartStep() {
         gameObject()->GetWorld().Destroy(gameObject());
         return;
     }
-    if (eng::Component* lava = FindByTypeName(gameObject()->GetWorld(), LAVA_TYPE)) {
+    if (eng::Component* lava = FindByTypeName(gameObject()->GetWorld(), lavaType)) {
         lavaLevel = lava;
         lava->SetEnabled(false);
     } else {
-        eng::Log::Error("CutsceneZemfor: the level has no " + std::string(LAVA_TYPE) +
+        eng::Log::Error("CutsceneZemfor \"" + gameObject()->Name() + "\": the level has no " + lavaType +
                         "; the scene plays with nothing to hold back");
     }
     ListenerNull();

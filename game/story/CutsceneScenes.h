@@ -43,7 +43,10 @@ public:
     static constexpr float SNOW_FADE_PER_SECOND = 0.5f;
 
     std::string dialog1, dialog2;
-    // Found when the scene begins: the snow effect under the game camera, by its type.
+    // The snow effect's type: its renderer's colour is passed on to every flake, so fading it fades the snow.
+    std::string snowType = "ScreenParticleFX";
+    // Found when the scene begins, by type: the effect's renderer, or else a particle system under the game
+    // camera.
     eng::Handle<eng::ParticleSystem> snow;
     eng::Handle<eng::SpriteRenderer> snowRenderer;
 
@@ -94,9 +97,9 @@ protected:
 
 class CutsceneZemfor : public CutsceneBase {
 public:
-    static constexpr const char* LAVA_TYPE = "LavaLevel";
-
     std::string dialog1, dialog2;
+    // The rising lava's type, found by its name so the scene needs nothing of the level's folder.
+    std::string lavaType = "LavaLevel";
     bool d2inited = false;
     // The level's rising lava, found at the start by its type; held back while the scene runs.
     eng::Handle<eng::Component> lavaLevel;

@@ -17,10 +17,14 @@ namespace {
 
 using game::InputController;
 
-// Stands in for the rising lava: the scene finds it by its type's name.
+// Stand in for the rising lava and the snow effect: the scenes find them by their types' names.
 class StandInLava : public eng::Component {
 public:
     static void Describe(eng::TypeBuilder<StandInLava>&) {}
+};
+class StandInSnow : public eng::Component {
+public:
+    static void Describe(eng::TypeBuilder<StandInSnow>&) {}
 };
 
 class LevelScenesTest : public LevelFlowTest {
@@ -29,18 +33,21 @@ protected:
         LevelFlowTest::SetUp();
         eng::RegisterAnimTypes();
         eng::RegisterPhysicsTypes();
-        eng::TypeRegistry::RegisterComponent<StandInLava>("LavaLevel");
+        eng::TypeRegistry::RegisterComponent<StandInLava>("StandInLava");
+        eng::TypeRegistry::RegisterComponent<StandInSnow>("StandInSnow");
         WriteScene("Game", R"({"name": "UI", "components": [{"type": "UIController"}]},
             {"name": "Camera", "components": [{"type": "Camera", "orthographicSize": 5.625},
                                               {"type": "CameraController", "speed": 0}],
              "children": [{"name": "Snow", "components": [{"type": "ParticleSystem"}, {"type": "SpriteRenderer"}]}]})");
     }
-    // level-a holds a hero with a body and the scene `type` with its camera.
-    void PlaceScene(const std::string& type, const std::string& extra = "") {
+    // level-a holds a hero with a body and the scene `type` (with `fields`, JSON members to add) with its
+    // camera, and `extra` (JSON nodes to add).
+    void PlaceScene(const std::string& type, const std::string& fields = "", const std::string& extra = "") {
+        const std::string cam = type == "CutsceneZemfor" ? "" : R"(, "cam": "Scene/Cam")";
         WriteLevelTemplate("level-a", "LevelController", "",
                            R"({"name": "Hero", "tag": "Player", "components": [{"type": "BoxCollider2D"}]},
                               {"name": "Scene", "components": [{"type": "Animator"}, {"type": ")" +
-                               type + (type == "CutsceneZemfor" ? "" : R"(", "cam": "Scene/Cam)") + R"("}],
+                               type + "\"" + cam + fields + R"(}],
                                "children": [{"name": "Cam", "components": [
                                    {"type": "Camera", "orthographicSize": 4},
                                    {"type": "CutsceneCameraController"}]}]})" +
@@ -104,21 +111,38 @@ TEST_F(LevelScenesTest, AWalkInSceneStartsOnceOnAHeroAndCompletesTheLevel) {
 }
 
 TEST_F(LevelScenesTest, TheBunkerSceneFadesTheSnowOutInTwoSecondsAndStopsAtZero) {
+    // The snow effect found by its type anywhere in the level; without one, a particle system under the
+    // camera.
+    PlaceScene(
+        "CutsceneBunker", R"(, "snowType": "StandInSnow")",
+        R"(, {"name": "SnowFall", "components": [{"type": "StandInSnow"}, {"type": "SpriteRenderer"}]})");
+    PlayInProgress();
+    auto* scene = Scene<game::CutsceneBunker>();
+    ASSERT_NE(scene, nullptr);
+    scene->OnTriggerEnter2D(Hero());
+    ASSERT_NE(scene->snowRenderer.Get(), nullptr);
+    EXPECT_EQ(scene->snowRenderer->gameObject()->Name(), "SnowFall") << "the snow is found by its type";
+    Frames(60);
+    EXPECT_NEAR(scene->snowRenderer->GetColor().a, 0.5f, 0.02f) << "half gone after a second";
+    Frames(70);
+    EXPECT_EQ(scene->snowRenderer->GetColor().a, 0.0f) << "gone after two, and not below zero";
+}
+
+TEST_F(LevelScenesTest, ALevelWithoutTheSnowEffectHasTheParticlesUnderTheCameraFaded) {
     PlaceScene("CutsceneBunker");
     PlayInProgress();
     auto* scene = Scene<game::CutsceneBunker>();
     ASSERT_NE(scene, nullptr);
     scene->OnTriggerEnter2D(Hero());
-    ASSERT_NE(scene->snow.Get(), nullptr) << "the snow is found by its type under the camera";
-    Frames(60);
-    EXPECT_NEAR(scene->snow->StartColor().a, 0.5f, 0.02f) << "half gone after a second";
-    Frames(70);
-    EXPECT_EQ(scene->snow->StartColor().a, 0.0f) << "gone after two, and not below zero";
+    ASSERT_NE(scene->snow.Get(), nullptr) << "the particle system under the camera";
+    Frames(130);
+    EXPECT_EQ(scene->snow->StartColor().a, 0.0f);
     EXPECT_EQ(scene->snowRenderer->GetColor().a, 0.0f);
 }
 
 TEST_F(LevelScenesTest, ZemforsSceneHoldsTheLavaBackAndGivesTheLevelItsCameraSizeBack) {
-    PlaceScene("CutsceneZemfor", R"(, {"name": "Lava", "components": [{"type": "LavaLevel"}]})");
+    PlaceScene("CutsceneZemfor", R"(, "lavaType": "StandInLava")",
+               R"(, {"name": "Lava", "components": [{"type": "StandInLava"}]})");
     PlayInProgress();
     auto* scene = Scene<game::CutsceneZemfor>();
     ASSERT_NE(scene, nullptr);
