@@ -123,18 +123,37 @@ TEST_F(CutsceneTest, ThePauseKeyIsRefusedWhileASceneOrADialogHoldsTheInput) {
     EXPECT_TRUE(game->IsPause()) << "in play the key pauses as before";
 }
 
-TEST_F(CutsceneTest, HoldingSubmitSkipsTheSceneAQuickTapDoesNot) {
-    NewGame();
-    Key(SDLK_RETURN);
-    ASSERT_NE(Intro(), nullptr) << "a tap is not a skip";
-    EXPECT_TRUE(Intro()->inProgress);
-    Event(input_test::KeyEvent(SDLK_RETURN, true));
-    Frames(static_cast<int>(game::CutsceneBase::SKIP_HOLD * 60) + 2);
-    Event(input_test::KeyEvent(SDLK_RETURN, false));
-    Frames(1);
-    EXPECT_EQ(Object("Intro"), nullptr) << "held for a moment, the scene ends as its finish does";
-    EXPECT_TRUE(CutsceneIntro::Showed());
-    EXPECT_TRUE(Object("Hero")->ActiveSelf());
+TEST_F(CutsceneTest, HoldingSubmitBackOrAFingerSkipsTheSceneAQuickTapDoesNot) {
+    struct Way {
+        const char* name;
+        SDL_Event down, up;
+    };
+    const Way ways[] = {
+        {"submit", input_test::KeyEvent(SDLK_RETURN, true), input_test::KeyEvent(SDLK_RETURN, false)},
+        {"back", input_test::KeyEvent(SDLK_ESCAPE, true), input_test::KeyEvent(SDLK_ESCAPE, false)},
+        {"a finger", input_test::FingerEvent(SDL_FINGERDOWN, 1, 0.5f, 0.5f),
+         input_test::FingerEvent(SDL_FINGERUP, 1, 0.5f, 0.5f)},
+    };
+    const int hold = static_cast<int>(game::CutsceneBase::SKIP_HOLD * 60);
+    for (const Way& way : ways) {
+        NewGame();
+        Event(way.down);
+        Frames(hold / 2);
+        Event(way.up);
+        Frames(hold);
+        ASSERT_NE(Intro(), nullptr) << way.name << ": let go early is not a skip";
+        EXPECT_TRUE(Intro()->inProgress) << way.name;
+        EXPECT_FALSE(game::Game::Instance()->IsPause() && Listener() == "menu")
+            << way.name << " opened the pause";
+        Event(way.down);
+        Frames(hold + 2);
+        Event(way.up);
+        Frames(1);
+        EXPECT_EQ(Object("Intro"), nullptr)
+            << way.name << ": held for a moment, the scene ends as its finish does";
+        EXPECT_TRUE(CutsceneIntro::Showed()) << way.name;
+        EXPECT_TRUE(Object("Hero")->ActiveSelf()) << way.name;
+    }
 }
 
 TEST_F(CutsceneTest, TheIntroPlaysOnlyWhenTheRunAsksForIt) {
