@@ -48,6 +48,8 @@ void CutsceneBase::Step() {
     SwitchOffOne(world.FindWithTag(TAG_PLAYER));
     SwitchOffOne(world.Find(SELECT_CHAR_NAME));
     if (ChangeMarker* marker = world.FindObjectOfType<ChangeMarker>()) SwitchOffOne(marker->gameObject());
+    // The signs' panel too: a hero switched off beside a sign never leaves it, and its panel would stay up.
+    SwitchOffOne(world.Find(UIController::SIGN_CONTAINER_NAME));
     runTime += eng::Time::fixedDeltaTime();
     StepSkip();
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The common base of the story cutscenes. A cutscene is an object of the level with an animator whose clips
 // move the actors and the cutscene camera and call the cutscene's handler operations by name at set moments
-// (start a dialog, play a sound, finish). While it runs, the hero, the character choice and the change
-// marker are switched off (each the frame it appears) and the input belongs to nobody; FinishCutscene hands
-// everything back.
+// (start a dialog, play a sound, finish). While it runs, the hero, the character choice, the change marker
+// and the signs' panel are switched off (each the frame it appears) and the input belongs to nobody;
+// FinishCutscene hands everything back.
 //
 // Every cutscene can be skipped: "submit" or "back" (or a finger on the screen) held for SKIP_HOLD seconds
 // ends it as its own finish would, with its dialogs left unsaid. The hint (the template's `skipHint`) shows

@@ -24,8 +24,9 @@ protected:
         LevelFlowTest::SetUp();
         eng::RegisterAnimTypes();
         // Three things the scene must switch off: a hero, the choice screen and a change marker.
-        WriteLevelTemplate("level-a", "LevelController", "",
-                           R"({"name": "Hero", "tag": "Player"}, {"name": "SelectChar"},
+        WriteLevelTemplate(
+            "level-a", "LevelController", "",
+            R"({"name": "Hero", "tag": "Player"}, {"name": "SelectChar"}, {"name": "Sign Container"},
                               {"name": "Marker", "components": [{"type": "ChangeMarker"}]},
                               {"name": "Intro", "components": [{"type": "Animator"},
                                   {"type": "CutsceneIntro", "dialog1": "SO/Dialogs/none"}]})");
@@ -62,7 +63,7 @@ TEST_F(CutsceneTest, ARunningSceneSwitchesOffHeroChoiceAndMarkerAndItsFinishHand
     CutsceneIntro* intro = Intro();
     ASSERT_NE(intro, nullptr);
     EXPECT_TRUE(intro->inProgress);
-    for (const char* name : {"Hero", "SelectChar", "Marker"})
+    for (const char* name : {"Hero", "SelectChar", "Marker", "Sign Container"})
         EXPECT_FALSE(Object(name)->ActiveSelf()) << name << " is still on while the scene runs";
     EXPECT_EQ(Listener(), "null");
     EXPECT_EQ(context.cutscenes.runningName, "Intro") << "the status line names the running scene";
@@ -74,6 +75,7 @@ TEST_F(CutsceneTest, ARunningSceneSwitchesOffHeroChoiceAndMarkerAndItsFinishHand
     Frames(1);
     EXPECT_TRUE(Object("Hero")->ActiveSelf());
     EXPECT_TRUE(Object("SelectChar")->ActiveSelf());
+    EXPECT_TRUE(Object("Sign Container")->ActiveSelf());
     EXPECT_EQ(Object("Intro"), nullptr) << "the intro removes itself";
     EXPECT_EQ(Listener(), "player");
     EXPECT_FALSE(context.cutscenes.running) << "no scene runs any more";
