@@ -71,6 +71,7 @@ void Game::OnSceneLoaded(const std::string&) {
 
 void Game::StartLevel(std::shared_ptr<LevelSO> levelSO) {
     CutsceneStateOf(*this).introShowed = false;
+    CutsceneStateOf(*this).introWanted = false;
     currentLevelSO = std::move(levelSO);
     if (currentLevelSO) {
         levelStats.emplace(currentLevelSO);

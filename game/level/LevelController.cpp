@@ -107,13 +107,19 @@ void LevelController::UpdateLevel() {
     Game* game = Game::Instance();
     // The whole choice holds the pause key, the switches too: a pause there would let time run mid-choice.
     bool choosing = spawner && spawner->IsChoosing();
+    // A cutscene or a dialog holds the input (listener "null" or "dialog"): a pause there would hand the
+    // input to the character on resume, and the dialog would never advance again.
+    const std::string& listener = InputController::State().listener;
+    bool held = listener == InputController::LISTENER_NULL || listener == InputController::LISTENER_DIALOG;
+    bool mayPause = game && (game->IsPause() || !held);
     if (InputController::GetButtonUp(InputController::BUTTON_PAUSE) && !choosing && !isAlreadyComplete &&
-        game)
+        mayPause)
         SetPause(!game->IsPause());
     // A level left behind another window (or minimised) stops in its pause menu, under the same guard as the
     // pause key; the player resumes it from the menu on coming back.
     const eng::InputSystem* input = FindService<eng::InputSystem>();
-    if (input && !input->WindowFocused() && !choosing && !isAlreadyComplete && game && !game->IsPause())
+    if (input && !input->WindowFocused() && !choosing && !isAlreadyComplete && game && !game->IsPause() &&
+        !held)
         SetPause(true);
     AchievementsMonitor::Update(eng::Time::deltaTime(services()));
 }

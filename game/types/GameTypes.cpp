@@ -16,6 +16,7 @@
 #include "game/lang/LangTypes.h"
 #include "game/level/LevelTypes.h"
 #include "game/objects/ObjectsTypes.h"
+#include "game/story/StoryTypes.h"
 #include "game/ui/HudTypes.h"
 #include "game/ui/MainMenuTypes.h"
 #include "game/ui/MenuFrameTypes.h"
@@ -31,6 +32,7 @@ void RegisterGameTypes() {
     RegisterEnemiesTypes();
     RegisterBossesTypes();
     RegisterObjectsTypes();
+    RegisterStoryTypes();
     RegisterAchievementsTypes();
     RegisterMenuFrameTypes();
     RegisterHudTypes();

@@ -95,6 +95,9 @@ public:
     void ShowLevelResults();
 
     bool ShowStartDialog(const std::string& dialogPath) override;
+    // Any dialog by its descriptor's path, `then` when it ends. False (and `then` is not called) when there
+    // is nothing to show or the dialog is the one shown last.
+    bool ShowDialogThen(const std::string& dialogPath, std::function<void()> then);
 
     EVisiblePanel VisiblePanel() const { return visible; }
     // The run report's name of the panel up: "gameplay", "select", "dialog", "pause", "complete", or none.
@@ -118,7 +121,6 @@ private:
     eng::GameObject* CanvasObject() const;
     void SetGameplayVisible(bool show);
     void DetectDevice();
-    bool ShowDialogThen(const std::string& dialogPath, std::function<void()> then);
     void CreateDialogController();
 
     eng::Handle<game::GameplayUI> desktopGameplay;

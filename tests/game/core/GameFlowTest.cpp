@@ -4,8 +4,8 @@
 #include "game/achievements/AchievementController.h"
 #include "game/achievements/SteamAchievementController.h"
 #include "game/audio/AudioController.h"
-#include "game/cutscenes/CutsceneIntro.h"
 #include "game/input/InputController.h"
+#include "game/story/CutsceneIntro.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
