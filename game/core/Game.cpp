@@ -110,6 +110,8 @@ void Game::FinishStage() {
     int stage = record ? record->stage : 0;
     if (stage == 1) {
         StartLevel(firstLevel);
+        // The next pass opens with the intro again, in its second-pass words.
+        CutsceneStateOf(*this).introWanted = true;
         return;
     }
     Resume();
@@ -124,6 +126,8 @@ void Game::FinishStage() {
 void Game::StartNewGame(std::int32_t slot) {
     playerData.NewGame(slot);
     StartLevel(firstLevel);
+    // A new game opens with the intro; the level selection starts the same level without it.
+    CutsceneStateOf(*this).introWanted = true;
 }
 
 void Game::ContinueGame(std::int32_t slot) {

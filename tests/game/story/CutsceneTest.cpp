@@ -45,7 +45,6 @@ protected:
     void NewGame() {
         game::Game* game = game::Game::Instance() ? game::Game::Instance() : Boot();
         game->StartNewGame(0);
-        context.cutscenes.introWanted = true; // as the new game's start will ask for it
         Frames(3);
         ASSERT_NE(game::LevelController::Instance(), nullptr) << engine->scenes().ActiveSceneName();
     }
@@ -158,12 +157,18 @@ TEST_F(CutsceneTest, HoldingSubmitBackOrAFingerSkipsTheSceneAQuickTapDoesNot) {
     }
 }
 
-TEST_F(CutsceneTest, TheIntroPlaysOnlyWhenTheRunAsksForIt) {
-    Play("level-a"); // as the level selection starts it: nobody asks for the intro
+TEST_F(CutsceneTest, TheIntroPlaysOnANewGameButNotFromTheLevelSelection) {
+    Play("level-a"); // as the level selection starts it
     EXPECT_EQ(Object("Intro"), nullptr);
     EXPECT_TRUE(Object("Hero")->ActiveSelf());
     NewGame();
     ASSERT_NE(Intro(), nullptr);
+    EXPECT_TRUE(Intro()->inProgress);
+    // The end of a pass starts the next one at the first level: the intro again.
+    Record().stage = 1;
+    game::Game::Instance()->FinishStage();
+    Frames(3);
+    ASSERT_NE(Intro(), nullptr) << "the next pass opens with the intro";
     EXPECT_TRUE(Intro()->inProgress);
 }
 
