@@ -17,11 +17,12 @@ std::vector<std::string> StatusMarks::Changes(const std::string& scene) {
     auto compare = [&marks](const char* field, const std::string& value, std::string& last) {
         if (value == last) return;
         last = value;
-        if (!value.empty()) marks.push_back(std::string(field) + ":" + value);
+        marks.push_back(std::string(field) + ":" + (value.empty() ? "none" : value));
     };
     compare("scene", scene, lastScene);
     compare("level", StatusText("level"), lastLevel);
     compare("screen", StatusText("screen"), lastScreen);
+    compare("cutscene", StatusText("cutscene"), lastCutscene);
     return marks;
 }
 
