@@ -12,7 +12,8 @@ namespace host {
 class StatusMarks {
 public:
     // The marks of what changed since the last call (on the first call, of everything that has a value), in
-    // the order scene, level, screen, cutscene. `scene` is the scene in play; the others are read from the status line.
+    // the order scene, level, screen, cutscene. `scene` is the scene in play; the others are read from the
+    // status line.
     std::vector<std::string> Changes(const std::string& scene);
 
 private:
