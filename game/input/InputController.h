@@ -82,6 +82,26 @@ public:
     static const InputSet* GetInputSet(std::string_view inputType);
     static void SetInputSet(const InputSet& set);
 
+    // Rebinding, as the settings' controls screen does it. Each change applies from the next read and is
+    // stored with the settings at once.
+    // The keyboard control answers to this key alone from now on.
+    static void BindKey(std::string_view control, SDL_Keycode key);
+    // The action of the pads of that type ("xbox", "ps") answers to this pad button name from now on
+    // ("joystick button 2"); the name is read into a query once, here.
+    static void BindPadButton(std::string_view padType, std::string_view action, std::string name);
+    // Back to the shipped mapping, and the stored rebindings are forgotten.
+    static void ResetBindings();
+    // The other controls of that set that share a key or a pad button with `control` where both are read at
+    // once: menus read submit, back, extra, up and down, a level reads jump, attack and pause, and both read
+    // left and right; so Up may both jump and step up a menu, but not both jump and attack.
+    static std::vector<std::string> ConflictsOf(std::string_view inputType, std::string_view control);
+    // Where the rebindings are kept in the settings store, one key per set and control.
+    static std::string StoreKeyOf(std::string_view inputType, std::string_view control);
+    // The keyboard keys and the pad button numbers that went down this frame (the pad's slot number from 1
+    // and its button number), for the screen that waits for the player's new choice.
+    static std::vector<SDL_Keycode> KeysWentDown();
+    static std::optional<std::pair<int, int>> PadButtonWentDown();
+
     // The device type of an engine joystick, from its name and SDL's kind of pad.
     static std::string TypeOfJoystick(const std::string& name, SDL_GameControllerType kind);
 
@@ -92,6 +112,9 @@ private:
                           const char* negative);
     static void KeyEdges(const InputSet& set);
     static void BuildSets();
+    static void ApplyStoredBindings();
+    static void StoreSet(const InputSet& set);
+    static void RefreshCurrentSet();
     static void BuildJoystickCodes();
 };
 

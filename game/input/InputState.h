@@ -28,8 +28,10 @@ struct JoystickCode {
 struct InputState {
     // InputController::LISTENER_PLAYER: the player acts until a menu or a dialog takes the input.
     std::string listener = "player";
-    // The three mappings, in the order pc, xbox, ps.
+    // The three mappings, in the order pc, xbox, ps, with the player's rebindings.
     std::vector<InputSet> sets;
+    // The same as shipped: the logical key table's keys and the pads' buttons, before any rebinding.
+    std::vector<InputSet> defaultSets;
     // Device types by engine joystick number: entry 0 is always "pc", entry n the type of joystick n.
     std::vector<std::string> joysticks;
     // The mapping of the device in use (what the controls hint shows).
