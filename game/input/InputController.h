@@ -29,6 +29,8 @@ public:
     static constexpr const char* LISTENER_DIALOG = "dialog";
     static constexpr const char* LISTENER_MENU = "menu";
     static constexpr const char* LISTENER_NULL = "null";
+    // The settings wait for a key or button to rebind a control: menus leave the keys alone.
+    static constexpr const char* LISTENER_REBIND = "rebind";
 
     static constexpr const char* INPUT_TYPE_PC = "pc";
     static constexpr const char* INPUT_TYPE_XBOX = "xbox";
