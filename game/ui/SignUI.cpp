@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/level/CameraController.h"
+#include "game/ui/ControlText.h"
 
 #include <cmath>
 
@@ -37,8 +38,9 @@ void SignUI::Setup(eng::Component* signOwner, bool vertical, const std::string& 
         container->transform().SetLocalPosition(eng::Vec3{0, 0, 0});
         content.clear();
     }
-    if (eng::Text* t = text1.Get()) t->SetText(content);
-    if (eng::Text* t = text2.Get()) t->SetText(content);
+    rawText = content;
+    shownDevice.clear();
+    ShowText();
     eng::RectTransform* unused = (isVertical ? panel : verticalPanel).Get();
     if (unused) gameObject()->GetWorld().Destroy(unused->gameObject());
     if (isVertical)
@@ -46,6 +48,16 @@ void SignUI::Setup(eng::Component* signOwner, bool vertical, const std::string& 
     else
         verticalPanel.Reset();
     if (eng::RectTransform* marker = hint.Get()) marker->gameObject()->SetActive(showHint);
+}
+
+void SignUI::ShowText() {
+    std::string shown = rawText;
+    if (HasControlPlaceholder(rawText)) {
+        shownDevice = ControlDeviceInUse();
+        shown = ExpandControls(rawText, shownDevice);
+    }
+    if (eng::Text* t = text1.Get()) t->SetText(shown);
+    if (eng::Text* t = text2.Get()) t->SetText(shown);
 }
 
 void SignUI::ShowContent() {
@@ -85,6 +97,8 @@ eng::Vec2 SignUI::CanvasPointOf(eng::Vec2 world) const {
 }
 
 void SignUI::Update() {
+    // Like the character choice's hint: a pad picked up at a sign changes the sign at once.
+    if (!shownDevice.empty() && ControlDeviceInUse() != shownDevice) ShowText();
     if (eng::Component* followed = sign.Get()) {
         eng::Vec3 world = followed->transform().Position();
         eng::Vec2 at = CanvasPointOf({world.x, world.y});
