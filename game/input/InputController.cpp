@@ -24,6 +24,8 @@ namespace {
 
 constexpr const char* EDGE_DOWN = ":buttonDown:";
 constexpr const char* EDGE_UP = ":buttonUp:";
+// The edges of the left stick, whichever pad pushed it.
+constexpr const char* STICK = "stick";
 
 bool Contains(const std::vector<std::string>& list, std::string_view item) {
     return std::find(list.begin(), list.end(), item) != list.end();
@@ -380,6 +382,9 @@ bool InputController::ReadButton(std::string_view button, bool down) {
     Init();
     const bool direction = IsDirection(button);
     if (!direction && !IsAction(button)) return false;
+    if (direction &&
+        Contains(state.dpadEvents, STICK + std::string(down ? EDGE_DOWN : EDGE_UP) + std::string(button)))
+        return true;
     for (const std::string& type : state.joysticks) {
         const InputSet* set = GetInputSet(type);
         if (!set) continue;
@@ -482,6 +487,25 @@ void InputController::DPadUpdate() {
         if (!set->dPadHorizontalAxis.empty())
             AxisEdges(type, set->dPadHorizontalAxis, BUTTON_DPAD_RIGHT, BUTTON_DPAD_LEFT);
         KeyEdges(*set);
+    }
+    StickEdges(std::string(eng::AXIS_JOYSTICK_VERTICAL), BUTTON_DPAD_UP, BUTTON_DPAD_DOWN);
+    StickEdges(std::string(eng::AXIS_JOYSTICK_HORIZONTAL), BUTTON_DPAD_RIGHT, BUTTON_DPAD_LEFT);
+}
+
+void InputController::StickEdges(const std::string& axis, const char* positive, const char* negative) {
+    InputState& state = State();
+    // The stick as it is, not eased out of its dead zone: the thresholds are the stick's own travel.
+    const float value = eng::Input::GetAxisRaw(RunServices(), axis);
+    for (const char* direction : {positive, negative}) {
+        const float along = direction == positive ? value : -value;
+        const bool held = Contains(state.stickLog, direction);
+        if (!held && along > STICK_PUSH) {
+            state.dpadEvents.push_back(STICK + std::string(EDGE_DOWN) + direction);
+            state.stickLog.emplace_back(direction);
+        } else if (held && along < STICK_RELEASE) {
+            state.dpadEvents.push_back(STICK + std::string(EDGE_UP) + direction);
+            Remove(state.stickLog, direction);
+        }
     }
 }
 

@@ -53,6 +53,10 @@ public:
 
     // A stick or D-pad axis counts as pushed beyond this magnitude.
     static constexpr float AXIS_THRESHOLD = 0.1f;
+    // For a menu a stick is pushed past STICK_PUSH and lets go below STICK_RELEASE: a resting stick's
+    // drift, or a push that wavers, steps no menu.
+    static constexpr float STICK_PUSH = 0.5f;
+    static constexpr float STICK_RELEASE = 0.3f;
     // joystickCodes covers pads 1..3, buttons 0..14.
     static constexpr int CODED_PADS = 3;
     static constexpr int CODED_BUTTONS = 15;
@@ -113,6 +117,7 @@ private:
     static void AxisEdges(const std::string& type, const std::string& axis, const char* positive,
                           const char* negative);
     static void KeyEdges(const InputSet& set);
+    static void StickEdges(const std::string& axis, const char* positive, const char* negative);
     static void BuildSets();
     static void ApplyStoredBindings();
     static void StoreSet(const InputSet& set);

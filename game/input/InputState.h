@@ -46,7 +46,9 @@ struct InputState {
     int lastUsedJoyIndex = 1;
     // D-pad directions held now, shared by all pads.
     std::vector<std::string> dpadLog;
-    // This frame's D-pad edges: input type + ":buttonDown:" or ":buttonUp:" + direction.
+    // Left stick directions pushed now (any pad), so that a push steps a menu once, as the D-pad does.
+    std::vector<std::string> stickLog;
+    // This frame's D-pad edges: input type (or "stick") + ":buttonDown:" or ":buttonUp:" + direction.
     std::vector<std::string> dpadEvents;
 
     bool initialised = false;
