@@ -5,12 +5,26 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/input/InputController.h"
+#include "game/lang/ControlText.h"
 #include "game/level/CameraController.h"
-#include "game/ui/ControlText.h"
+#include "game/ui/UIController.h"
 
 #include <cmath>
 
 namespace game {
+namespace {
+
+// The device whose controls a sign names: the on-screen buttons with the phone's layout, else the input set
+// in use ("pc", "xbox", "ps").
+std::string ControlDeviceInUse() {
+    if (UIController::IsMobileLayout()) return CONTROLS_OF_TOUCH;
+    InputController::Init();
+    const InputState& state = InputController::State();
+    return state.currentSet ? state.currentSet->inputType : std::string(InputController::INPUT_TYPE_PC);
+}
+
+} // namespace
 
 void SignUI::Describe(eng::TypeBuilder<SignUI>& t) {
     t.Field("sign", &SignUI::sign)

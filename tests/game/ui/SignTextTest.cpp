@@ -5,8 +5,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
 #include "game/input/InputController.h"
+#include "game/lang/ControlText.h"
 #include "game/lang/Lang.h"
-#include "game/ui/ControlText.h"
+#include "game/lang/Translate.h"
 #include "game/ui/SignUI.h"
 #include "game/ui/UIState.h"
 
@@ -21,7 +22,8 @@ protected:
     void SetUp() override {
         InputRigTest::SetUp();
         eng::RegisterUiTypes();
-        root.Write("locales/English.json", R"({"control-jump": "Jump", "control-attack": "Attack"})");
+        root.Write("locales/English.json",
+                   R"({"control-jump": "Jump", "control-attack": "Attack", "hint": "{attack}: next hero"})");
         game::Lang::LoadLocale("English");
         AddGame();
         Frame();
@@ -82,6 +84,23 @@ TEST_F(SignTextTest, AShownSignFollowsTheDeviceInUse) {
     context->ui.mobileLayout = true;
     Frame();
     EXPECT_EQ(text->text, "[Jump]  jump");
+}
+
+TEST_F(SignTextTest, AHintForOneDeviceNamesThatDevicesControls) {
+    const std::pair<const char*, const char*> cases[] = {{"pc", "Left Ctrl: next hero"},
+                                                         {"xbox", "X: next hero"},
+                                                         {"ps", "□: next hero"},
+                                                         {"", "{attack}: next hero"}};
+    for (const auto& [device, shown] : cases) {
+        SCOPED_TRACE(device);
+        eng::GameObject* object = engine->world().CreateObject("Hint");
+        eng::Text* text = object->AddComponent<eng::Text>();
+        game::Translate* translate = object->AddComponent<game::Translate>();
+        translate->key = "hint";
+        translate->controls = device;
+        Frame();
+        EXPECT_EQ(text->text, shown);
+    }
 }
 
 } // namespace

@@ -10,10 +10,9 @@
 
 namespace game {
 
-// The device whose controls texts show now: "touch" with the phone's layout, else the input set in use
-// ("pc", "xbox", "ps").
-std::string ControlDeviceInUse();
-// `text` with each control placeholder written for `device`.
+inline constexpr const char* CONTROLS_OF_TOUCH = "touch";
+
+// `text` with each control placeholder written for `device` ("pc", "xbox", "ps" or "touch").
 std::string ExpandControls(std::string_view text, std::string_view device);
 // Whether the text has a placeholder at all (most texts have none, and need no care when the device changes).
 bool HasControlPlaceholder(std::string_view text);

@@ -1,15 +1,12 @@
-#include "game/ui/ControlText.h"
+#include "game/lang/ControlText.h"
 
 #include "game/input/ControlLabels.h"
 #include "game/input/InputController.h"
 #include "game/input/InputSet.h"
 #include "game/lang/Lang.h"
-#include "game/ui/UIController.h"
 
 namespace game {
 namespace {
-
-constexpr const char* DEVICE_TOUCH = "touch";
 
 // The phone's on-screen buttons: arrows for the two that steer, the control's name for the others.
 std::string TouchLabel(std::string_view control) {
@@ -19,13 +16,6 @@ std::string TouchLabel(std::string_view control) {
 }
 
 } // namespace
-
-std::string ControlDeviceInUse() {
-    if (UIController::IsMobileLayout()) return DEVICE_TOUCH;
-    InputController::Init();
-    const InputState& state = InputController::State();
-    return state.currentSet ? state.currentSet->inputType : std::string(InputController::INPUT_TYPE_PC);
-}
 
 bool HasControlPlaceholder(std::string_view text) {
     for (std::size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {
@@ -48,7 +38,7 @@ std::string ExpandControls(std::string_view text, std::string_view device) {
         if (ControlIndex(name) < 0) {
             out.append(text.substr(open, close - open + 1));
         } else {
-            std::string label = device == DEVICE_TOUCH ? TouchLabel(name) : ControlLabel(device, name);
+            std::string label = device == CONTROLS_OF_TOUCH ? TouchLabel(name) : ControlLabel(device, name);
             out.append(label.empty() ? ControlLabel(InputController::INPUT_TYPE_PC, name) : label);
         }
         at = close + 1;
