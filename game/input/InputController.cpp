@@ -270,7 +270,8 @@ void InputController::BindKey(std::string_view control, SDL_Keycode key) {
     RefreshCurrentSet();
 }
 
-void InputController::BindPadButton(std::string_view padType, std::string_view action, std::string name) {
+void InputController::BindPadButton(std::string_view padType, std::string_view action,
+                                    const std::string& name) {
     Init();
     const int index = ControlIndex(action);
     if (index < 0 || index >= int(ACTION_CONTROLS) || padType == INPUT_TYPE_PC) return;

@@ -94,7 +94,7 @@ public:
     static void BindKey(std::string_view control, SDL_Keycode key);
     // The action of the pads of that type ("xbox", "ps") answers to this pad button name from now on
     // ("joystick button 2"); the name is read into a query once, here.
-    static void BindPadButton(std::string_view padType, std::string_view action, std::string name);
+    static void BindPadButton(std::string_view padType, std::string_view action, const std::string& name);
     // Back to the shipped mapping, and the stored rebindings are forgotten.
     static void ResetBindings();
     // The other controls of that set that share a key or a pad button with `control` where both are read at
