@@ -1,6 +1,6 @@
 // The settings' controls screen in the shipped menu: a row waits for the next key and rebinds its control
 // (Escape and Enter too, which the menus leave alone meanwhile), clashes are shown, the wait gives up, and
-// "back to defaults" restores the shipped keys.
+// "back to defaults" restores the shipped keys; a menu row's sideways steps follow the rebound keys.
 #include "MenuFixture.h"
 
 #include "game/input/InputController.h"
@@ -93,6 +93,19 @@ TEST_F(ControlsScreenTest, BackToDefaultsRestoresTheShippedKeys) {
     EXPECT_EQ(StoredKeys("jump"), "(none)");
     EXPECT_EQ(TextOf("Controls/RowJump/Keys"), "↑ / Space / W / Z");
     EXPECT_EQ(TextOf("Controls/RowJump/Pad"), "A") << "no pad plugged in: the Xbox buttons";
+}
+
+TEST_F(ControlsScreenTest, ARowsSidewaysStepsFollowTheReboundKeys) {
+    ASSERT_NO_FATAL_FAILURE(OpenMenu());
+    InputController::BindKey("right", SDLK_l);
+    game::AudioController::State().musicVolume = 0.5f;
+    Click("Main/Settings");
+    ASSERT_EQ(Selected(), "Music");
+    Key(SDLK_l, true);
+    Frames(10);
+    Key(SDLK_l, false);
+    Frame();
+    EXPECT_FLOAT_EQ(game::AudioController::State().musicVolume, 0.6f) << "one step for one hold";
 }
 
 } // namespace
