@@ -95,6 +95,33 @@ TEST_F(ControlsScreenTest, BackToDefaultsRestoresTheShippedKeys) {
     EXPECT_EQ(TextOf("Controls/RowJump/Pad"), "A") << "no pad plugged in: the Xbox buttons";
 }
 
+TEST_F(ControlsScreenTest, APadButtonRebindsThatKindOfPadAndDirectionsWaitForAKey) {
+    input_rig::NamedPad pad("Test Pad");
+    ASSERT_TRUE(pad.Attached()) << SDL_GetError();
+    ASSERT_NO_FATAL_FAILURE(OpenControls());
+    const auto press = [&](SDL_GameControllerButton button) {
+        pad.SetButton(button, true);
+        Frames(2);
+        pad.SetButton(button, false);
+        Frames(2);
+    };
+    press(SDL_CONTROLLER_BUTTON_A); // chooses the selected row, Jump
+    ASSERT_EQ(screen->Listening(), "jump");
+    press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+    EXPECT_EQ(screen->Listening(), "");
+    EXPECT_EQ(engine->store().GetString(InputController::StoreKeyOf("xbox", "jump")), "joystick button 5");
+    EXPECT_EQ(TextOf("Controls/RowJump/Pad"), "RB");
+    EXPECT_EQ(TextOf("Controls/RowJump/Keys"), "↑ / Space / W / Z") << "the keyboard keeps its keys";
+
+    Select("Controls/RowLeft");
+    press(SDL_CONTROLLER_BUTTON_A);
+    ASSERT_EQ(screen->Listening(), "left");
+    press(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_EQ(screen->Listening(), "left") << "the D-pad and the stick steer; a button is no direction";
+    Tap(SDLK_j);
+    EXPECT_EQ(TextOf("Controls/RowLeft/Keys"), "J");
+}
+
 TEST_F(ControlsScreenTest, ARowsSidewaysStepsFollowTheReboundKeys) {
     ASSERT_NO_FATAL_FAILURE(OpenMenu());
     InputController::BindKey("right", SDLK_l);
