@@ -70,4 +70,11 @@ bool ButtonStates::AnyWentDown() const {
     return std::any_of(states.begin(), states.end(), [](const auto& entry) { return entry.second.down; });
 }
 
+std::vector<ControlId> ButtonStates::WentDownOfKind(ControlKind kind) const {
+    std::vector<ControlId> down;
+    for (const auto& [id, state] : states)
+        if (id.kind == kind && state.down) down.push_back(id);
+    return down;
+}
+
 } // namespace eng

@@ -39,6 +39,8 @@ public:
     bool WentUp(ControlId id) const { return Query(id, ButtonEdge::Up); }
     bool AnyHeld() const;
     bool AnyWentDown() const;
+    // The controls of one kind that went down this frame, in the order of their ids.
+    std::vector<ControlId> WentDownOfKind(ControlKind kind) const;
 
 private:
     struct State {

@@ -254,6 +254,13 @@ void InputSystem::SetDeadZone(float value) {
     deadZone = Clamp(value, 0.0f, 0.99f);
 }
 
+std::vector<SDL_Keycode> InputSystem::KeysWentDown() const {
+    std::vector<SDL_Keycode> keys;
+    for (const ControlId& id : buttons.WentDownOfKind(ControlKind::Key))
+        keys.push_back(SDL_Keycode(id.code));
+    return keys;
+}
+
 bool InputSystem::GetKey(SDL_Keycode key, ButtonEdge edge) const {
     return buttons.Query(KeyControl(key), edge);
 }

@@ -84,6 +84,8 @@ public:
     // Any key, mouse button or pad button.
     bool AnyKey() const { return buttons.AnyHeld(); }
     bool AnyKeyDown() const { return buttons.AnyWentDown(); }
+    // The keyboard keys that went down this frame (what a player presses to rebind a control).
+    std::vector<SDL_Keycode> KeysWentDown() const;
 
     // Virtual buttons and named axes (see NamedAxes.h). Unknown names read as 0, with one warning.
     bool GetButton(std::string_view name) const { return VirtualButtonState(name, ButtonEdge::Held); }

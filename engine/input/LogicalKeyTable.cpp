@@ -35,17 +35,27 @@ LogicalKeyTable LogicalKeyTable::FromJson(std::string_view text, std::string_vie
         return table;
     }
     for (const auto& [name, value] : root.items()) {
-        if (!value.is_string()) {
-            errors.push_back(file + ": \"" + name + "\" must name a key as a string");
+        const bool list = value.is_array() && !value.empty();
+        if (!value.is_string() && !list) {
+            errors.push_back(file + ": \"" + name + "\" must name a key as a string or a list of strings");
             continue;
         }
-        const std::string& keyName = value.get_ref<const std::string&>();
-        SDL_Keycode key = KeyFromName(keyName);
-        if (key == SDLK_UNKNOWN) {
-            errors.push_back(file + ": \"" + name + "\" names an unknown key \"" + keyName + "\"");
-            continue;
+        std::vector<SDL_Keycode> found;
+        for (const nlohmann::json& entry : list ? value : nlohmann::json::array({value})) {
+            if (!entry.is_string()) {
+                errors.push_back(file + ": \"" + name +
+                                 "\" must name a key as a string or a list of strings");
+                continue;
+            }
+            const std::string& keyName = entry.get_ref<const std::string&>();
+            SDL_Keycode key = KeyFromName(keyName);
+            if (key == SDLK_UNKNOWN) {
+                errors.push_back(file + ": \"" + name + "\" names an unknown key \"" + keyName + "\"");
+                continue;
+            }
+            if (std::find(found.begin(), found.end(), key) == found.end()) found.push_back(key);
         }
-        table.Set(name, key);
+        if (!found.empty()) table.Set(name, std::move(found));
     }
     return table;
 }
@@ -68,8 +78,13 @@ LogicalKeyTable LogicalKeyTable::Load(const std::string& path) {
 
 std::optional<SDL_Keycode> LogicalKeyTable::Find(std::string_view name) const {
     auto it = keys.find(name);
-    if (it == keys.end()) return std::nullopt;
-    return it->second;
+    if (it == keys.end() || it->second.empty()) return std::nullopt;
+    return it->second.front();
+}
+
+std::vector<SDL_Keycode> LogicalKeyTable::FindAll(std::string_view name) const {
+    auto it = keys.find(name);
+    return it == keys.end() ? std::vector<SDL_Keycode>{} : it->second;
 }
 
 } // namespace eng

@@ -5,9 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/TiledLevel.h"
 
+#include <algorithm>
 #include <set>
 
 namespace eng {
@@ -193,6 +196,25 @@ void Builder::BuildComponents(GameObject* o, const Json& list) {
     }
 }
 
+// Renderers on a sorting layer the game does not have: drawn on the default layer, and reported once, when
+// the template is read, with the object and the layer.
+void CheckSortingLayers(const GameObject& object, const std::string& path, const SortingLayers& layers,
+                        const std::string& file, std::vector<std::string>& problems) {
+    const std::string here = path.empty() ? object.Name() : path + "/" + object.Name();
+    const std::vector<std::string>& names = layers.Names();
+    for (const auto& component : object.Components()) {
+        const auto* renderer = dynamic_cast<const Renderer*>(component.get());
+        if (!renderer || std::find(names.begin(), names.end(), renderer->SortingLayerName()) != names.end())
+            continue;
+        problems.push_back(file + ": " + here + ": " +
+                           (component->Type() ? component->Type()->name : "renderer") +
+                           ".sortingLayer: unknown sorting layer \"" + renderer->SortingLayerName() +
+                           "\"; it is drawn on \"" + SortingLayers::DEFAULT_LAYER + "\"");
+    }
+    for (const Transform* child : object.transform().Children())
+        CheckSortingLayers(*child->gameObject(), here, layers, file, problems);
+}
+
 } // namespace
 
 std::vector<std::string> ApplyOverrides(GameObject* object, const Json& overrides, FieldContext& ctx) {
@@ -232,12 +254,18 @@ std::shared_ptr<const Template> Template::FromJson(Resources& resources, const J
     World scratch;
     Builder builder(scratch, resources, file);
     scratch.BeginConstruction();
-    builder.Build(node, nullptr, 0);
+    const GameObject* root = builder.Build(node, nullptr, 0);
     // References are not resolved here: names may point outside the template (a level's objects).
     builder.ctx.deferred.clear();
     errors.insert(errors.end(), builder.errors.begin(), builder.errors.end());
     // The construction stays open: nothing in the scratch world is ever awoken, so it goes without any calls.
     if (!builder.errors.empty()) return nullptr;
+    // A wrong sorting layer is an error in the log, but no reason to refuse the template or its scene: its
+    // pictures are only drawn in another order.
+    std::vector<std::string> layerProblems;
+    if (root) CheckSortingLayers(*root, "", *SortingLayers::Of(&resources), file, layerProblems);
+    for (const std::string& problem : layerProblems)
+        Log::Error(problem);
     auto t = std::make_shared<Template>();
     t->file = file;
     t->tree = node;

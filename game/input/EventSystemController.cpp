@@ -30,6 +30,8 @@ eng::EventSystem* EventSystemController::Events() {
 bool EventSystemController::CheckTriggers() {
     eng::EventSystem* events = Events();
     if (!events || !events->CurrentSelectedGameObject()) return false;
+    // The settings are waiting for a key to rebind: that key is not a menu's.
+    if (InputController::State().listener == InputController::LISTENER_REBIND) return false;
     if (InputController::GetButtonDown(InputController::BUTTON_SUBMIT)) return TriggerSubmit();
     static constexpr std::pair<const char*, eng::MoveDirection> MOVES[] = {
         {InputController::BUTTON_DPAD_UP, eng::MoveDirection::Up},

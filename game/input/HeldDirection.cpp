@@ -10,9 +10,11 @@ namespace game {
 
 bool HeldDirection::DeviceHolds() const {
     const bool left = direction < 0;
-    if (eng::Input::GetKey(RunServices(), left ? SDLK_LEFT : SDLK_RIGHT) ||
-        eng::Input::GetKey(RunServices(), left ? SDLK_a : SDLK_d))
-        return true;
+    InputController::Init();
+    if (const InputSet* keyboard = InputController::GetInputSet(InputController::INPUT_TYPE_PC))
+        for (SDL_Keycode key :
+             keyboard->KeysFor(left ? InputController::BUTTON_DPAD_LEFT : InputController::BUTTON_DPAD_RIGHT))
+            if (eng::Input::GetKey(RunServices(), key)) return true;
     if (eng::Input::GetAxis(RunServices(), eng::AXIS_JOYSTICK_HORIZONTAL) * float(direction) >
         InputController::AXIS_THRESHOLD)
         return true;

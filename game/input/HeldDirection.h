@@ -22,7 +22,8 @@ public:
     operator bool() const { return touched || DeviceHolds(); }
 
     bool Touched() const { return touched; }
-    // The arrow key or A/D, a pad's left stick past the threshold, or any pad's D-pad.
+    // A key of the keyboard's "left" or "right" (the arrows and A/D as shipped), a pad's left stick past
+    // the threshold, or any pad's D-pad.
     bool DeviceHolds() const;
 
 private:

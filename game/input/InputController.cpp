@@ -2,14 +2,21 @@
 
 #include "game/input/InputState.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/LogicalKeyTable.h"
 #include "engine/input/NamedAxes.h"
+#include "engine/scene/Engine.h"
+#include "engine/store/Store.h"
 #include "game/run/RunServices.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace game {
@@ -17,6 +24,8 @@ namespace {
 
 constexpr const char* EDGE_DOWN = ":buttonDown:";
 constexpr const char* EDGE_UP = ":buttonUp:";
+// The edges of the left stick, whichever pad pushed it.
+constexpr const char* STICK = "stick";
 
 bool Contains(const std::vector<std::string>& list, std::string_view item) {
     return std::find(list.begin(), list.end(), item) != list.end();
@@ -39,9 +48,68 @@ bool IsDirection(std::string_view button) {
            button == InputController::BUTTON_DPAD_LEFT || button == InputController::BUTTON_DPAD_RIGHT;
 }
 
-bool KeyEdge(SDL_Keycode key, bool down) {
-    if (key == SDLK_UNKNOWN) return false;
-    return down ? eng::Input::GetKeyDown(RunServices(), key) : eng::Input::GetKeyUp(RunServices(), key);
+bool KeyEdge(const std::vector<SDL_Keycode>& keys, bool down) {
+    for (SDL_Keycode key : keys)
+        if (key != SDLK_UNKNOWN &&
+            (down ? eng::Input::GetKeyDown(RunServices(), key) : eng::Input::GetKeyUp(RunServices(), key)))
+            return true;
+    return false;
+}
+
+// The keys a control falls back on when the logical key table lacks it: enough to get through the menus
+// and play, so a broken table leaves the game usable.
+std::vector<SDL_Keycode> FallbackKeys(std::string_view control) {
+    static constexpr std::pair<const char*, SDL_Keycode> FALLBACK[] = {
+        {"submit", SDLK_RETURN}, {"back", SDLK_ESCAPE},  {"extra", SDLK_DELETE}, {"pause", SDLK_ESCAPE},
+        {"jump", SDLK_UP},       {"attack", SDLK_LCTRL}, {"up", SDLK_UP},        {"down", SDLK_DOWN},
+        {"left", SDLK_LEFT},     {"right", SDLK_RIGHT},
+    };
+    for (const auto& [name, key] : FALLBACK)
+        if (control == name) return {key};
+    return {};
+}
+
+std::array<std::vector<SDL_Keycode>, LOGICAL_CONTROLS.size()> KeyboardKeys() {
+    std::array<std::vector<SDL_Keycode>, LOGICAL_CONTROLS.size()> keys;
+    const eng::Resources* resources = RunServices().Find<eng::Resources>();
+    if (!resources) {
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            keys[i] = FallbackKeys(LOGICAL_CONTROLS[i]);
+        return keys;
+    }
+    const std::string path = (resources->Root() / eng::LogicalKeyTable::RESOURCE_PATH).string();
+    const eng::LogicalKeyTable table = eng::LogicalKeyTable::Load(path);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        keys[i] = table.FindAll(LOGICAL_CONTROLS[i]);
+        if (!keys[i].empty()) continue;
+        keys[i] = FallbackKeys(LOGICAL_CONTROLS[i]);
+        if (table.Size() > 0)
+            eng::Log::Error(path + ": no key for \"" + std::string(LOGICAL_CONTROLS[i]) + "\"; using " +
+                            SDL_GetKeyName(keys[i].front()));
+    }
+    return keys;
+}
+
+eng::Store* SettingsStore() {
+    eng::Engine* engine = RunServices().Find<eng::Engine>();
+    return engine ? &engine->store() : nullptr;
+}
+
+bool MenuReads(std::string_view control) {
+    return control == InputController::BUTTON_SUBMIT || control == InputController::BUTTON_BACK ||
+           control == InputController::BUTTON_EXTRA || control == InputController::BUTTON_DPAD_UP ||
+           control == InputController::BUTTON_DPAD_DOWN || control == InputController::BUTTON_DPAD_LEFT ||
+           control == InputController::BUTTON_DPAD_RIGHT;
+}
+
+bool LevelReads(std::string_view control) {
+    return control == InputController::BUTTON_JUMP || control == InputController::BUTTON_ATTACK ||
+           control == InputController::BUTTON_PAUSE || control == InputController::BUTTON_DPAD_LEFT ||
+           control == InputController::BUTTON_DPAD_RIGHT;
+}
+
+bool ReadTogether(std::string_view a, std::string_view b) {
+    return (MenuReads(a) && MenuReads(b)) || (LevelReads(a) && LevelReads(b));
 }
 
 // A key name with what was read from it when the mapping was built. A name the engine could not read is
@@ -107,18 +175,163 @@ void InputController::Init() {
 void InputController::BuildSets() {
     InputState& state = State();
     state.sets.clear();
-    InputSet pc(INPUT_TYPE_PC, SDLK_RETURN, SDLK_ESCAPE, SDLK_DELETE, SDLK_ESCAPE, SDLK_UP, SDLK_LCTRL);
-    pc.keyup = SDLK_UP;
-    pc.keydown = SDLK_DOWN;
-    pc.keyleft = SDLK_LEFT;
-    pc.keyright = SDLK_RIGHT;
-    state.sets.push_back(std::move(pc));
+    state.sets.emplace_back(INPUT_TYPE_PC, KeyboardKeys());
     state.sets.emplace_back(INPUT_TYPE_XBOX, "joystick button 0", "joystick button 1", "joystick button 3",
                             "joystick button 7", "joystick button 0", "joystick button 2",
                             std::string(eng::AXIS_6), std::string(eng::AXIS_7));
     state.sets.emplace_back(INPUT_TYPE_PS, "joystick button 1", "joystick button 2", "joystick button 3",
                             "joystick button 9", "joystick button 1", "joystick button 0",
                             std::string(eng::AXIS_7), std::string(eng::AXIS_8));
+    state.defaultSets = state.sets;
+    ApplyStoredBindings();
+}
+
+std::string InputController::StoreKeyOf(std::string_view inputType, std::string_view control) {
+    return "controls." + std::string(inputType) + "." + std::string(control);
+}
+
+void InputController::ApplyStoredBindings() {
+    const eng::Store* store = SettingsStore();
+    if (!store) return;
+    for (InputSet& set : State().sets) {
+        const bool keyboard = set.inputType == INPUT_TYPE_PC;
+        const std::size_t count = keyboard ? LOGICAL_CONTROLS.size() : ACTION_CONTROLS;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string key = StoreKeyOf(set.inputType, LOGICAL_CONTROLS[i]);
+            if (!store->HasKey(key)) continue;
+            const std::string stored = store->GetString(key);
+            if (!keyboard) {
+                set.SetPadButton(LOGICAL_CONTROLS[i], stored);
+                continue;
+            }
+            // A list of key names; a list that names no key leaves the control as shipped.
+            std::vector<SDL_Keycode> keys;
+            const nlohmann::json names = nlohmann::json::parse(stored, nullptr, false);
+            if (names.is_array())
+                for (const nlohmann::json& name : names)
+                    if (name.is_string())
+                        if (SDL_Keycode code = eng::KeyFromName(name.get<std::string>());
+                            code != SDLK_UNKNOWN)
+                            keys.push_back(code);
+            if (keys.empty()) {
+                eng::Log::Warning("settings: " + key + " names no key (" + stored + "); the default stays");
+                continue;
+            }
+            set.SetKeys(LOGICAL_CONTROLS[i], std::move(keys));
+        }
+    }
+}
+
+void InputController::StoreSet(const InputSet& set) {
+    eng::Store* store = SettingsStore();
+    if (!store) return;
+    const InputSet* shipped = nullptr;
+    for (const InputSet& candidate : State().defaultSets)
+        if (candidate.inputType == set.inputType) shipped = &candidate;
+    const bool keyboard = set.inputType == INPUT_TYPE_PC;
+    const std::size_t count = keyboard ? LOGICAL_CONTROLS.size() : ACTION_CONTROLS;
+    for (std::size_t i = 0; i < count; ++i) {
+        const char* control = LOGICAL_CONTROLS[i];
+        const std::string key = StoreKeyOf(set.inputType, control);
+        // Only what differs from the shipped mapping is kept, so a later change of the defaults still reaches
+        // the controls the player never touched.
+        const bool same = shipped && (keyboard ? shipped->KeysFor(control) == set.KeysFor(control)
+                                               : shipped->PadButtonFor(control) == set.PadButtonFor(control));
+        if (same) {
+            store->DeleteKey(key);
+            continue;
+        }
+        if (!keyboard) {
+            store->SetString(key, set.PadButtonFor(control));
+            continue;
+        }
+        nlohmann::json names = nlohmann::json::array();
+        for (SDL_Keycode code : set.KeysFor(control))
+            names.push_back(SDL_GetKeyName(code));
+        store->SetString(key, names.dump());
+    }
+    store->FlushWhenDue();
+}
+
+void InputController::RefreshCurrentSet() {
+    InputState& state = State();
+    if (!state.currentSet) return;
+    if (const InputSet* set = GetInputSet(state.currentSet->inputType)) state.currentSet = *set;
+}
+
+void InputController::BindKey(std::string_view control, SDL_Keycode key) {
+    Init();
+    if (ControlIndex(control) < 0 || key == SDLK_UNKNOWN) return;
+    for (InputSet& set : State().sets) {
+        if (set.inputType != INPUT_TYPE_PC) continue;
+        set.SetKeys(control, {key});
+        StoreSet(set);
+    }
+    RefreshCurrentSet();
+}
+
+void InputController::BindPadButton(std::string_view padType, std::string_view action,
+                                    const std::string& name) {
+    Init();
+    const int index = ControlIndex(action);
+    if (index < 0 || index >= int(ACTION_CONTROLS) || padType == INPUT_TYPE_PC) return;
+    for (InputSet& set : State().sets) {
+        if (set.inputType != padType) continue;
+        set.SetPadButton(action, name);
+        StoreSet(set);
+    }
+    RefreshCurrentSet();
+}
+
+void InputController::ResetBindings() {
+    Init();
+    InputState& state = State();
+    state.sets = state.defaultSets;
+    if (eng::Store* store = SettingsStore()) {
+        for (const InputSet& set : state.sets)
+            for (const char* control : LOGICAL_CONTROLS)
+                store->DeleteKey(StoreKeyOf(set.inputType, control));
+        store->FlushWhenDue();
+    }
+    RefreshCurrentSet();
+}
+
+std::vector<std::string> InputController::ConflictsOf(std::string_view inputType, std::string_view control) {
+    Init();
+    std::vector<std::string> conflicts;
+    const InputSet* set = GetInputSet(inputType);
+    if (!set || ControlIndex(control) < 0) return conflicts;
+    const bool keyboard = inputType == INPUT_TYPE_PC;
+    for (const char* other : LOGICAL_CONTROLS) {
+        if (control == other || !ReadTogether(control, other)) continue;
+        bool shared = false;
+        if (keyboard) {
+            for (SDL_Keycode key : set->KeysFor(control))
+                shared = shared || std::find(set->KeysFor(other).begin(), set->KeysFor(other).end(), key) !=
+                                       set->KeysFor(other).end();
+        } else {
+            const std::string& button = set->PadButtonFor(control);
+            shared = !button.empty() && button == set->PadButtonFor(other);
+        }
+        if (shared) conflicts.emplace_back(other);
+    }
+    return conflicts;
+}
+
+std::vector<SDL_Keycode> InputController::KeysWentDown() {
+    const eng::InputSystem* input = RunServices().Find<eng::InputSystem>();
+    return input ? input->KeysWentDown() : std::vector<SDL_Keycode>{};
+}
+
+std::optional<std::pair<int, int>> InputController::PadButtonWentDown() {
+    Init();
+    const eng::InputSystem* input = RunServices().Find<eng::InputSystem>();
+    if (!input) return std::nullopt;
+    for (const JoystickCode& code : State().joystickCodes)
+        if (code.query && code.query->source == eng::KeyQuery::Source::Pad &&
+            input->GetKey(*code.query, eng::ButtonEdge::Down))
+            return std::pair{code.pad, code.query->button};
+    return std::nullopt;
 }
 
 void InputController::BuildJoystickCodes() {
@@ -170,6 +383,9 @@ bool InputController::ReadButton(std::string_view button, bool down) {
     Init();
     const bool direction = IsDirection(button);
     if (!direction && !IsAction(button)) return false;
+    if (direction &&
+        Contains(state.dpadEvents, STICK + std::string(down ? EDGE_DOWN : EDGE_UP) + std::string(button)))
+        return true;
     for (const std::string& type : state.joysticks) {
         const InputSet* set = GetInputSet(type);
         if (!set) continue;
@@ -178,7 +394,7 @@ bool InputController::ReadButton(std::string_view button, bool down) {
                 return true;
             continue;
         }
-        if (KeyEdge(set->KeyFor(button), down) ||
+        if (KeyEdge(set->KeysFor(button), down) ||
             NamedKeyEdge(set->PadButtonFor(button), set->PadQueryFor(button), down))
             return true;
         if (button == BUTTON_JUMP && state.IS_JUMP) return true;
@@ -273,6 +489,25 @@ void InputController::DPadUpdate() {
             AxisEdges(type, set->dPadHorizontalAxis, BUTTON_DPAD_RIGHT, BUTTON_DPAD_LEFT);
         KeyEdges(*set);
     }
+    StickEdges(std::string(eng::AXIS_JOYSTICK_VERTICAL), BUTTON_DPAD_UP, BUTTON_DPAD_DOWN);
+    StickEdges(std::string(eng::AXIS_JOYSTICK_HORIZONTAL), BUTTON_DPAD_RIGHT, BUTTON_DPAD_LEFT);
+}
+
+void InputController::StickEdges(const std::string& axis, const char* positive, const char* negative) {
+    InputState& state = State();
+    // The stick as it is, not eased out of its dead zone: the thresholds are the stick's own travel.
+    const float value = eng::Input::GetAxisRaw(RunServices(), axis);
+    for (const char* direction : {positive, negative}) {
+        const float along = direction == positive ? value : -value;
+        const bool held = Contains(state.stickLog, direction);
+        if (!held && along > STICK_PUSH) {
+            state.dpadEvents.push_back(STICK + std::string(EDGE_DOWN) + direction);
+            state.stickLog.emplace_back(direction);
+        } else if (held && along < STICK_RELEASE) {
+            state.dpadEvents.push_back(STICK + std::string(EDGE_UP) + direction);
+            Remove(state.stickLog, direction);
+        }
+    }
 }
 
 void InputController::AxisEdges(const std::string& type, const std::string& axis, const char* positive,
@@ -298,12 +533,9 @@ void InputController::AxisEdges(const std::string& type, const std::string& axis
 void InputController::KeyEdges(const InputSet& set) {
     InputState& state = State();
     for (const char* direction : {BUTTON_DPAD_UP, BUTTON_DPAD_DOWN, BUTTON_DPAD_LEFT, BUTTON_DPAD_RIGHT}) {
-        const SDL_Keycode key = set.DirectionKeyFor(direction);
-        if (key == SDLK_UNKNOWN) continue;
-        if (eng::Input::GetKeyDown(RunServices(), key))
-            state.dpadEvents.push_back(set.inputType + EDGE_DOWN + direction);
-        if (eng::Input::GetKeyUp(RunServices(), key))
-            state.dpadEvents.push_back(set.inputType + EDGE_UP + direction);
+        const std::vector<SDL_Keycode>& keys = set.KeysFor(direction);
+        if (KeyEdge(keys, true)) state.dpadEvents.push_back(set.inputType + EDGE_DOWN + direction);
+        if (KeyEdge(keys, false)) state.dpadEvents.push_back(set.inputType + EDGE_UP + direction);
     }
 }
 

@@ -29,6 +29,8 @@ public:
     static constexpr const char* LISTENER_DIALOG = "dialog";
     static constexpr const char* LISTENER_MENU = "menu";
     static constexpr const char* LISTENER_NULL = "null";
+    // The settings wait for a key or button to rebind a control: menus leave the keys alone.
+    static constexpr const char* LISTENER_REBIND = "rebind";
 
     static constexpr const char* INPUT_TYPE_PC = "pc";
     static constexpr const char* INPUT_TYPE_XBOX = "xbox";
@@ -51,6 +53,10 @@ public:
 
     // A stick or D-pad axis counts as pushed beyond this magnitude.
     static constexpr float AXIS_THRESHOLD = 0.1f;
+    // For a menu a stick is pushed past STICK_PUSH and lets go below STICK_RELEASE: a resting stick's
+    // drift, or a push that wavers, steps no menu.
+    static constexpr float STICK_PUSH = 0.5f;
+    static constexpr float STICK_RELEASE = 0.3f;
     // joystickCodes covers pads 1..3, buttons 0..14.
     static constexpr int CODED_PADS = 3;
     static constexpr int CODED_BUTTONS = 15;
@@ -82,6 +88,26 @@ public:
     static const InputSet* GetInputSet(std::string_view inputType);
     static void SetInputSet(const InputSet& set);
 
+    // Rebinding, as the settings' controls screen does it. Each change applies from the next read and is
+    // stored with the settings at once.
+    // The keyboard control answers to this key alone from now on.
+    static void BindKey(std::string_view control, SDL_Keycode key);
+    // The action of the pads of that type ("xbox", "ps") answers to this pad button name from now on
+    // ("joystick button 2"); the name is read into a query once, here.
+    static void BindPadButton(std::string_view padType, std::string_view action, const std::string& name);
+    // Back to the shipped mapping, and the stored rebindings are forgotten.
+    static void ResetBindings();
+    // The other controls of that set that share a key or a pad button with `control` where both are read at
+    // once: menus read submit, back, extra, up and down, a level reads jump, attack and pause, and both read
+    // left and right; so Up may both jump and step up a menu, but not both jump and attack.
+    static std::vector<std::string> ConflictsOf(std::string_view inputType, std::string_view control);
+    // Where the rebindings are kept in the settings store, one key per set and control.
+    static std::string StoreKeyOf(std::string_view inputType, std::string_view control);
+    // The keyboard keys and the pad button numbers that went down this frame (the pad's slot number from 1
+    // and its button number), for the screen that waits for the player's new choice.
+    static std::vector<SDL_Keycode> KeysWentDown();
+    static std::optional<std::pair<int, int>> PadButtonWentDown();
+
     // The device type of an engine joystick, from its name and SDL's kind of pad.
     static std::string TypeOfJoystick(const std::string& name, SDL_GameControllerType kind);
 
@@ -91,7 +117,11 @@ private:
     static void AxisEdges(const std::string& type, const std::string& axis, const char* positive,
                           const char* negative);
     static void KeyEdges(const InputSet& set);
+    static void StickEdges(const std::string& axis, const char* positive, const char* negative);
     static void BuildSets();
+    static void ApplyStoredBindings();
+    static void StoreSet(const InputSet& set);
+    static void RefreshCurrentSet();
     static void BuildJoystickCodes();
 };
 

@@ -8,22 +8,24 @@ namespace game {
 namespace {
 const std::string NO_BUTTON;
 const std::optional<eng::KeyQuery> NO_QUERY;
+const std::vector<SDL_Keycode> NO_KEYS;
 
 // The place of an action button in InputSet::padQueries, or -1.
 int ActionIndex(std::string_view button) {
-    const char* actions[] = {InputController::BUTTON_SUBMIT, InputController::BUTTON_BACK,
-                             InputController::BUTTON_EXTRA,  InputController::BUTTON_PAUSE,
-                             InputController::BUTTON_JUMP,   InputController::BUTTON_ATTACK};
-    for (int i = 0; i < 6; ++i)
-        if (button == actions[i]) return i;
-    return -1;
+    const int index = ControlIndex(button);
+    return index < int(ACTION_CONTROLS) ? index : -1;
 }
 } // namespace
 
-InputSet::InputSet(std::string type, SDL_Keycode submitKey, SDL_Keycode backKey, SDL_Keycode extraKey,
-                   SDL_Keycode pauseKey, SDL_Keycode jumpKey, SDL_Keycode attackKey)
-    : inputType(std::move(type)), keysubmit(submitKey), keyback(backKey), keyextra(extraKey),
-      keypause(pauseKey), keyjump(jumpKey), keyattack(attackKey) {}
+int ControlIndex(std::string_view control) {
+    for (std::size_t i = 0; i < LOGICAL_CONTROLS.size(); ++i)
+        if (control == LOGICAL_CONTROLS[i]) return int(i);
+    return -1;
+}
+
+InputSet::InputSet(std::string type,
+                   std::array<std::vector<SDL_Keycode>, LOGICAL_CONTROLS.size()> controlKeys)
+    : inputType(std::move(type)), keys(std::move(controlKeys)) {}
 
 InputSet::InputSet(std::string type, std::string submitButton, std::string backButton,
                    std::string extraButton, std::string pauseButton, std::string jumpButton,
@@ -72,14 +74,14 @@ const std::optional<eng::KeyQuery>& InputSet::PadQueryFor(std::string_view butto
     return index < 0 ? NO_QUERY : padQueries[std::size_t(index)];
 }
 
-SDL_Keycode InputSet::KeyFor(std::string_view button) const {
-    if (button == InputController::BUTTON_SUBMIT) return keysubmit;
-    if (button == InputController::BUTTON_BACK) return keyback;
-    if (button == InputController::BUTTON_EXTRA) return keyextra;
-    if (button == InputController::BUTTON_PAUSE) return keypause;
-    if (button == InputController::BUTTON_JUMP) return keyjump;
-    if (button == InputController::BUTTON_ATTACK) return keyattack;
-    return SDLK_UNKNOWN;
+const std::vector<SDL_Keycode>& InputSet::KeysFor(std::string_view control) const {
+    const int index = ControlIndex(control);
+    return index < 0 ? NO_KEYS : keys[std::size_t(index)];
+}
+
+void InputSet::SetKeys(std::string_view control, std::vector<SDL_Keycode> list) {
+    const int index = ControlIndex(control);
+    if (index >= 0) keys[std::size_t(index)] = std::move(list);
 }
 
 const std::string& InputSet::PadButtonFor(std::string_view button) const {
@@ -90,14 +92,6 @@ const std::string& InputSet::PadButtonFor(std::string_view button) const {
     if (button == InputController::BUTTON_JUMP) return jump;
     if (button == InputController::BUTTON_ATTACK) return attack;
     return NO_BUTTON;
-}
-
-SDL_Keycode InputSet::DirectionKeyFor(std::string_view direction) const {
-    if (direction == InputController::BUTTON_DPAD_UP) return keyup;
-    if (direction == InputController::BUTTON_DPAD_DOWN) return keydown;
-    if (direction == InputController::BUTTON_DPAD_LEFT) return keyleft;
-    if (direction == InputController::BUTTON_DPAD_RIGHT) return keyright;
-    return SDLK_UNKNOWN;
 }
 
 } // namespace game

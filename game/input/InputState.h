@@ -28,8 +28,10 @@ struct JoystickCode {
 struct InputState {
     // InputController::LISTENER_PLAYER: the player acts until a menu or a dialog takes the input.
     std::string listener = "player";
-    // The three mappings, in the order pc, xbox, ps.
+    // The three mappings, in the order pc, xbox, ps, with the player's rebindings.
     std::vector<InputSet> sets;
+    // The same as shipped: the logical key table's keys and the pads' buttons, before any rebinding.
+    std::vector<InputSet> defaultSets;
     // Device types by engine joystick number: entry 0 is always "pc", entry n the type of joystick n.
     std::vector<std::string> joysticks;
     // The mapping of the device in use (what the controls hint shows).
@@ -44,7 +46,9 @@ struct InputState {
     int lastUsedJoyIndex = 1;
     // D-pad directions held now, shared by all pads.
     std::vector<std::string> dpadLog;
-    // This frame's D-pad edges: input type + ":buttonDown:" or ":buttonUp:" + direction.
+    // Left stick directions pushed now (any pad), so that a push steps a menu once, as the D-pad does.
+    std::vector<std::string> stickLog;
+    // This frame's D-pad edges: input type (or "stick") + ":buttonDown:" or ":buttonUp:" + direction.
     std::vector<std::string> dpadEvents;
 
     bool initialised = false;

@@ -1,5 +1,6 @@
 #include "game/lang/Translate.h"
 
+#include "game/lang/ControlText.h"
 #include "game/lang/Lang.h"
 
 #include "engine/core/GameObject.h"
@@ -12,7 +13,9 @@
 namespace game {
 
 void Translate::Describe(eng::TypeBuilder<Translate>& t) {
-    t.Field("key", &Translate::key).Field("uppercase", &Translate::uppercase);
+    t.Field("key", &Translate::key)
+        .Field("uppercase", &Translate::uppercase)
+        .Field("controls", &Translate::controls);
     t.Op("UpdateTranslation", &Translate::UpdateTranslation);
 }
 
@@ -22,6 +25,7 @@ void Translate::UpdateTranslation() {
     eng::Text* text = gameObject()->GetComponent<eng::Text>();
     if (!text) return;
     std::string translation = Lang::Get(key);
+    if (!controls.empty()) translation = ExpandControls(translation, controls);
     text->SetText(uppercase ? eng::TextCase::ToUpper(translation) : std::move(translation));
 }
 

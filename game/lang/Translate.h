@@ -16,10 +16,14 @@ public:
 
     std::string key;
     bool uppercase = false; // show the translation in capitals
+    // The device whose controls the text's placeholders name ("pc", "xbox", "ps", "touch"; see
+    // ControlText.h), for a text shown only with that device; empty leaves placeholders as written.
+    std::string controls;
 
     static void Describe(eng::TypeBuilder<Translate>& t);
 
-    // If `key` is set: the text becomes Lang::Get(key), in capitals when `uppercase`.
+    // If `key` is set: the text becomes Lang::Get(key), its placeholders written for `controls`, in capitals
+    // when `uppercase`.
     void UpdateTranslation();
     // UpdateTranslation on every Translate in the scene, inactive ones included.
     static void RefreshAll();

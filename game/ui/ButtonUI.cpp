@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/input/NamedAxes.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -12,6 +13,23 @@
 #include <string>
 
 namespace game {
+namespace {
+
+// The keyboard's "left" and "right" held now, as the player has bound them: -1, 1 or 0. The horizontal axis
+// knows only the shipped keys.
+int HeldKeyDirection(const eng::Services& services) {
+    InputController::Init();
+    const InputSet* keyboard = InputController::GetInputSet(InputController::INPUT_TYPE_PC);
+    if (!keyboard) return 0;
+    const auto held = [&](const char* control) {
+        for (SDL_Keycode key : keyboard->KeysFor(control))
+            if (eng::Input::GetKey(services, key)) return true;
+        return false;
+    };
+    return held(InputController::BUTTON_DPAD_RIGHT) ? 1 : held(InputController::BUTTON_DPAD_LEFT) ? -1 : 0;
+}
+
+} // namespace
 
 void ButtonUI::Describe(eng::TypeBuilder<ButtonUI>& t) {
     t.Field("visibleOnFocus", &ButtonUI::visibleOnFocus)
@@ -59,7 +77,9 @@ void ButtonUI::SetVisibleOnFocusShow(bool) {}
 
 void ButtonUI::Update() {
     const float axis = InputController::GetAxis(eng::AXIS_HORIZONTAL);
-    const int direction = axis > AXIS_DEAD_ZONE ? 1 : axis < -AXIS_DEAD_ZONE ? -1 : 0;
+    const int direction = axis > AXIS_DEAD_ZONE    ? 1
+                          : axis < -AXIS_DEAD_ZONE ? -1
+                                                   : HeldKeyDirection(services());
     // Followed while not selected too: a push that moved the selection onto this button is not a push of it.
     if (selected && direction != 0 && static_cast<float>(direction) != horizontalAxis) Push(direction);
     horizontalAxis = static_cast<float>(direction);

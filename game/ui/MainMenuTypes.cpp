@@ -2,6 +2,7 @@
 
 #include "game/cutscenes/CreditsGroundScript.h"
 #include "game/cutscenes/CreditsUnitController.h"
+#include "game/ui/ControlsUI.h"
 #include "game/ui/CreditsController.h"
 #include "game/ui/CreditsRoll.h"
 #include "game/ui/LanguageSelectUI.h"
@@ -27,6 +28,8 @@ void RegisterMainMenuTypes() {
     eng::TypeRegistry::RegisterComponent<SlotSelectUI>("SlotSelectUI");
     eng::TypeRegistry::RegisterComponent<SlotUI>("SlotUI");
     eng::TypeRegistry::RegisterComponent<SettingsUI>("SettingsUI");
+    eng::TypeRegistry::RegisterComponent<ControlsUI>(ControlsUI::TYPE_NAME);
+    eng::TypeRegistry::RegisterComponent<ControlRowUI>(ControlRowUI::TYPE_NAME);
     eng::TypeRegistry::RegisterComponent<LevelSelectorUI>("LevelSelectorUI");
     eng::TypeRegistry::RegisterComponent<CreditsController>(CreditsController::TYPE_NAME);
     eng::TypeRegistry::RegisterComponent<CreditsRoll>(CreditsRoll::TYPE_NAME);

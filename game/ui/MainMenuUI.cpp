@@ -35,8 +35,9 @@ void MainMenuUI::OnDestroy() {
 }
 
 void MainMenuUI::Update() {
-    if (eng::Input::GetKeyDown(services(), SDLK_ESCAPE) ||
-        InputController::GetButtonDown(InputController::BUTTON_BACK))
+    const bool rebinding = InputController::State().listener == InputController::LISTENER_REBIND;
+    if (!rebinding && (eng::Input::GetKeyDown(services(), SDLK_ESCAPE) ||
+                       InputController::GetButtonDown(InputController::BUTTON_BACK)))
         Back();
     t += eng::Time::deltaTime(services());
     if (t > DETECT_INTERVAL) {
@@ -56,8 +57,9 @@ void MainMenuUI::ShowFrame(FrameUI* frame) {
 }
 
 void MainMenuUI::HideAll(FrameUI* except) {
-    const std::array<FrameUI*, 6> frames = {main.Get(),       quitConfirm.Get(), deleteConfirm.Get(),
-                                            slotSelect.Get(), levelSelect.Get(), settings.Get()};
+    const std::array<FrameUI*, 7> frames = {main.Get(),       quitConfirm.Get(), deleteConfirm.Get(),
+                                            slotSelect.Get(), levelSelect.Get(), settings.Get(),
+                                            controls.Get()};
     // Hide first, then show: showing selects a control, and hiding the old screen afterwards would take
     // that selection away again.
     for (FrameUI* frame : frames)
@@ -66,8 +68,9 @@ void MainMenuUI::HideAll(FrameUI* except) {
 }
 
 FrameUI* MainMenuUI::VisibleFrame() const {
-    const std::array<FrameUI*, 6> frames = {main.Get(),       quitConfirm.Get(), deleteConfirm.Get(),
-                                            slotSelect.Get(), levelSelect.Get(), settings.Get()};
+    const std::array<FrameUI*, 7> frames = {main.Get(),       quitConfirm.Get(), deleteConfirm.Get(),
+                                            slotSelect.Get(), levelSelect.Get(), settings.Get(),
+                                            controls.Get()};
     for (FrameUI* frame : frames)
         if (frame && frame->gameObject()->ActiveSelf()) return frame;
     return nullptr;
@@ -83,8 +86,11 @@ void MainMenuUI::Back() {
         return;
     }
     LevelSelectorUI* levels = levelSelect.Get();
+    ControlsUI* controlsScreen = controls.Get();
     if (levels && levels->gameObject()->ActiveSelf())
         HideAll(slotSelect.Get());
+    else if (controlsScreen && controlsScreen->gameObject()->ActiveSelf())
+        HideAll(settings.Get());
     else
         HideAll(main.Get());
 }
@@ -110,6 +116,11 @@ void MainMenuUI::ShowLevelSelector(const SaveData& data) {
 void MainMenuUI::SettingsButtonHandler() {
     HideAll(nullptr);
     Show(settings.Get());
+}
+
+void MainMenuUI::ControlsButtonHandler() {
+    HideAll(nullptr);
+    Show(controls.Get());
 }
 
 void MainMenuUI::CreditsButtonHandler() {
@@ -145,12 +156,13 @@ void MainMenuUI::Describe(eng::TypeBuilder<MainMenuUI>& t) {
     t.Field("quitConfirm", &MainMenuUI::quitConfirm).Field("deleteConfirm", &MainMenuUI::deleteConfirm);
     t.Field("slotSelect", &MainMenuUI::slotSelect).Field("levelSelect", &MainMenuUI::levelSelect);
     t.Field("settings", &MainMenuUI::settings).Field("eventSystem", &MainMenuUI::eventSystem);
-    t.Field("languageSelect", &MainMenuUI::languageSelect);
+    t.Field("languageSelect", &MainMenuUI::languageSelect).Field("controls", &MainMenuUI::controls);
     t.Field("uiDelay", &MainMenuUI::uiDelay).Field("animateUI", &MainMenuUI::animateUI);
     t.Op("Back", &MainMenuUI::Back).Op("NewGameButtonHandler", &MainMenuUI::NewGameButtonHandler);
     t.Op("ShowSlotList", &MainMenuUI::ShowSlotList)
         .Op("SettingsButtonHandler", &MainMenuUI::SettingsButtonHandler);
-    t.Op("CreditsButtonHandler", &MainMenuUI::CreditsButtonHandler);
+    t.Op("CreditsButtonHandler", &MainMenuUI::CreditsButtonHandler)
+        .Op("ControlsButtonHandler", &MainMenuUI::ControlsButtonHandler);
     t.Op("QuitButtonHandler", &MainMenuUI::QuitButtonHandler).Op("OnQuit", &MainMenuUI::OnQuit);
     t.Op("ShowMainMenu", &MainMenuUI::ShowMainMenu).Op("ShowDeleteDialog", &MainMenuUI::ShowDeleteDialog);
     t.Op("OnSelectLanguage", &MainMenuUI::OnSelectLanguage);

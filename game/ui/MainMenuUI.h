@@ -1,9 +1,11 @@
 #pragma once
 // The main menu's screens and the one place that switches between them: the main frame, the slot list, the
 // level selection of a saved game, the settings and the quit and delete dialogs. Exactly one of them is up at
-// a time; "back" (or Escape) leads back to the main frame, or from the level selection to the slot list.
+// a time; "back" (or Escape) leads back to the main frame, from the level selection to the slot list, and
+// from the controls to the settings.
 
 #include "game/core/SaveData.h"
+#include "game/ui/ControlsUI.h"
 #include "game/ui/FrameUI.h"
 #include "game/ui/LanguageSelectUI.h"
 #include "game/ui/LevelSelectorUI.h"
@@ -35,6 +37,7 @@ public:
     eng::Handle<SlotSelectUI> slotSelect;
     eng::Handle<LevelSelectorUI> levelSelect;
     eng::Handle<SettingsUI> settings;
+    eng::Handle<ControlsUI> controls; // reached from the settings; back leads to them
     eng::Handle<eng::EventSystem> eventSystem;
     eng::Handle<FrameUI> currentFrame;
     eng::Handle<LanguageSelectUI> languageSelect; // shows and hides itself, and the menu with it
@@ -53,6 +56,7 @@ public:
     void ShowSlotList();
     void ShowLevelSelector(const SaveData& data);
     void SettingsButtonHandler();
+    void ControlsButtonHandler();
     void CreditsButtonHandler();
     void QuitButtonHandler();
     void OnQuit();

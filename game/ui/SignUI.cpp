@@ -5,11 +5,26 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/input/InputController.h"
+#include "game/lang/ControlText.h"
 #include "game/level/CameraController.h"
+#include "game/ui/UIController.h"
 
 #include <cmath>
 
 namespace game {
+namespace {
+
+// The device whose controls a sign names: the on-screen buttons with the phone's layout, else the input set
+// in use ("pc", "xbox", "ps").
+std::string ControlDeviceInUse() {
+    if (UIController::IsMobileLayout()) return CONTROLS_OF_TOUCH;
+    InputController::Init();
+    const InputState& state = InputController::State();
+    return state.currentSet ? state.currentSet->inputType : std::string(InputController::INPUT_TYPE_PC);
+}
+
+} // namespace
 
 void SignUI::Describe(eng::TypeBuilder<SignUI>& t) {
     t.Field("sign", &SignUI::sign)
@@ -37,8 +52,9 @@ void SignUI::Setup(eng::Component* signOwner, bool vertical, const std::string& 
         container->transform().SetLocalPosition(eng::Vec3{0, 0, 0});
         content.clear();
     }
-    if (eng::Text* t = text1.Get()) t->SetText(content);
-    if (eng::Text* t = text2.Get()) t->SetText(content);
+    rawText = content;
+    shownDevice.clear();
+    ShowText();
     eng::RectTransform* unused = (isVertical ? panel : verticalPanel).Get();
     if (unused) gameObject()->GetWorld().Destroy(unused->gameObject());
     if (isVertical)
@@ -46,6 +62,16 @@ void SignUI::Setup(eng::Component* signOwner, bool vertical, const std::string& 
     else
         verticalPanel.Reset();
     if (eng::RectTransform* marker = hint.Get()) marker->gameObject()->SetActive(showHint);
+}
+
+void SignUI::ShowText() {
+    std::string shown = rawText;
+    if (HasControlPlaceholder(rawText)) {
+        shownDevice = ControlDeviceInUse();
+        shown = ExpandControls(rawText, shownDevice);
+    }
+    if (eng::Text* t = text1.Get()) t->SetText(shown);
+    if (eng::Text* t = text2.Get()) t->SetText(shown);
 }
 
 void SignUI::ShowContent() {
@@ -85,6 +111,8 @@ eng::Vec2 SignUI::CanvasPointOf(eng::Vec2 world) const {
 }
 
 void SignUI::Update() {
+    // Like the character choice's hint: a pad picked up at a sign changes the sign at once.
+    if (!shownDevice.empty() && ControlDeviceInUse() != shownDevice) ShowText();
     if (eng::Component* followed = sign.Get()) {
         eng::Vec3 world = followed->transform().Position();
         eng::Vec2 at = CanvasPointOf({world.x, world.y});

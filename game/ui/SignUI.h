@@ -1,7 +1,8 @@
 #pragma once
 // The panel a sign shows on screen while a character stands at it: a wide or a tall panel with the sign's
 // text (or a picture in place of the text), following its sign across the screen, with a small bobbing
-// marker. The root of the template "UI/Sign", placed under the display's "Sign Container".
+// marker. The root of the template "UI/Sign", placed under the display's "Sign Container". A text that names
+// controls through placeholders ("{jump}  jump") follows the device the player uses, live.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -52,7 +53,12 @@ protected:
     void Update() override;
 
 private:
+    // Shows the text with its control placeholders written for the device in use (see ControlText.h).
+    void ShowText();
+
     bool isVertical = false;
+    std::string rawText;
+    std::string shownDevice;
 };
 
 } // namespace game

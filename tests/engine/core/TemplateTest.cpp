@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
@@ -209,6 +210,25 @@ TEST_F(TemplateTest, BrokenTemplatesAreAbsentWithAnErrorNamingFileAndField) {
         EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Bad.json"));
     }
     EXPECT_EQ(e.world().ObjectCount(), 0u);
+}
+
+TEST_F(TemplateTest, AnUnknownSortingLayerIsAnErrorAtLoadYetTheTemplateIsUsed) {
+    eng::RegisterRenderTypes();
+    Start();
+    dir.Write("Lamp.json", R"({"name": "Lamp", "children": [
+        {"name": "Glow", "components": [{"type": "SpriteRenderer", "sortingLayer": "Forground"}]},
+        {"name": "Base", "components": [{"type": "SpriteRenderer", "sortingLayer": "Default"}]}]})");
+    eng::LogCapture log;
+    ASSERT_NE(eng::Instantiate(services(), "Lamp"), nullptr);
+    ASSERT_NE(eng::Instantiate(services(), "Lamp"), nullptr);
+    int layerErrors = 0;
+    for (const auto& entry : log.Entries())
+        layerErrors +=
+            entry.level == eng::LogLevel::Error && entry.message.find("sortingLayer") != std::string::npos;
+    EXPECT_EQ(layerErrors, 1) << "once, when the template is read";
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                             "Lamp.json: Lamp/Glow: SpriteRenderer.sortingLayer: unknown "
+                             "sorting layer \"Forground\"; it is drawn on \"Default\""));
 }
 
 TEST_F(TemplateTest, ScenesLoadAtOnceOrInTheBackgroundKeepingPersistentObjects) {

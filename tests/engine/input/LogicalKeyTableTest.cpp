@@ -17,14 +17,24 @@ TEST(LogicalKeyTableTest, ShippedTableMapsTheTenNamesToTheirKeys) {
     LogicalKeyTable table =
         LogicalKeyTable::Load(std::string(HOGFRONT_TEST_ASSETS) + "/" + LogicalKeyTable::RESOURCE_PATH);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
-    const std::vector<std::pair<std::string, SDL_Keycode>> expected = {
-        {"submit", SDLK_RETURN}, {"back", SDLK_ESCAPE},  {"extra", SDLK_DELETE}, {"pause", SDLK_ESCAPE},
-        {"jump", SDLK_UP},       {"attack", SDLK_LCTRL}, {"up", SDLK_UP},        {"down", SDLK_DOWN},
-        {"left", SDLK_LEFT},     {"right", SDLK_RIGHT},
+    // The first key of each is what a script presses, so recorded playthroughs keep their meaning.
+    const std::vector<std::pair<std::string, std::vector<SDL_Keycode>>> expected = {
+        {"submit", {SDLK_RETURN, SDLK_KP_ENTER}},
+        {"back", {SDLK_ESCAPE, SDLK_BACKSPACE}},
+        {"extra", {SDLK_DELETE}},
+        {"pause", {SDLK_ESCAPE, SDLK_p}},
+        {"jump", {SDLK_UP, SDLK_SPACE, SDLK_w, SDLK_z}},
+        {"attack", {SDLK_LCTRL, SDLK_x}},
+        {"up", {SDLK_UP, SDLK_w}},
+        {"down", {SDLK_DOWN, SDLK_s}},
+        {"left", {SDLK_LEFT, SDLK_a}},
+        {"right", {SDLK_RIGHT, SDLK_d}},
     };
     EXPECT_EQ(table.Size(), expected.size());
-    for (const auto& [name, key] : expected)
-        EXPECT_EQ(table.Find(name), key) << name;
+    for (const auto& [name, keys] : expected) {
+        EXPECT_EQ(table.FindAll(name), keys) << name;
+        EXPECT_EQ(table.Find(name), keys.front()) << name;
+    }
 }
 
 struct BrokenTableCase {
@@ -39,6 +49,10 @@ TEST(LogicalKeyTableTest, ProblemsNameTheFileAndKeepWhatIsUsable) {
         {"[\"Up\"]", "keys.json: expected an object", 0},
         {R"({"jump": "Up", "back": 27})", "keys.json: \"back\" must name a key as a string", 1},
         {R"({"jump": "Upp", "back": "Escape"})", "keys.json: \"jump\" names an unknown key \"Upp\"", 1},
+        {R"({"jump": [], "back": "Escape"})", "keys.json: \"jump\" must name a key as a string", 1},
+        {R"({"jump": ["Up", 3], "back": "Escape"})", "keys.json: \"jump\" must name a key as a string", 2},
+        {R"({"jump": ["Upp", "W"], "back": "Escape"})", "keys.json: \"jump\" names an unknown key \"Upp\"",
+         2},
     };
     for (const BrokenTableCase& c : cases) {
         std::vector<std::string> errors;

@@ -267,11 +267,18 @@ TEST_F(InputControllerTest, KeyboardKeysReadAsLogicalButtons) {
         {SDLK_ESCAPE, {"back", "pause"}}, // in a level, Escape both pauses and goes back
         {SDLK_DELETE, {"extra"}},
         {SDLK_LCTRL, {"attack"}},
+        {SDLK_x, {"attack"}},
         {SDLK_UP, {"jump", "up"}}, // the arrows step through menus as a D-pad does
+        {SDLK_w, {"jump", "up"}},
+        {SDLK_SPACE, {"jump"}},
+        {SDLK_z, {"jump"}},
         {SDLK_DOWN, {"down"}},
+        {SDLK_s, {"down"}},
         {SDLK_LEFT, {"left"}},
+        {SDLK_a, {"left"}},
         {SDLK_RIGHT, {"right"}},
-        {SDLK_SPACE, {}},
+        {SDLK_p, {"pause"}},
+        {SDLK_q, {}},
     };
     AddGame();
     Frame();

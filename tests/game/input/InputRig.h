@@ -10,6 +10,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTestEvents.h"
 #include "engine/scene/Engine.h"
+#include "engine/store/Store.h"
 #include "game/input/InputController.h"
 #include "game/input/InputControllerStep.h"
 #include "game/types/GameContext.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -72,8 +74,23 @@ class InputRigTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::Log::SetEchoToStderr(false);
+        // The shipped keyboard mapping, as the game reads it from its resources.
+        std::filesystem::create_directories(root.Path() / "Input");
+        std::filesystem::copy_file(std::string(HOGFRONT_TEST_ASSETS) + "/Input/LogicalKeys.json",
+                                   root.Path() / "Input" / "LogicalKeys.json");
+        Start();
+    }
+    // A second run of the game on the same resources and settings: the store is written and read again.
+    void Restart() {
+        engine->store().Flush();
+        Stop();
+        context = std::make_unique<game::GameContext>();
+        Start();
+    }
+    void Start() {
         eng::EngineConfig config;
         config.assetsRoot = root.Path();
+        config.dataDir = settingsDir.Path();
         engine = std::make_unique<eng::Engine>(config);
         game::Attach(*context, engine->world());
         input = std::make_unique<eng::InputSystem>(*engine);
@@ -81,12 +98,15 @@ protected:
         engine->AddSystem(step.get());
     }
     void TearDown() override {
+        Stop();
+        eng::Log::SetEchoToStderr(true);
+    }
+    void Stop() {
         // The systems before the engine, as the host tears down.
         engine->RemoveSystem(step.get());
         step.reset();
         input.reset();
         engine.reset();
-        eng::Log::SetEchoToStderr(true);
     }
 
     // The Game object with the facade's step, as the start-up makes it.
@@ -117,6 +137,7 @@ protected:
     }
 
     TempDir root;
+    TempDir settingsDir; // where the settings store lives
     std::unique_ptr<eng::InputSystem> input;
     std::unique_ptr<game::GameContext> context = std::make_unique<game::GameContext>(); // outlives the engine
     eng::Services& services() { return engine->services(); }

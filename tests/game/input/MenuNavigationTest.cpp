@@ -117,6 +117,45 @@ TEST_F(MenuNavigationTest, APadsDPadAndSubmitButtonWorkTheMenuOncePerPress) {
     EXPECT_EQ(clicks["Bottom"], 1);
 }
 
+TEST_F(MenuNavigationTest, ALeftStickPushMovesTheMenuOncePerPush) {
+    struct Case {
+        const char* what;
+        SDL_GameControllerAxis axis;
+        Sint16 value;
+        const char* selected; // from Middle, after a push held for a while
+    };
+    const Case cases[] = {
+        {"down", SDL_CONTROLLER_AXIS_LEFTY, input_rig::FULL, "Bottom"},
+        {"up", SDL_CONTROLLER_AXIS_LEFTY, -input_rig::FULL, "Top"},
+        {"a drift", SDL_CONTROLLER_AXIS_LEFTY, input_rig::FULL / 4, "Middle"},
+        {"sideways", SDL_CONTROLLER_AXIS_LEFTX, input_rig::FULL, "Middle"}, // no neighbour that way
+    };
+    NamedPad pad("Test Pad");
+    ASSERT_TRUE(pad.Attached()) << SDL_GetError();
+    SetUpMenu();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        events->SetSelectedGameObject(buttons["Middle"]->gameObject());
+        pad.SetAxis(c.axis, c.value);
+        Frames(40);
+        pad.SetAxis(c.axis, 0);
+        Frames(2);
+        EXPECT_EQ(Selected(), c.selected);
+    }
+    events->SetSelectedGameObject(buttons["Top"]->gameObject());
+    const Sint16 wavers[] = {input_rig::FULL, input_rig::FULL * 2 / 5, input_rig::FULL, 0};
+    for (Sint16 value : wavers) {
+        pad.SetAxis(SDL_CONTROLLER_AXIS_LEFTY, value);
+        Frames(3);
+    }
+    EXPECT_EQ(Selected(), "Middle") << "eased off but not let go: still the same push";
+    pad.SetAxis(SDL_CONTROLLER_AXIS_LEFTY, input_rig::FULL);
+    Frames(3);
+    pad.SetAxis(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    Frames(2);
+    EXPECT_EQ(Selected(), "Bottom") << "a second push, a second step";
+}
+
 TEST_F(MenuNavigationTest, TheReportedResultSaysWhetherTheEventWasUsed) {
     SetUpMenu();
     EXPECT_TRUE(controller->TriggerMove(eng::MoveDirection::Up));

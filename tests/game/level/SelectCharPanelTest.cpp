@@ -7,6 +7,7 @@
 #include "game/ui/UIController.h"
 #include "game/ui/UISelectChar.h"
 #include "tests/engine/input/InputTestEvents.h"
+#include "tests/game/input/InputRig.h"
 
 namespace {
 
@@ -39,6 +40,12 @@ protected:
     }
     game::UISelectChar* Panel() { return engine->world().FindObjectOfType<game::UISelectChar>(); }
     PlayerSpawner& Spawner() { return *game::LevelController::Instance()->PlayerSpawner(); }
+    // What the platform loop hands the input: a pad plugged in or pressed arrives as SDL's events.
+    void PumpSdl() {
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+            Event(event);
+    }
     void Touch(bool down) {
         Event(input_test::FingerEvent(down ? SDL_FINGERDOWN : SDL_FINGERUP, 1, 0.5f, 0.5f));
     }
@@ -102,6 +109,29 @@ TEST_F(SelectCharPanelTest, ItsButtonsCycleAndTakeTheCharacter) {
     EXPECT_FALSE(Spawner().isSelectChar);
     EXPECT_FALSE(game::Game::Instance()->IsPause());
     EXPECT_FLOAT_EQ(eng::Time::timeScale(services()), 1);
+}
+
+TEST_F(SelectCharPanelTest, TheDPadOfAPadJustPluggedInEndsTheChoice) {
+    for (SDL_GameControllerButton direction :
+         {SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT}) {
+        SCOPED_TRACE(int(direction));
+        Play("level-a");
+        // The input facade's step, as the game's start scene carries it.
+        engine->world().CreateObject("Input")->AddComponent<game::InputControllerStep>();
+        input_rig::NamedPad pad("Fresh Pad");
+        ASSERT_TRUE(pad.Attached()) << SDL_GetError();
+        PumpSdl();
+        Frames(2);
+        ASSERT_TRUE(Spawner().isSelectChar);
+        pad.SetButton(direction, true);
+        PumpSdl();
+        Frames(2);
+        EXPECT_FALSE(Spawner().isSelectChar) << "the pad had pressed nothing before";
+        pad.SetButton(direction, false);
+        PumpSdl();
+        EndEngine();
+        PumpSdl();
+    }
 }
 
 TEST_F(SelectCharPanelTest, OnThePhoneASingleCharacterEndsTheChoiceByItself) {

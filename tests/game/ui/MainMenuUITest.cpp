@@ -2,6 +2,7 @@
 // list), the splash once per run, and the backdrop's pictures cycling.
 #include "MenuFixture.h"
 
+#include "game/ui/LanguageSelectUI.h"
 #include "game/ui/MainMenuBackground.h"
 
 namespace {
@@ -77,6 +78,22 @@ TEST_F(MainMenuTest, AFreshStoreOpensTheLanguageSelectorFirstAndBackCannotSkipIt
     Tap(SDLK_ESCAPE);
     EXPECT_EQ(VisibleScreen(), "Main");
     EXPECT_EQ(Selected(), "Play");
+}
+
+TEST_F(MainMenuTest, EnterOnTheLanguageShownAcceptsIt) {
+    context->run.launch.language.clear();
+    root.Write("locales/Russian.json", R"({"language-current": "Русский"})");
+    root.Write("locales/Ukrainian.json", R"({"language-current": "Українська"})");
+    ASSERT_NO_FATAL_FAILURE(OpenMenu());
+    ASSERT_EQ(Selected(), "Container") << "the language itself is highlighted first";
+    Tap(SDLK_RIGHT);
+    auto* selector = engine->world().FindObjectOfType<game::LanguageSelectUI>();
+    ASSERT_NE(selector, nullptr);
+    const std::string shown = selector->currentLang;
+    ASSERT_NE(shown, game::Lang::ENGLISH);
+    EXPECT_FALSE(engine->store().HasKey(game::Lang::PREF_KEY));
+    Tap(SDLK_RETURN);
+    EXPECT_EQ(engine->store().GetString(game::Lang::PREF_KEY), shown) << "no need to go down to Accept";
 }
 
 TEST_F(MainMenuTest, CreditsLeaveForTheirSceneAndAnyKeyComesBack) {

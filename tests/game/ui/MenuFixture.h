@@ -139,7 +139,8 @@ protected:
     // The name of the one screen up, "" when none, "several" when more than one.
     std::string VisibleScreen() {
         std::string shown;
-        for (const char* name : {"Main", "QuitDialog", "DeleteDialog", "Slots", "Levels", "Settings"}) {
+        for (const char* name :
+             {"Main", "QuitDialog", "DeleteDialog", "Slots", "Levels", "Settings", "Controls"}) {
             if (!Shown(name)) continue;
             if (!shown.empty()) return "several";
             shown = name;
