@@ -56,6 +56,17 @@ RenderSystem::~RenderSystem() {
     textures.reset(); // its textures belong to the renderer, which the window destroys
     if (picture) SDL_DestroyTexture(picture);
     if (enlarged) SDL_DestroyTexture(enlarged);
+    if (graded) SDL_DestroyTexture(graded);
+}
+
+ColourMatrix ColourMatrix::Greyscale() {
+    ColourMatrix grey;
+    for (auto& row : grey.m) {
+        row[0] = 0.299f;
+        row[1] = 0.587f;
+        row[2] = 0.114f;
+    }
+    return grey;
 }
 
 void RenderSystem::RefreshScreenSize() {
@@ -161,6 +172,7 @@ void RenderSystem::DrawFrame() {
             DrawCamera(*camera);
     }
     DrawOverlays();
+    if (colourMatrix) GradeFrame();
     SaveScreenshots();
     windowPtr->Present();
 }
@@ -253,6 +265,45 @@ void RenderSystem::DrawOverlays() {
     }
     SDL_SetRenderTarget(r, nullptr);
     SDL_RenderSetClipRect(r, nullptr);
+}
+
+void RenderSystem::GradeFrame() {
+    SDL_Renderer* r = Renderer();
+    const int w = screenWidth, h = screenHeight;
+    if (!r || w <= 0 || h <= 0) return;
+    if (!graded || gradedWidth != w || gradedHeight != h) {
+        if (graded) SDL_DestroyTexture(graded);
+        graded = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!graded) {
+            Log::Error(std::string("RenderSystem: cannot make the colour pass's picture: ") + SDL_GetError());
+            colourMatrix.reset(); // drawn in colour rather than failing every frame
+            return;
+        }
+        SDL_SetTextureBlendMode(graded, SDL_BLENDMODE_NONE);
+        gradedWidth = w;
+        gradedHeight = h;
+    }
+    gradePixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    const int pitch = w * 4;
+    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, gradePixels.data(), pitch) != 0) return;
+    // The matrix in 8.8 fixed point: one multiply-add per term for a screenful of pixels.
+    int k[3][3];
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col)
+            k[row][col] = static_cast<int>(std::lround(colourMatrix->m[row][col] * 256.0f));
+    for (std::uint32_t& p : gradePixels) {
+        const int in[3] = {static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff),
+                           static_cast<int>(p & 0xff)};
+        std::uint32_t out = p & 0xff000000u;
+        for (int row = 0; row < 3; ++row) {
+            const int v = (k[row][0] * in[0] + k[row][1] * in[1] + k[row][2] * in[2] + 128) >> 8;
+            out |= static_cast<std::uint32_t>(std::clamp(v, 0, 255)) << (16 - 8 * row);
+        }
+        p = out;
+    }
+    SDL_UpdateTexture(graded, nullptr, gradePixels.data(), pitch);
+    SDL_RenderSetViewport(r, nullptr);
+    SDL_RenderCopy(r, graded, nullptr, nullptr);
 }
 
 void RenderSystem::SaveScreenshots() {

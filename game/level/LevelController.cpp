@@ -107,8 +107,9 @@ void LevelController::UpdateLevel() {
     Game* game = Game::Instance();
     // The whole choice holds the pause key, the switches too: a pause there would let time run mid-choice.
     bool choosing = spawner && spawner->IsChoosing();
+    // A held moment (a title card on screen) refuses the key too: the card ends by itself or by "submit".
     if (InputController::GetButtonUp(InputController::BUTTON_PAUSE) && !choosing && !isAlreadyComplete &&
-        game)
+        game && !game->IsHeld())
         SetPause(!game->IsPause());
     // A level left behind another window (or minimised) stops in its pause menu, under the same guard as the
     // pause key; the player resumes it from the menu on coming back.
@@ -160,10 +161,12 @@ std::int32_t LevelController::WriteCompletion() {
     std::int32_t previous = entry ? entry->medals : 0;
     record->PassLevel(*stats, medals);
     std::shared_ptr<LevelSO> first = game->GetFirstLevel();
-    if (first && record->reachedMedals() == first->chainMedalCount() &&
+    // Only the chain's medals count: a level outside it (the bonus level) neither adds to them nor ends a
+    // pass, whatever its own nextLevel says, so finishing it never resets the record.
+    if (first && record->chainMedals(first) == first->chainMedalCount() &&
         !Achievements::IsReached("COLLECT_ALL_MEDALS"))
         Achievements::Reach("COLLECT_ALL_MEDALS");
-    if (!stats->levelSO->nextLevel) {
+    if (stats->levelSO->EndsChain(first)) {
         if (!Achievements::IsReached("PASS_ALL_LEVELS")) Achievements::Reach("PASS_ALL_LEVELS");
         game->PlayerData().NewStage();
     }

@@ -6,9 +6,13 @@
 #include "game/objects/DoorKey.h"
 #include "game/objects/Gerb.h"
 #include "game/objects/Hazards.h"
+#include "game/objects/LevelMarkers.h"
 #include "game/objects/Medal.h"
 #include "game/objects/MoveTo.h"
+#include "game/objects/Relocator.h"
 #include "game/objects/Sign.h"
+#include "game/objects/SilentFilm.h"
+#include "game/objects/TeleportAnimator.h"
 
 #include "engine/core/TypeRegistry.h"
 
@@ -30,6 +34,13 @@ void RegisterObjectsTypes() {
     TypeRegistry::RegisterComponent<Spikes>(Spikes::TYPE_NAME);
     TypeRegistry::RegisterComponent<RoundSaw>(RoundSaw::TYPE_NAME);
     TypeRegistry::RegisterComponent<MovingSaw>(MovingSaw::TYPE_NAME);
+    TypeRegistry::RegisterComponent<RelocatorPoint>(RelocatorPoint::TYPE_NAME);
+    TypeRegistry::RegisterComponent<Relocator>(Relocator::TYPE_NAME);
+    TypeRegistry::RegisterComponent<TeleportAnimator>(TeleportAnimator::TYPE_NAME);
+    TypeRegistry::RegisterComponent<UISilentMovieText>(UISilentMovieText::TYPE_NAME);
+    TypeRegistry::RegisterComponent<FlickardLevel>(FlickardLevel::TYPE_NAME);
+    TypeRegistry::RegisterComponent<AchievementTrolled>(AchievementTrolled::TYPE_NAME);
+    TypeRegistry::RegisterComponent<GorvanniLevel>(GorvanniLevel::TYPE_NAME);
 }
 
 } // namespace game
