@@ -13,10 +13,8 @@
 namespace game {
 
 void Relocator::Start() {
-    if (!container) {
-        CombatReach::SwitchOff(*this, "it has no container to carry");
-        return;
-    }
+    // Without a container of its own it carries the object it is on (a lift placed as one template).
+    if (!container) container = gameObject();
     basePoint = startPoint;
     targetPoint = startPoint ? startPoint->targetPoint : eng::Handle<RelocatorPoint>();
     phase = timeOffset;

@@ -32,6 +32,7 @@ public:
     eng::Handle<RelocatorPoint> startPoint;
     // Where in the first leg's rest this relocator starts, in seconds.
     float timeOffset = 0;
+    // What is carried; its own object when none is named.
     eng::Handle<eng::GameObject> container;
 
     static void Describe(eng::TypeBuilder<Relocator>& t) {

@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Template.h"
@@ -42,15 +43,17 @@ void FlickardLevel::Describe(eng::TypeBuilder<FlickardLevel>& t) {
 void FlickardLevel::Start() {
     SetSound(false);
     SetGrey(true);
-    level = gameObject()->GetComponent<LevelController>();
+    // On the level's own object, or on an object of the map under it.
+    for (eng::Transform* at = &transform(); at && !level; at = at->Parent())
+        level = at->gameObject()->GetComponent<LevelController>();
     if (LevelController* controller = level.Get()) {
         eng::Handle<FlickardLevel> self(this);
         completeId = controller->LevelCompleteEvent.Add([self] {
             if (FlickardLevel* film = self.Get()) film->SetSound(true);
         });
     } else {
-        CombatReach::Warn(
-            *this, "no level controller on its object: the sound comes back only when the level is left");
+        CombatReach::Warn(*this, "no level controller on its object or above it: the sound comes back only "
+                                 "when the level is left");
     }
 }
 
@@ -67,6 +70,8 @@ void FlickardLevel::OnDestroy() {
 }
 
 void FlickardLevel::ShowCard(const std::string& key, float seconds) {
+    // A card plays once an attempt: a hero walks into its trigger with each of its boxes, and back again.
+    if (!played.insert(key).second) return;
     queue.push_back(Card{key, seconds});
     Pump();
 }

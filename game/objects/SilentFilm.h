@@ -1,10 +1,11 @@
 #pragma once
-// The silent-film level. Its level object carries a FlickardLevel: from the level's start to its completion
-// no sound effect is heard (music and ambience play on), the picture is black and white while the level
-// lives, and title cards interrupt the action. Cards wait in a queue and show one at a time, each for its own
-// real seconds or until "submit" skips it; while one shows the action is held (Game::Hold, never the
-// player's pause, so the pause menu and a card never undo each other) and the pause key is refused. Leaving
-// the level by any way, completed, restarted or to the menu, brings the sound and the colours back.
+// The silent-film level. Its level object (or an object of its map) carries a FlickardLevel: from the level's
+// start to its completion no sound effect is heard (music and ambience play on), the picture is black and
+// white while the level lives, and title cards interrupt the action. Cards wait in a queue and show one at a
+// time, each for its own real seconds or until "submit" skips it; while one shows the action is held
+// (Game::Hold, never the player's pause, so the pause menu and a card never undo each other) and the pause
+// key is refused. Leaving the level by any way, completed, restarted or to the menu, brings the sound and the
+// colours back.
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Text.h"
 
 #include <deque>
+#include <set>
 #include <string>
 
 namespace game {
@@ -62,7 +64,8 @@ public:
     void WrongWayText() { ShowCard("flickard-6", 6); }
     void PresuesText() { ShowCard("flickard-7", 3.5f); }
 
-    // Queues a card with the text of `key` for `seconds` of real time; it shows at once when none does.
+    // Queues a card with the text of `key` for `seconds` of real time; it shows at once when none does. Each
+    // card shows once an attempt.
     void ShowCard(const std::string& key, float seconds);
     UISilentMovieText* ShowingCard() const { return showing.Get(); }
     int QueuedCards() const { return static_cast<int>(queue.size()); }
@@ -84,6 +87,7 @@ private:
     void SetGrey(bool on);
 
     std::deque<Card> queue;
+    std::set<std::string> played;
     eng::Handle<UISilentMovieText> showing;
     eng::Handle<LevelController> level;
     eng::DelegateId completeId = 0;

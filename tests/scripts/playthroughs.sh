@@ -5,7 +5,9 @@
 #   tests/play/<level>.medals.input  must end completed with every medal of the level (its descriptor's "medals");
 #   tests/play/<level>.death.input   must end with exactly one death counted and nothing logged as an error;
 #   tests/play/<level>.screens.input must end on the completion screen, past the closing dialog, with no errors;
-#   tests/play/<level>.<hero>.input  (hero: gorvan, marvik or drubek) must end completed with that hero in play.
+#   tests/play/<level>.<hero>.input  (hero: gorvan, marvik or drubek) must end completed with that hero in play;
+#   tests/play/<level>.secret.input  starts in <level> and must end with the level its "# ends in: LEVEL" line
+#                                    names completed (a level reached through a hidden entrance).
 # A script may set its own time limit with a line "# seconds: N" (defaults: 120 to complete, 15 for a death),
 # and may ask that the character end hurt with a line "# hp below: N" (its hit points at the end under N),
 # unhurt with "# hp at least: N", that enemies died with "# kills at least: N", and that an achievement was
@@ -37,7 +39,14 @@ play_one() {
     *.death) kind=death level=${file%.death} ;;
     *.screens) kind=screens level=${file%.screens} ;;
     *.gorvan | *.marvik | *.drubek) kind=complete level=${file%.*} ;;
+    *.secret) kind=complete level=${file%.secret} ;;
   esac
+  local ends_in
+  ends_in=$(sed -n 's/^#[[:space:]]*ends in:[[:space:]]*\([a-z0-9-]*\).*/\1/p' "$script" | head -n 1)
+  if [[ $file == *.secret && -z $ends_in ]]; then
+    echo "FAIL $file: a secret way needs an \"# ends in: LEVEL\" line"
+    return
+  fi
   local hero=
   case $file in *.gorvan | *.marvik | *.drubek) hero=${file##*.} ;; esac
   limit=$(sed -n 's/^#[[:space:]]*seconds:[[:space:]]*\([0-9.]*\).*/\1/p' "$script" | head -n 1)
@@ -66,6 +75,10 @@ play_one() {
       # A death also ends the level's play (its "completed" turns true), so a dead hero is no way through.
       if [[ $(field dead) == true ]]; then
         echo "FAIL $file: the character died before the emblem ($where, hp $(field hp))"
+        return
+      fi
+      if [[ -n $ends_in && $(field level) != "\"$ends_in\"" ]]; then
+        echo "FAIL $file: completed $(field level), not $ends_in ($where)"
         return
       fi
       if [[ -n $hp_below ]]; then
@@ -150,6 +163,7 @@ for script in "$play_dir"/*.input; do
   level=${name%.medals}
   level=${level%.death}
   level=${level%.screens}
+  level=${level%.secret}
   case $level in *.gorvan | *.marvik | *.drubek) level=${level%.*} ;; esac
   if ((${#only[@]})); then
     keep=0

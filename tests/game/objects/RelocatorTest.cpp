@@ -105,29 +105,23 @@ TEST_F(RelocatorTest, GoToNextPointStartsTheNextLegAtOnceAndAnEndedChainStops) {
     EXPECT_NEAR(box->transform().Position().y, 3, 1e-3f) << "stopped at the last point";
 }
 
-TEST_F(RelocatorTest, ALegThatCannotEndOrNothingToCarryIsAnError) {
-    const struct {
-        const char* what;
-        float move;
-        bool container;
-        const char* said;
-    } cases[] = {
-        {"a negative travel time", -1, true, "negative moveDuration"},
-        {"no container", 2, false, "no container"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        RelocatorPoint* a = Point("A", {0, 0}, 0, c.move);
-        RelocatorPoint* b = Point("B", {2, 0}, 0, 1);
-        Link(a, b);
-        eng::GameObject* box = world().CreateObject("Box");
-        Relocator* r = Carry(c.container ? box : nullptr, a, 0);
-        eng::LogCapture log;
-        Frames(10);
-        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.said));
-        EXPECT_FALSE(r->gameObject()->ActiveSelf()) << "switched off";
-        EXPECT_NEAR(box->transform().Position().x, 0, 1e-4f);
-    }
+TEST_F(RelocatorTest, ALegThatCannotEndIsAnErrorAndALoneRelocatorCarriesItsOwnObject) {
+    RelocatorPoint* a = Point("A", {0, 0}, 0, -1);
+    RelocatorPoint* b = Point("B", {2, 0}, 0, 1);
+    Link(a, b);
+    eng::GameObject* box = world().CreateObject("Box");
+    Relocator* stuck = Carry(box, a, 0);
+    RelocatorPoint* c = Point("C", {0, 5}, 0, 1);
+    RelocatorPoint* d = Point("D", {2, 5}, 0, 1);
+    Link(c, d);
+    auto* lift = world().CreateObject("Lift")->AddComponent<Relocator>();
+    lift->startPoint = eng::Handle<RelocatorPoint>(c, c->gameObject());
+    eng::LogCapture log;
+    Frames(Seconds(0.5f));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "negative moveDuration"));
+    EXPECT_FALSE(stuck->gameObject()->ActiveSelf()) << "switched off";
+    EXPECT_NEAR(box->transform().Position().x, 0, 1e-4f);
+    EXPECT_NEAR(lift->transform().Position().x, 1, 0.05f) << "halfway from C to D";
 }
 
 TEST_F(RelocatorTest, TheShimmerGrowsInASecondOfStepsWhilePausedAndItsRingsSpin) {
