@@ -1,9 +1,9 @@
 #pragma once
 // Two markers placed in levels. A trolling spot gives the joke achievement TROLLED to the first hero who
-// walks into its area (a bullet, a crate or an enemy passing through gives nothing). The bonus level's marker
-// names the secret level on its entrance: walking into its area there ends the level and plays the bonus one,
-// and finding it is kept with the record, so the level selection offers it from then on; on the bonus
-// level's own root it marks the level (completing "level-gorvanni" reaches GORVANNI, as the level says).
+// walks into its area (a bullet, a crate or an enemy passing through gives nothing). The bonus level's
+// marker, given a level, is its hidden entrance: the first hero who walks (or falls) into its area leaves the
+// level for that one. Without a level it only marks the bonus level itself (completing "level-gorvanni"
+// reaches GORVANNI, as the level controller says); once completed, the level selection offers it.
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
 

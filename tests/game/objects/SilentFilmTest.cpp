@@ -177,4 +177,31 @@ TEST_F(SilentFilmTest, OnlyAHeroTripsTheTrollingSpot) {
     EXPECT_TRUE(reached());
 }
 
+// The hidden entrance takes a hero, and only a hero, into the bonus level; one that leads nowhere says so.
+TEST_F(SilentFilmTest, TheHiddenEntranceTakesAHeroIntoTheBonusLevel) {
+    WriteLevel("level-gorvanni", "");
+    ASSERT_NE(Film(), nullptr);
+    auto* entrance = engine->world().CreateObject("Entrance")->AddComponent<game::GorvanniLevel>();
+    entrance->level = "SO/Levels/level-gorvanni";
+    auto* nowhere = engine->world().CreateObject("Nowhere")->AddComponent<game::GorvanniLevel>();
+    nowhere->level = "SO/Levels/no-such-level";
+    eng::GameObject* crate = engine->world().CreateObject("Crate");
+    eng::GameObject* hero = engine->world().CreateObject("Gorvan");
+    hero->SetTag("Player");
+    hero->AddComponent<CharacterStandIn>();
+    auto* heroBox = hero->AddComponent<eng::BoxCollider2D>();
+
+    entrance->OnTriggerEnter2D(crate->AddComponent<eng::BoxCollider2D>());
+    Frames(3);
+    EXPECT_EQ(LevelController::Instance()->levelSO->name, "level-film") << "a crate finds no secret";
+    eng::LogCapture log;
+    nowhere->OnTriggerEnter2D(heroBox);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "no-such-level"));
+    entrance->OnTriggerEnter2D(heroBox);
+    Frames(3);
+    ASSERT_NE(LevelController::Instance(), nullptr);
+    EXPECT_EQ(LevelController::Instance()->levelSO->name, "level-gorvanni");
+    EXPECT_TRUE(SoundOn()) << "the film was left for the show";
+}
+
 } // namespace
