@@ -15,6 +15,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace eng {
@@ -286,20 +287,31 @@ void RenderSystem::GradeFrame() {
     gradePixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     const int pitch = w * 4;
     if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, gradePixels.data(), pitch) != 0) return;
-    // The matrix in 8.8 fixed point: one multiply-add per term for a screenful of pixels.
-    int k[3][3];
+    // The matrix in 8.8 fixed point, one table per term: three lookups and two adds a channel. A matrix whose
+    // rows are all alike (black and white) works out one value a pixel.
+    std::array<std::array<std::array<int, 256>, 3>, 3> terms{};
+    bool alike = true;
     for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col)
-            k[row][col] = static_cast<int>(std::lround(colourMatrix->m[row][col] * 256.0f));
-    for (std::uint32_t& p : gradePixels) {
-        const int in[3] = {static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff),
-                           static_cast<int>(p & 0xff)};
-        std::uint32_t out = p & 0xff000000u;
-        for (int row = 0; row < 3; ++row) {
-            const int v = (k[row][0] * in[0] + k[row][1] * in[1] + k[row][2] * in[2] + 128) >> 8;
-            out |= static_cast<std::uint32_t>(std::clamp(v, 0, 255)) << (16 - 8 * row);
+        for (int col = 0; col < 3; ++col) {
+            const int k = static_cast<int>(std::lround(colourMatrix->m[row][col] * 256.0f));
+            for (int v = 0; v < 256; ++v)
+                terms[row][col][v] = k * v;
+            alike = alike && colourMatrix->m[row][col] == colourMatrix->m[0][col];
         }
-        p = out;
+    const auto channel = [&terms](int row, std::uint32_t p) {
+        const int v = (terms[row][0][(p >> 16) & 0xff] + terms[row][1][(p >> 8) & 0xff] +
+                       terms[row][2][p & 0xff] + 128) >>
+                      8;
+        return static_cast<std::uint32_t>(std::clamp(v, 0, 255));
+    };
+    if (alike) {
+        for (std::uint32_t& p : gradePixels) {
+            const std::uint32_t y = channel(0, p);
+            p = (p & 0xff000000u) | (y << 16) | (y << 8) | y;
+        }
+    } else {
+        for (std::uint32_t& p : gradePixels)
+            p = (p & 0xff000000u) | (channel(0, p) << 16) | (channel(1, p) << 8) | channel(2, p);
     }
     SDL_UpdateTexture(graded, nullptr, gradePixels.data(), pitch);
     SDL_RenderSetViewport(r, nullptr);

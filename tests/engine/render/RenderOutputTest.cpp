@@ -301,6 +301,15 @@ TEST_F(RenderTest, AGreyPassTurnsTheWorldAndTheInterfaceBlackAndWhite) {
         EXPECT_NEAR(seen.r, expected.r, 1) << seen;
     }
 
+    // Any matrix, not only a grey one: red and blue change places.
+    ColourMatrix swap;
+    swap.m[0][0] = swap.m[2][2] = 0;
+    swap.m[0][2] = swap.m[2][0] = 1;
+    render->SetColourMatrix(swap);
+    SurfacePtr swapped = DrawAndRead();
+    EXPECT_EQ(PixelAt(swapped.get(), 640 - 128, 360), (Rgb{RED.b, RED.g, RED.r}));
+    EXPECT_EQ(PixelAt(swapped.get(), 20, 20), (Rgb{20, 200, 250}));
+
     render->SetColourMatrix(std::nullopt);
     SurfacePtr again = DrawAndRead();
     for (std::size_t i = 0; i < std::size(spots); ++i)
