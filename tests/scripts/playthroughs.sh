@@ -11,7 +11,8 @@
 # A script may set its own time limit with a line "# seconds: N" (defaults: 120 to complete, 15 for a death),
 # and may ask that the character end hurt with a line "# hp below: N" (its hit points at the end under N),
 # unhurt with "# hp at least: N", that enemies died with "# kills at least: N", and that an achievement was
-# or was not reached in the run with "# achievement: KEY" or "# no achievement: KEY" (one key a line).
+# or was not reached in the run with "# achievement: KEY" or "# no achievement: KEY" (one key a line), and
+# that few sound effects were heard with "# sounds at most: N" (a level that mutes them).
 #
 #   playthroughs.sh HOGFRONT SOURCE_DIR BINARY_DIR [LEVEL...]   (LEVEL...: play only these levels' scripts)
 # PLAYTHROUGH_JOBS sets how many runs go side by side (default 3).
@@ -101,6 +102,12 @@ play_one() {
       at_least=$(sed -n 's/^#[[:space:]]*hp at least:[[:space:]]*\([0-9]*\).*/\1/p' "$script" | head -n 1)
       if [[ -n $at_least ]] && ! (($(field hp) >= at_least)); then
         echo "FAIL $file: completed with $(field hp) hit points, not at least $at_least ($where)"
+        return
+      fi
+      local at_most
+      at_most=$(sed -n 's/^#[[:space:]]*sounds at most:[[:space:]]*\([0-9]*\).*/\1/p' "$script" | head -n 1)
+      if [[ -n $at_most ]] && ! (($(field sounds) <= at_most)); then
+        echo "FAIL $file: $(field sounds) sound effects were played, not at most $at_most ($where)"
         return
       fi
       at_least=$(sed -n 's/^#[[:space:]]*kills at least:[[:space:]]*\([0-9]*\).*/\1/p' "$script" | head -n 1)
