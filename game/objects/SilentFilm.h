@@ -4,8 +4,8 @@
 // white while the level lives, and title cards interrupt the action. Cards wait in a queue and show one at a
 // time, each for its own real seconds or until "submit" skips it; while one shows the action is held
 // (Game::Hold, never the player's pause, so the pause menu and a card never undo each other) and the pause
-// key is refused. Leaving the level by any way, completed, restarted or to the menu, brings the sound and the
-// colours back.
+// key is refused. The sound comes back at the completion and whenever the level is left, for the menu or
+// another level (a restart begins the next attempt silent again); the colours come back when it is left.
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
