@@ -116,6 +116,16 @@ void BM_FrameWithSoftwareRendering1280x720(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithSoftwareRendering1280x720)->Unit(benchmark::kMillisecond);
 
+// The same frame in black and white: the colour pass reads the finished frame back, greys it and draws it
+// over.
+void BM_FrameWithSoftwareRenderingGrey1280x720(benchmark::State& state) {
+    Level level = MakeLevel(true);
+    level.render->SetColourMatrix(eng::ColourMatrix::Greyscale());
+    for (auto _ : state)
+        level.engine->RunFrame();
+}
+BENCHMARK(BM_FrameWithSoftwareRenderingGrey1280x720)->Unit(benchmark::kMillisecond);
+
 void BM_FrameSimulationOnly(benchmark::State& state) {
     Level level = MakeLevel(false);
     for (auto _ : state)

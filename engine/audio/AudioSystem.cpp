@@ -191,9 +191,10 @@ VoiceHandle AudioSystem::Play(const std::shared_ptr<const AudioClip>& clip, cons
     }
 
     const float volume = ClampVolume(params.volume);
+    const float heard = volume * ChannelGain(params.channel);
     const float pitch = ClampPitch(params.pitch);
     const int64_t start = ClampSample(params.startSample, *clip);
-    if (mixer && !mixer->Start(source, clip, volume, pitch, params.loop, start)) {
+    if (mixer && !mixer->Start(source, clip, heard, pitch, params.loop, start)) {
         mixer->ReleaseSource(source);
         Log::Error("Audio: OpenAL could not play " + clip->Name());
         return {};
@@ -216,7 +217,7 @@ VoiceHandle AudioSystem::Play(const std::shared_ptr<const AudioClip>& clip, cons
         ++loopsStarted;
     else
         ++oneShotsStarted;
-    audioLog.Write(frame, params.channel, clip->Name(), volume, pitch);
+    audioLog.Write(frame, params.channel, clip->Name(), heard, pitch);
     return {index, voice.generation};
 }
 
@@ -242,7 +243,29 @@ void AudioSystem::SetVolume(VoiceHandle handle, float volume) {
     Voice* voice = FindPlaying(handle);
     if (!voice) return;
     voice->volume = ClampVolume(volume);
-    if (mixer) mixer->SetGain(voice->source, voice->volume);
+    if (mixer) mixer->SetGain(voice->source, HeardGain(*voice));
+}
+
+void AudioSystem::SetChannelGain(const std::string& channel, float gain) {
+    gain = ClampVolume(gain);
+    auto it = std::find_if(channelGains.begin(), channelGains.end(),
+                           [&channel](const auto& entry) { return entry.first == channel; });
+    if (it == channelGains.end()) {
+        channelGains.emplace_back(channel, gain);
+    } else {
+        if (it->second == gain) return;
+        it->second = gain;
+    }
+    if (!mixer) return;
+    for (const Voice& voice : voices)
+        if (voice.state == VoiceState::Playing && voice.channel == channel)
+            mixer->SetGain(voice.source, HeardGain(voice));
+}
+
+float AudioSystem::ChannelGain(const std::string& channel) const {
+    for (const auto& [name, gain] : channelGains)
+        if (name == channel) return gain;
+    return 1.0f;
 }
 
 void AudioSystem::SetPitch(VoiceHandle handle, float pitch) {

@@ -67,6 +67,12 @@ public:
     bool IsChannelPlaying(const std::string& channel) const;
 
     void SetVolume(VoiceHandle voice, float volume);
+    // Every channel is a group with a gain of its own (1 until set), applied on top of each voice's volume:
+    // to the voices playing on it at once and to those started later. The game turns its sound setting and
+    // its mute into the gain of the one-shot channel, so sounds that scene objects play follow them too. The
+    // audio log writes the volume heard, the voice's times its group's.
+    void SetChannelGain(const std::string& channel, float gain);
+    float ChannelGain(const std::string& channel) const;
     void SetPitch(VoiceHandle voice, float pitch);
     void SetLoop(VoiceHandle voice, bool loop);
 
@@ -127,8 +133,11 @@ private:
     void Advance(double seconds);
     void ReclaimFinished();
 
+    float HeardGain(const Voice& voice) const { return voice.volume * ChannelGain(voice.channel); }
+
     AudioMode mode = AudioMode::Silent;
     int maxVoices;
+    std::vector<std::pair<std::string, float>> channelGains; // a handful of channels: a list is enough
     std::filesystem::path resourceRoot;
     std::unique_ptr<OpenAlMixer> mixer;
     std::vector<Voice> voices;

@@ -15,6 +15,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace eng {
@@ -56,6 +57,17 @@ RenderSystem::~RenderSystem() {
     textures.reset(); // its textures belong to the renderer, which the window destroys
     if (picture) SDL_DestroyTexture(picture);
     if (enlarged) SDL_DestroyTexture(enlarged);
+    if (graded) SDL_DestroyTexture(graded);
+}
+
+ColourMatrix ColourMatrix::Greyscale() {
+    ColourMatrix grey;
+    for (auto& row : grey.m) {
+        row[0] = 0.299f;
+        row[1] = 0.587f;
+        row[2] = 0.114f;
+    }
+    return grey;
 }
 
 void RenderSystem::RefreshScreenSize() {
@@ -161,6 +173,7 @@ void RenderSystem::DrawFrame() {
             DrawCamera(*camera);
     }
     DrawOverlays();
+    if (colourMatrix) GradeFrame();
     SaveScreenshots();
     windowPtr->Present();
 }
@@ -253,6 +266,56 @@ void RenderSystem::DrawOverlays() {
     }
     SDL_SetRenderTarget(r, nullptr);
     SDL_RenderSetClipRect(r, nullptr);
+}
+
+void RenderSystem::GradeFrame() {
+    SDL_Renderer* r = Renderer();
+    const int w = screenWidth, h = screenHeight;
+    if (!r || w <= 0 || h <= 0) return;
+    if (!graded || gradedWidth != w || gradedHeight != h) {
+        if (graded) SDL_DestroyTexture(graded);
+        graded = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!graded) {
+            Log::Error(std::string("RenderSystem: cannot make the colour pass's picture: ") + SDL_GetError());
+            colourMatrix.reset(); // drawn in colour rather than failing every frame
+            return;
+        }
+        SDL_SetTextureBlendMode(graded, SDL_BLENDMODE_NONE);
+        gradedWidth = w;
+        gradedHeight = h;
+    }
+    gradePixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    const int pitch = w * 4;
+    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, gradePixels.data(), pitch) != 0) return;
+    // The matrix in 8.8 fixed point, one table per term: three lookups and two adds a channel. A matrix whose
+    // rows are all alike (black and white) works out one value a pixel.
+    std::array<std::array<std::array<int, 256>, 3>, 3> terms{};
+    bool alike = true;
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const int k = static_cast<int>(std::lround(colourMatrix->m[row][col] * 256.0f));
+            for (int v = 0; v < 256; ++v)
+                terms[row][col][v] = k * v;
+            alike = alike && colourMatrix->m[row][col] == colourMatrix->m[0][col];
+        }
+    const auto channel = [&terms](int row, std::uint32_t p) {
+        const int v = (terms[row][0][(p >> 16) & 0xff] + terms[row][1][(p >> 8) & 0xff] +
+                       terms[row][2][p & 0xff] + 128) >>
+                      8;
+        return static_cast<std::uint32_t>(std::clamp(v, 0, 255));
+    };
+    if (alike) {
+        for (std::uint32_t& p : gradePixels) {
+            const std::uint32_t y = channel(0, p);
+            p = (p & 0xff000000u) | (y << 16) | (y << 8) | y;
+        }
+    } else {
+        for (std::uint32_t& p : gradePixels)
+            p = (p & 0xff000000u) | (channel(0, p) << 16) | (channel(1, p) << 8) | channel(2, p);
+    }
+    SDL_UpdateTexture(graded, nullptr, gradePixels.data(), pitch);
+    SDL_RenderSetViewport(r, nullptr);
+    SDL_RenderCopy(r, graded, nullptr, nullptr);
 }
 
 void RenderSystem::SaveScreenshots() {

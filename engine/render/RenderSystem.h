@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,13 @@ namespace eng {
 class Camera;
 class Renderer;
 class TextureCache;
+
+// A 3x3 matrix over red, green and blue, applied to every pixel of a finished frame: out = m x in.
+struct ColourMatrix {
+    float m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    // Black and white: each channel becomes the pixel's luminance (Rec. 601 weights).
+    static ColourMatrix Greyscale();
+};
 
 struct RenderStats {
     int cameras = 0;
@@ -67,6 +75,11 @@ public:
     int AddOverlay(Overlay overlay, int order = 0);
     void RemoveOverlay(int id);
 
+    // A colour matrix over the whole frame, the world and the interface alike, before it is shown and
+    // saved; none (the default) leaves the colours as drawn. A level sets it and clears it when it goes.
+    void SetColourMatrix(std::optional<ColourMatrix> matrix) { colourMatrix = matrix; }
+    const std::optional<ColourMatrix>& GetColourMatrix() const { return colourMatrix; }
+
     PictureScaling Scaling() const { return scaling; }
     void SetScaling(PictureScaling s) { scaling = s; }
 
@@ -100,6 +113,8 @@ private:
     void CollectItems();
     void DrawCamera(Camera& camera);
     void DrawOverlays();
+    // Reads the finished frame back, passes it through the colour matrix and draws it over itself.
+    void GradeFrame();
     void SaveScreenshots();
 
     std::unique_ptr<Window> windowPtr;
@@ -107,6 +122,11 @@ private:
     SDL_Texture* picture = nullptr;
     SDL_Texture* enlarged = nullptr; // the picture enlarged by whole numbers, before a smooth shrink
     int enlargedScale = 0;
+    std::optional<ColourMatrix> colourMatrix;
+    SDL_Texture* graded = nullptr; // the frame after the colour matrix, the screen's size
+    int gradedWidth = 0;
+    int gradedHeight = 0;
+    std::vector<std::uint32_t> gradePixels;
     bool drawEveryFrame;
     PictureScaling scaling;
     bool skipDrawing = false;

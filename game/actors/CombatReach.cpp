@@ -46,7 +46,7 @@ bool CombatReach::IsSnowLevel() {
 
 bool CombatReach::IsGamePaused() {
     Game* game = Game::Instance();
-    return game && game->IsPause();
+    return game && (game->IsPause() || game->IsHeld());
 }
 
 bool CombatReach::ListenerIsPlayer() {

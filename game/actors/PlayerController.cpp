@@ -34,7 +34,7 @@ bool ListenerIsPlayer() {
 
 bool GameIsPaused() {
     Game* game = Game::Instance();
-    return game && game->IsPause();
+    return game && (game->IsPause() || game->IsHeld());
 }
 
 } // namespace

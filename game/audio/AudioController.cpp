@@ -140,7 +140,18 @@ void AudioController::Start() {
 
 void AudioController::Update() {
     ClearSources();
+    ApplySoundGroup();
     UpdateMusicVolume();
+}
+
+void AudioController::SetIsSound(bool value) {
+    isSound = value;
+    ApplySoundGroup();
+}
+
+void AudioController::ApplySoundGroup() {
+    if (eng::AudioSystem* audio = FindService<eng::AudioSystem>())
+        audio->SetChannelGain(SOUND_CHANNEL, isSound ? AudioStateOf(*this).soundVolume : 0.0f);
 }
 
 eng::AudioSource* AudioController::AddChannel(const std::string& objectName, bool loop, const char* channel) {
@@ -199,7 +210,9 @@ eng::AudioSource* AudioController::_PlaySound(const std::string& soundName, floa
     auto* source = holder->AddComponent<eng::AudioSource>();
     source->SetPlayOnAwake(false);
     source->SetChannel(SOUND_CHANNEL);
-    source->SetVolume(AudioStateOf(*this).soundVolume * volume);
+    // The sound setting is the channel's gain, applied to this sound for as long as it plays.
+    ApplySoundGroup();
+    source->SetVolume(volume);
     source->SetClip(clip);
     source->SetPitch(pitch);
     source->Play();

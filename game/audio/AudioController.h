@@ -94,8 +94,13 @@ public:
     void ClearSources();
 
     // When false no one-shot sound is played (music and ambience go on): the silent-film level's switch.
+    // The switch also silences the sounds that scene objects play on the one-shot channel (an alarm, a
+    // ticking), and lets them be heard again when it is back on.
     bool IsSound() const { return isSound; }
-    void SetIsSound(bool value) { isSound = value; }
+    void SetIsSound(bool value);
+    // The one-shot channel's gain in the engine's mix: the sound setting, or nothing while sound is off.
+    // Every sound on that channel goes through it, the controller's own and those of scene objects alike.
+    void ApplySoundGroup();
 
     eng::Handle<eng::AudioSource> musicSource;
     eng::Handle<eng::AudioSource> voiceSource;

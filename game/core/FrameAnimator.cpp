@@ -1,9 +1,13 @@
 #include "game/core/FrameAnimator.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+
+#include <cmath>
+#include <string>
 
 namespace game {
 
@@ -16,10 +20,18 @@ void FrameAnimator::Advance(float seconds) {
     const float duration = FrameDuration();
     if (duration > 0) {
         phase += seconds;
-        while (phase > duration) {
-            phase -= duration;
-            ++frameIndex;
+        if (phase > duration) {
+            // Whole frames at once: a huge rate skips frames rather than looping for ever.
+            const float whole = std::ceil(phase / duration) - 1;
+            phase -= whole * duration;
+            frameIndex = static_cast<int>(
+                std::fmod(static_cast<float>(frameIndex) + whole, static_cast<float>(frames.size())));
         }
+    } else if (!reported) {
+        // A rate that never turns a page is a mistake in the data: said once, and the picture holds.
+        eng::Log::Error("FrameAnimator on \"" + gameObject()->Name() + "\": a rate of " +
+                        std::to_string(fps) + " frames a second never moves on; it holds its frame");
+        reported = true;
     }
     const int count = static_cast<int>(frames.size());
     frameIndex %= count;

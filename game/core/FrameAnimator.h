@@ -22,7 +22,7 @@ public:
         t.Field("frames", &FrameAnimator::frames).Field("fps", &FrameAnimator::fps);
     }
 
-    // Seconds each frame stays; a rate of 0 or less holds the first frame.
+    // Seconds each frame stays; a rate of 0 or less is an error (logged once) and holds the frame shown.
     float FrameDuration() const { return fps > 0 ? 1.0f / fps : 0.0f; }
     int FrameIndex() const { return frameIndex; }
     // Moves the flip-book on by `seconds` and shows the frame it lands on.
@@ -34,6 +34,7 @@ protected:
 private:
     float phase = 0;
     int frameIndex = 0;
+    bool reported = false;
 };
 
 } // namespace game

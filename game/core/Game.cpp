@@ -73,6 +73,7 @@ void Game::StartLevel(std::shared_ptr<LevelSO> levelSO) {
     CutsceneStateOf(*this).introShowed = false;
     CutsceneStateOf(*this).introWanted = false;
     currentLevelSO = std::move(levelSO);
+    Hold(false);
     if (currentLevelSO) {
         levelStats.emplace(currentLevelSO);
         // Every level starts its random numbers afresh from the run's seed, so what happens in it does not
@@ -88,6 +89,7 @@ void Game::StartLevel(std::shared_ptr<LevelSO> levelSO) {
 void Game::RestartLevel() {
     InputController::State().listener = InputController::LISTENER_PLAYER;
     if (levelStats) levelStats->IncreaseDeathCounter();
+    Hold(false);
     if (currentLevelSO) {
         LoadScene(SCENE_GAME);
         return;
@@ -98,6 +100,11 @@ void Game::RestartLevel() {
 
 void Game::NextLevel() {
     if (!currentLevelSO || !currentLevelSO->nextLevel) {
+        // The end of the chain ends the pass; a level outside the chain goes back to the menu.
+        if (currentLevelSO && !currentLevelSO->EndsChain(firstLevel)) {
+            StartLevel(nullptr);
+            return;
+        }
         FinishStage();
         return;
     }
@@ -140,7 +147,13 @@ void Game::ContinueGame(std::int32_t slot) {
 void Game::Pause(bool pause) {
     if (pause == isPause) return;
     isPause = pause;
-    eng::Time::SetTimeScale(services(), pause ? 0.0f : 1.0f);
+    eng::Time::SetTimeScale(services(), isPause || isHeld ? 0.0f : 1.0f);
+}
+
+void Game::Hold(bool hold) {
+    if (hold == isHeld) return;
+    isHeld = hold;
+    eng::Time::SetTimeScale(services(), isPause || isHeld ? 0.0f : 1.0f);
 }
 
 void Game::PauseOn() {
@@ -157,8 +170,10 @@ void Game::LevelComplete() {
 }
 
 void Game::Resume() {
-    if (!isPause) return;
+    // Leaving a level ends its hold as well: a card cut short by a scene change must not freeze the next one.
+    if (!isPause && !isHeld) return;
     isPause = false;
+    isHeld = false;
     eng::Time::SetTimeScale(services(), 1);
 }
 

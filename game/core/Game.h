@@ -39,6 +39,11 @@ public:
     std::shared_ptr<LevelSO> firstLevel;          // the chain is followed from here through nextLevel
 
     bool IsPause() const { return isPause; }
+    // A hold stops time like the pause without being the player's pause: a title card holds the action
+    // while it shows, and the pause menu opened or closed meanwhile neither ends nor restarts it. Time
+    // runs only while neither is on.
+    bool IsHeld() const { return isHeld; }
+    void Hold(bool hold);
     game::PlayerData& PlayerData() { return playerData; }
     // The current attempt's statistics, or none before the first level start.
     game::LevelStats* LevelStats() { return levelStats ? &*levelStats : nullptr; }
@@ -75,6 +80,7 @@ private:
     void LoadScene(const char* scene);
 
     bool isPause = false;
+    bool isHeld = false;
     game::PlayerData playerData;
     std::optional<game::LevelStats> levelStats;
 };

@@ -50,6 +50,17 @@ std::vector<std::shared_ptr<LevelSO>> LevelSO::Chain(const std::shared_ptr<Level
     return out;
 }
 
+bool LevelSO::InChain(const std::shared_ptr<LevelSO>& first) const {
+    for (const auto& level : Chain(first))
+        if (level->name == name) return true;
+    return false;
+}
+
+bool LevelSO::EndsChain(const std::shared_ptr<LevelSO>& first) const {
+    const auto chain = Chain(first);
+    return !chain.empty() && chain.back()->name == name;
+}
+
 int LevelSO::chainSize() const {
     return static_cast<int>(ChainFromHere().size());
 }

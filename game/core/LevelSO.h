@@ -42,6 +42,11 @@ struct LevelSO : eng::Asset {
     // The chain from `first` along nextLevel. A chain that comes back to a level it passed is a content
     // fault: it is cut there, with an error naming the file, so no walk runs forever.
     static std::vector<std::shared_ptr<LevelSO>> Chain(const std::shared_ptr<LevelSO>& first);
+    // Whether this level is one of the chain from `first` (by name: the same descriptor loaded twice is still
+    // the same level), and whether it is that chain's last one, whose completion ends a pass. A level
+    // outside the chain (the bonus level, say) is neither, with or without a nextLevel of its own.
+    bool InChain(const std::shared_ptr<LevelSO>& first) const;
+    bool EndsChain(const std::shared_ptr<LevelSO>& first) const;
 
     static void Describe(eng::TypeBuilder<LevelSO>& t);
 

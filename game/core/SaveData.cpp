@@ -139,6 +139,13 @@ std::int32_t SaveData::reachedMedals() const {
     return sum;
 }
 
+std::int32_t SaveData::chainMedals(const std::shared_ptr<LevelSO>& first) const {
+    std::int32_t sum = 0;
+    for (const auto& level : LevelSO::Chain(first))
+        if (const LevelData* entry = GetLevel(level->name)) sum = SaturatingAdd(sum, entry->medals);
+    return sum;
+}
+
 std::int32_t SaveData::medals() const {
     return reachedMedals() - spentMedals;
 }

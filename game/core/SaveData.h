@@ -53,7 +53,9 @@ struct SaveData {
     // Derived values.
     float passedLevels() const;         // entries passed, in the chain or not
     std::int32_t reachedMedals() const; // medals of every entry
-    std::int32_t medals() const;        // what can still be spent
+    // Medals of the entries of the chain from `first` only: what COLLECT_ALL_MEDALS counts.
+    std::int32_t chainMedals(const std::shared_ptr<LevelSO>& first) const;
+    std::int32_t medals() const; // what can still be spent
     // 0..1 over both passes; uses the game's first level for the chain's length.
     float progress() const;
     float progress(const std::shared_ptr<LevelSO>& firstLevel) const;

@@ -108,10 +108,11 @@ void LevelController::UpdateLevel() {
     // The whole choice holds the pause key, the switches too: a pause there would let time run mid-choice.
     bool choosing = spawner && spawner->IsChoosing();
     // A cutscene or a dialog holds the input (listener "null" or "dialog"): a pause there would hand the
-    // input to the character on resume, and the dialog would never advance again.
+    // input to the character on resume, and the dialog would never advance again. A held moment (a title
+    // card on screen) refuses the key too: the card ends by itself or by "submit".
     const std::string& listener = InputController::State().listener;
     bool held = listener == InputController::LISTENER_NULL || listener == InputController::LISTENER_DIALOG;
-    bool mayPause = game && (game->IsPause() || !held);
+    bool mayPause = game && !game->IsHeld() && (game->IsPause() || !held);
     if (InputController::GetButtonUp(InputController::BUTTON_PAUSE) && !choosing && !isAlreadyComplete &&
         mayPause)
         SetPause(!game->IsPause());
@@ -166,10 +167,12 @@ std::int32_t LevelController::WriteCompletion() {
     std::int32_t previous = entry ? entry->medals : 0;
     record->PassLevel(*stats, medals);
     std::shared_ptr<LevelSO> first = game->GetFirstLevel();
-    if (first && record->reachedMedals() == first->chainMedalCount() &&
+    // Only the chain's medals count: a level outside it (the bonus level) neither adds to them nor ends a
+    // pass, whatever its own nextLevel says, so finishing it never resets the record.
+    if (first && record->chainMedals(first) == first->chainMedalCount() &&
         !Achievements::IsReached("COLLECT_ALL_MEDALS"))
         Achievements::Reach("COLLECT_ALL_MEDALS");
-    if (!stats->levelSO->nextLevel) {
+    if (stats->levelSO->EndsChain(first)) {
         if (!Achievements::IsReached("PASS_ALL_LEVELS")) Achievements::Reach("PASS_ALL_LEVELS");
         game->PlayerData().NewStage();
     }

@@ -20,7 +20,15 @@ void MoveTo::FixedUpdate() {
     auto* body = gameObject()->GetComponent<eng::Rigidbody2D>();
     if (!isActive || !body) return;
     const float dt = eng::Time::fixedDeltaTime() * eng::Time::timeScale(services());
-    const eng::Vec2 step{speedDir.x * dt, speedDir.y * dt};
+    MoveBy(eng::Vec2{speedDir.x * dt, speedDir.y * dt});
+}
+
+void MoveTo::MoveBy(eng::Vec2 step) {
+    auto* body = gameObject()->GetComponent<eng::Rigidbody2D>();
+    if (!body) {
+        transform().SetPosition(transform().Position() + eng::Vec3{step.x, step.y, 0});
+        return;
+    }
     body->MovePosition(body->Position() + step);
     for (const auto& r : riders)
         if (r && r.Get() != body) r->SetPosition(r->Position() + step);

@@ -30,6 +30,10 @@ public:
         t.Op("Activate", &MoveTo::Activate).Op("Deactivate", &MoveTo::Deactivate);
     }
 
+    // Moves the platform's kinematic body by `step` in this physics step, and what rides on it along: how
+    // something else that steers the platform (a relocator) moves it. Without a body it moves the object.
+    void MoveBy(eng::Vec2 step);
+
     void Activate() override { isActive = true; }
     void Deactivate() override { isActive = false; }
 

@@ -7,11 +7,15 @@
 #include "game/objects/FallingPlatform.h"
 #include "game/objects/Gerb.h"
 #include "game/objects/Hazards.h"
+#include "game/objects/LevelMarkers.h"
 #include "game/objects/Medal.h"
 #include "game/objects/MoveTo.h"
+#include "game/objects/Relocator.h"
 #include "game/objects/ScreenParticleFX.h"
 #include "game/objects/Sign.h"
+#include "game/objects/SilentFilm.h"
 #include "game/objects/SnowPlatform.h"
+#include "game/objects/TeleportAnimator.h"
 #include "game/objects/Trampoline.h"
 #include "game/objects/Wind.h"
 
@@ -41,6 +45,13 @@ void RegisterObjectsTypes() {
     TypeRegistry::RegisterComponent<SnowPlatform>(SnowPlatform::TYPE_NAME);
     TypeRegistry::RegisterComponent<Trampoline>(Trampoline::TYPE_NAME);
     TypeRegistry::RegisterComponent<ScreenParticleFX>(ScreenParticleFX::TYPE_NAME);
+    TypeRegistry::RegisterComponent<RelocatorPoint>(RelocatorPoint::TYPE_NAME);
+    TypeRegistry::RegisterComponent<Relocator>(Relocator::TYPE_NAME);
+    TypeRegistry::RegisterComponent<TeleportAnimator>(TeleportAnimator::TYPE_NAME);
+    TypeRegistry::RegisterComponent<UISilentMovieText>(UISilentMovieText::TYPE_NAME);
+    TypeRegistry::RegisterComponent<FlickardLevel>(FlickardLevel::TYPE_NAME);
+    TypeRegistry::RegisterComponent<AchievementTrolled>(AchievementTrolled::TYPE_NAME);
+    TypeRegistry::RegisterComponent<GorvanniLevel>(GorvanniLevel::TYPE_NAME);
 }
 
 } // namespace game

@@ -173,7 +173,14 @@ void LevelCompleteUI::GoOn() {
     const bool last = !levelStats.levelSO || !levelStats.levelSO->nextLevel;
     Game* game = Game::Instance();
     if (last) {
-        if (game) game->FinishStage();
+        if (!game) return;
+        // Only the chain's last level ends a pass; a level outside the chain leads back to the menu.
+        if (levelStats.levelSO && !levelStats.levelSO->EndsChain(game->GetFirstLevel())) {
+            LoadingScreenUI::Show();
+            game->StartLevel(nullptr);
+            return;
+        }
+        game->FinishStage();
         return;
     }
     if (LevelController* level = LevelController::Instance()) {

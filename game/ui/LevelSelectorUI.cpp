@@ -3,6 +3,7 @@
 #include "game/core/Game.h"
 #include "game/core/LoadingScreenUI.h"
 #include "game/lang/Lang.h"
+#include "game/level/LevelController.h"
 #include "game/run/RunServices.h"
 
 #include "engine/assets/Resources.h"
@@ -48,6 +49,18 @@ bool LevelSelectorUI::IsLastAvailable(const LevelSO& level) const {
     return last.get() == &level;
 }
 
+std::shared_ptr<LevelSO> LevelSelectorUI::FoundBonus() const {
+    const LevelData* entry = data.GetLevel(LevelController::GORVANNI_LEVEL);
+    eng::Engine* engine = RunServices().Find<eng::Engine>();
+    if (!entry || !entry->passed || !engine) return nullptr;
+    const std::string path = std::string(BONUS_FOLDER) + LevelController::GORVANNI_LEVEL;
+    return engine->resources().Exists(path, ".json") ? engine->resources().Load<LevelSO>(path) : nullptr;
+}
+
+bool LevelSelectorUI::IsBonus(const LevelSO& level) {
+    return level.name == LevelController::GORVANNI_LEVEL;
+}
+
 void LevelSelectorUI::SetLevel(std::shared_ptr<LevelSO> level) {
     currentLevel = std::move(level);
     if (!currentLevel) return;
@@ -64,8 +77,10 @@ void LevelSelectorUI::SetLevel(std::shared_ptr<LevelSO> level) {
     else
         ShowMessage(KEY_NOT_PASSED);
 
-    SetShown(prevLevel, shown.prevLevel() != nullptr);
-    SetShown(nextLevel, shown.nextLevel && !IsLastAvailable(shown));
+    const bool bonus = IsBonus(shown);
+    SetShown(prevLevel, bonus || shown.prevLevel() != nullptr);
+    SetShown(nextLevel, !bonus && ((shown.nextLevel && !IsLastAvailable(shown)) ||
+                                   (IsLastAvailable(shown) && FoundBonus() != nullptr)));
 }
 
 void LevelSelectorUI::ShowMessage(const std::string& key) {
@@ -102,12 +117,21 @@ void LevelSelectorUI::ShowMedals(const LevelSO& level) {
 
 void LevelSelectorUI::PrevLevel() {
     if (!currentLevel) return;
+    // From the bonus level back to where the chain's browsing ends.
+    if (IsBonus(*currentLevel)) {
+        SetLevel(data.lastAvaliableLevel());
+        return;
+    }
     if (auto previous = currentLevel->prevLevel()) SetLevel(previous);
 }
 
 void LevelSelectorUI::NextLevel() {
-    if (!currentLevel || !currentLevel->nextLevel || IsLastAvailable(*currentLevel)) return;
-    SetLevel(currentLevel->nextLevel);
+    if (!currentLevel || IsBonus(*currentLevel)) return;
+    if (IsLastAvailable(*currentLevel)) {
+        if (auto bonus = FoundBonus()) SetLevel(bonus);
+        return;
+    }
+    if (currentLevel->nextLevel) SetLevel(currentLevel->nextLevel);
 }
 
 void LevelSelectorUI::StartPlay() {

@@ -24,6 +24,7 @@ class LevelSelectorUI : public FrameUI {
 public:
     static constexpr const char* THUMBS_FOLDER = "Levels Thumbs/";
     static constexpr const char* NO_IMAGE = "Levels Thumbs/level-no-image";
+    static constexpr const char* BONUS_FOLDER = "SO/Levels/";
     static constexpr const char* KEY_BOSS_LEVEL = "boss-level";
     static constexpr const char* KEY_NOT_PASSED = "not-pass-level";
     // A row of five medals is moved right to stay centred where ten would fill it.
@@ -67,6 +68,10 @@ protected:
 
 private:
     bool IsLastAvailable(const LevelSO& level) const;
+    // The secret bonus level, once the record has it completed (its entrance is how it is found): offered as
+    // one more stop past the last available level of the chain. None before.
+    std::shared_ptr<LevelSO> FoundBonus() const;
+    static bool IsBonus(const LevelSO& level);
     void ShowMedals(const LevelSO& level);
     void ShowMessage(const std::string& key);
 };

@@ -5,11 +5,14 @@
 #   tests/play/<level>.medals.input  must end completed with every medal of the level (its descriptor's "medals");
 #   tests/play/<level>.death.input   must end with exactly one death counted and nothing logged as an error;
 #   tests/play/<level>.screens.input must end on the completion screen, past the closing dialog, with no errors;
-#   tests/play/<level>.<hero>.input  (hero: gorvan, marvik or drubek) must end completed with that hero in play.
+#   tests/play/<level>.<hero>.input  (hero: gorvan, marvik or drubek) must end completed with that hero in play;
+#   tests/play/<level>.secret.input  starts in <level> and must end with the level its "# ends in: LEVEL" line
+#                                    names completed (a level reached through a hidden entrance).
 # A script may set its own time limit with a line "# seconds: N" (defaults: 120 to complete, 15 for a death),
 # and may ask that the character end hurt with a line "# hp below: N" (its hit points at the end under N),
 # unhurt with "# hp at least: N", that enemies died with "# kills at least: N", and that an achievement was
-# or was not reached in the run with "# achievement: KEY" or "# no achievement: KEY" (one key a line).
+# or was not reached in the run with "# achievement: KEY" or "# no achievement: KEY" (one key a line), and
+# that few sound effects were heard with "# sounds at most: N" (a level that mutes them).
 #
 #   playthroughs.sh HOGFRONT SOURCE_DIR BINARY_DIR [LEVEL...]   (LEVEL...: play only these levels' scripts)
 # PLAYTHROUGH_JOBS sets how many runs go side by side (default 3).
@@ -37,7 +40,14 @@ play_one() {
     *.death) kind=death level=${file%.death} ;;
     *.screens) kind=screens level=${file%.screens} ;;
     *.gorvan | *.marvik | *.drubek) kind=complete level=${file%.*} ;;
+    *.secret) kind=complete level=${file%.secret} ;;
   esac
+  local ends_in
+  ends_in=$(sed -n 's/^#[[:space:]]*ends in:[[:space:]]*\([a-z0-9-]*\).*/\1/p' "$script" | head -n 1)
+  if [[ $file == *.secret && -z $ends_in ]]; then
+    echo "FAIL $file: a secret way needs an \"# ends in: LEVEL\" line"
+    return
+  fi
   local hero=
   case $file in *.gorvan | *.marvik | *.drubek) hero=${file##*.} ;; esac
   limit=$(sed -n 's/^#[[:space:]]*seconds:[[:space:]]*\([0-9.]*\).*/\1/p' "$script" | head -n 1)
@@ -68,6 +78,10 @@ play_one() {
         echo "FAIL $file: the character died before the emblem ($where, hp $(field hp))"
         return
       fi
+      if [[ -n $ends_in && $(field level) != "\"$ends_in\"" ]]; then
+        echo "FAIL $file: completed $(field level), not $ends_in ($where)"
+        return
+      fi
       if [[ -n $hp_below ]]; then
         local hp
         hp=$(field hp)
@@ -88,6 +102,12 @@ play_one() {
       at_least=$(sed -n 's/^#[[:space:]]*hp at least:[[:space:]]*\([0-9]*\).*/\1/p' "$script" | head -n 1)
       if [[ -n $at_least ]] && ! (($(field hp) >= at_least)); then
         echo "FAIL $file: completed with $(field hp) hit points, not at least $at_least ($where)"
+        return
+      fi
+      local at_most
+      at_most=$(sed -n 's/^#[[:space:]]*sounds at most:[[:space:]]*\([0-9]*\).*/\1/p' "$script" | head -n 1)
+      if [[ -n $at_most ]] && ! (($(field sounds) <= at_most)); then
+        echo "FAIL $file: $(field sounds) sound effects were played, not at most $at_most ($where)"
         return
       fi
       at_least=$(sed -n 's/^#[[:space:]]*kills at least:[[:space:]]*\([0-9]*\).*/\1/p' "$script" | head -n 1)
@@ -150,6 +170,7 @@ for script in "$play_dir"/*.input; do
   level=${name%.medals}
   level=${level%.death}
   level=${level%.screens}
+  level=${level%.secret}
   case $level in *.gorvan | *.marvik | *.drubek) level=${level%.*} ;; esac
   if ((${#only[@]})); then
     keep=0

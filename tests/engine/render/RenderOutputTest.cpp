@@ -4,6 +4,9 @@
 
 #include "engine/render/PictureLayout.h"
 
+#include <cmath>
+#include <iterator>
+
 namespace eng::test {
 namespace {
 
@@ -253,6 +256,64 @@ TEST_F(RenderTest, OverlaysDrawAtScreenResolutionOverTheWorld) {
     calls.clear();
     DrawAndRead();
     EXPECT_EQ(calls, (std::vector<int>{2}));
+}
+
+// The colour pass covers the whole frame, the world and the interface over it, and the screenshot sees what
+// the screen shows; cleared, the next frame is in colour again.
+TEST_F(RenderTest, AGreyPassTurnsTheWorldAndTheInterfaceBlackAndWhite) {
+    StartRender(1280, 720);
+    MakeCamera({0, 0});
+    MakeSprite("Art/Solid#red", {-2, 0, 0});
+    MakeSprite("Art/Solid#green", {0, 0, 0});
+    MakeSprite("Art/Solid#blue", {2, 0, 0});
+    render->AddOverlay([](SDL_Renderer* r, int, int) {
+        SDL_SetRenderDrawColor(r, 250, 200, 20, 255); // a warning-yellow panel of the interface
+        SDL_Rect panel{10, 10, 40, 20};
+        SDL_RenderFillRect(r, &panel);
+    });
+    const auto grey = [](Rgb c) {
+        const int y = static_cast<int>(std::lround(0.299 * c.r + 0.587 * c.g + 0.114 * c.b));
+        return Rgb{y, y, y};
+    };
+    const struct {
+        const char* what;
+        int x, y;
+        Rgb colour;
+    } spots[] = {
+        {"red sprite", 640 - 128, 360},  {"green sprite", 640, 360},
+        {"blue sprite", 640 + 128, 360}, {"sky", 640, 100},
+        {"interface", 20, 20},
+    };
+    const Rgb colours[] = {RED, GREEN, BLUE, BACKGROUND, Rgb{250, 200, 20}};
+
+    render->SetColourMatrix(ColourMatrix::Greyscale());
+    const auto shot = root.Path() / "grey.png";
+    render->RequestScreenshot(shot.string());
+    engine->RunFrame();
+    SurfacePtr picture(IMG_Load(shot.c_str()));
+    ASSERT_TRUE(picture);
+    for (std::size_t i = 0; i < std::size(spots); ++i) {
+        SCOPED_TRACE(spots[i].what);
+        const Rgb seen = PixelAt(picture.get(), spots[i].x, spots[i].y);
+        const Rgb expected = grey(colours[i]);
+        EXPECT_EQ(seen.r, seen.g);
+        EXPECT_EQ(seen.g, seen.b);
+        EXPECT_NEAR(seen.r, expected.r, 1) << seen;
+    }
+
+    // Any matrix, not only a grey one: red and blue change places.
+    ColourMatrix swap;
+    swap.m[0][0] = swap.m[2][2] = 0;
+    swap.m[0][2] = swap.m[2][0] = 1;
+    render->SetColourMatrix(swap);
+    SurfacePtr swapped = DrawAndRead();
+    EXPECT_EQ(PixelAt(swapped.get(), 640 - 128, 360), (Rgb{RED.b, RED.g, RED.r}));
+    EXPECT_EQ(PixelAt(swapped.get(), 20, 20), (Rgb{20, 200, 250}));
+
+    render->SetColourMatrix(std::nullopt);
+    SurfacePtr again = DrawAndRead();
+    for (std::size_t i = 0; i < std::size(spots); ++i)
+        EXPECT_EQ(PixelAt(again.get(), spots[i].x, spots[i].y), colours[i]) << spots[i].what;
 }
 
 TEST_F(RenderTest, FullscreenTogglesOnF11AndAltEnterOnly) {

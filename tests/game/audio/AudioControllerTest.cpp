@@ -281,7 +281,7 @@ TEST_F(AudioControllerTest, TracksAreSilentWhileTheWindowIsOutOfFocus) {
     }
 }
 
-TEST_F(AudioControllerTest, FinishedOneShotsAreSweptAndKeepTheVolumeTheyStartedWith) {
+TEST_F(AudioControllerTest, FinishedOneShotsAreSweptAndTheSoundSettingReachesTheOnesUnderWay) {
     AudioController& controller = Controller();
     AudioController::LoopAmbient("Wind", 1.0f);
     eng::AudioSource* shortSound = AudioController::PlaySound("blip", 1.0f, 1.0f);
@@ -294,14 +294,15 @@ TEST_F(AudioControllerTest, FinishedOneShotsAreSweptAndKeepTheVolumeTheyStartedW
     EXPECT_EQ(controller.soundsGO->GetComponents<eng::AudioSource>().size(), 1u)
         << "the finished source is gone";
 
-    // Lowering the sound setting lowers the ambience from the next frame on, but not the sound under way.
+    // Lowering the sound setting lowers the ambience from the next frame on, and the sound under way with it:
+    // the setting is the one-shot channel's gain, not a volume baked into each sound as it starts.
     AudioController::State().soundVolume = 0.2f;
     Frames(1);
     EXPECT_FLOAT_EQ(controller.ambientSource->Volume(), 0.2f * 0.5f);
-    EXPECT_FLOAT_EQ(longSound->Volume(), 1.0f);
+    EXPECT_FLOAT_EQ(longSound->Volume(), 1.0f) << "the sound keeps its own volume";
     AudioController::StopAmbient();
-    EXPECT_NEAR(Level(), TONE_RMS, TONE_RMS * LEVEL_TOLERANCE)
-        << "the sound under way is still heard in full";
+    EXPECT_NEAR(Level(), TONE_RMS * 0.2, TONE_RMS * 0.2 * LEVEL_TOLERANCE)
+        << "the sound under way follows the setting";
 }
 
 TEST_F(AudioControllerTest, SilencedOneShotsPlayNothingAndSayNothingWhileMusicGoesOn) {
@@ -316,6 +317,42 @@ TEST_F(AudioControllerTest, SilencedOneShotsPlayNothingAndSayNothingWhileMusicGo
     EXPECT_NEAR(Level(), TONE_RMS * 0.5, TONE_RMS * 0.5 * LEVEL_TOLERANCE);
     controller.SetIsSound(true);
     EXPECT_NE(AudioController::PlaySound("blip", 1.0f, 1.0f), nullptr);
+}
+
+// A sound that a scene object plays itself (an alarm, a ticking) goes through the one-shot channel's group
+// like the controller's own: the sound setting and the silent film's mute reach it while it plays, and a
+// looping one muted is still running, heard again when sound comes back.
+TEST_F(AudioControllerTest, SceneObjectsSoundsFollowTheSoundSettingAndTheMute) {
+    AudioController& controller = Controller();
+    auto* alarm = engine->world().CreateObject("Alarm")->AddComponent<eng::AudioSource>();
+    alarm->SetPlayOnAwake(false);
+    alarm->SetLoop(true);
+    alarm->SetClipPath("Audio/Sounds/long");
+    alarm->SetVolume(0.8f);
+    alarm->Play();
+    const struct {
+        const char* what;
+        float setting;
+        bool sound;
+        double heard;
+    } steps[] = {
+        {"full setting", 1.0f, true, 0.8},
+        {"setting lowered while it plays", 0.5f, true, 0.8 * 0.5},
+        {"muted", 0.5f, false, 0.0},
+        {"back on", 0.5f, true, 0.8 * 0.5},
+        {"setting at nothing", 0.0f, true, 0.0},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        AudioController::State().soundVolume = step.setting;
+        controller.SetIsSound(step.sound);
+        const double level = Level();
+        if (step.heard == 0.0)
+            EXPECT_LT(level, TONE_RMS * 0.01);
+        else
+            EXPECT_NEAR(level, TONE_RMS * step.heard, TONE_RMS * step.heard * LEVEL_TOLERANCE);
+        EXPECT_TRUE(alarm->IsPlaying()) << "silenced, never stopped";
+    }
 }
 
 TEST_F(AudioControllerTest, MissingClipsLogTheirErrorAndLeaveTheChannelsAlone) {

@@ -343,10 +343,24 @@ TEST_F(TroopsTest, AFrameAnimatorShowsEachFrameForItsDurationAndLoops) {
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"a", "b", "c", "a", "b"}));
     // Measured in step time: 0.2 s a frame at 5 a second.
-    book->fps = 0;
-    const std::string held = sprite->SpriteName();
-    Frames(30);
-    EXPECT_EQ(sprite->SpriteName(), held) << "no rate: it holds";
+    for (float rate : {0.0f, -5.0f}) {
+        SCOPED_TRACE(rate);
+        eng::GameObject* stuck = world().CreateObject("Stuck");
+        stuck->AddComponent<eng::SpriteRenderer>();
+        auto* still = stuck->AddComponent<game::FrameAnimator>();
+        still->frames = {"x", "y"};
+        still->fps = rate;
+        eng::LogCapture log;
+        Frames(30);
+        EXPECT_EQ(stuck->GetComponent<eng::SpriteRenderer>()->SpriteName(), "x") << "no rate: it holds";
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "FrameAnimator on \"Stuck\""))
+            << "a rate that never turns a page is an error";
+        world().Destroy(stuck);
+    }
+    // A huge rate skips pages at once rather than turning them one by one.
+    book->fps = 1e9f;
+    Frames(1);
+    EXPECT_LT(book->FrameIndex(), 3);
 }
 
 TEST_F(TroopsTest, TroopsMissingAPartAreSwitchedOffWithAnErrorAndTheRestPlaysOn) {

@@ -80,6 +80,50 @@ TEST_F(LevelFlowTest, AllTheChainsMedalsReachTheirAchievement) {
     EXPECT_TRUE(Reached("COLLECT_ALL_MEDALS"));
 }
 
+// The bonus level has no nextLevel but is no part of the chain from the first level: finished in the first
+// pass it records its own pass and leaves the stage and the rest of the record alone, its medals do not count
+// towards all the chain's medals, and it leads back to the menu. The chain's last level still ends the pass.
+TEST_F(LevelFlowTest, OnlyTheChainsLastLevelEndsAPassAndABonusLevelLeadsToTheMenu) {
+    WriteLevel("level-gorvanni", "");
+    LevelController* level = Play("level-a");
+    level->TakeMedal();
+    level->TakeGerb();
+    Record().GetLevel("level-a")->medals = 10;
+    Record().GetLevel("level-b")->medals = 5;
+    game::Game* game = game::Game::Instance();
+    game->StartLevel(Level("level-gorvanni"));
+    Frames(3);
+    level = LevelController::Instance();
+    ASSERT_NE(level, nullptr);
+    for (int i = 0; i < 5; ++i)
+        level->TakeMedal();
+    level->TakeGerb();
+    EXPECT_EQ(Record().stage, 0);
+    EXPECT_TRUE(Record().GetLevel("level-gorvanni")->passed);
+    EXPECT_EQ(Record().GetLevel("level-gorvanni")->medals, 5);
+    EXPECT_TRUE(Record().GetLevel("level-a")->passed) << "the record is kept";
+    EXPECT_EQ(Record().GetLevel("level-a")->medals, 10);
+    EXPECT_FALSE(Reached("PASS_ALL_LEVELS"));
+    EXPECT_FALSE(Reached("COLLECT_ALL_MEDALS")) << "15 of the chain's 20, whatever the bonus level holds";
+    EXPECT_TRUE(Reached("GORVANNI"));
+    game->NextLevel();
+    Frames(3);
+    EXPECT_EQ(engine->scenes().ActiveSceneName(), "MainMenu");
+    EXPECT_EQ(game->currentLevelSO, nullptr);
+    EXPECT_EQ(Record().stage, 0) << "the way out ends no pass either";
+
+    game->StartLevel(Level("level-b"));
+    Frames(3);
+    level = LevelController::Instance();
+    ASSERT_NE(level, nullptr);
+    for (int i = 0; i < 10; ++i)
+        level->TakeMedal();
+    level->TakeGerb();
+    EXPECT_TRUE(Reached("COLLECT_ALL_MEDALS")) << "now all twenty of the chain's";
+    EXPECT_EQ(Record().stage, 1) << "the chain's last level ends the pass";
+    EXPECT_TRUE(Reached("PASS_ALL_LEVELS"));
+}
+
 TEST_F(LevelFlowTest, OnlyACharacterThatNeverUsedItsAbilityReachesItsKey) {
     for (bool used : {true, false}) {
         SCOPED_TRACE(used ? "ability used" : "ability never used");

@@ -106,11 +106,16 @@ TEST_F(LevelScreensTest, EachChoiceBlacksOutAndMovesOnASecondLater) {
     for (const Case& c : {Case{"level-a", level_screens_rig::NEXT_BUTTON, "Game", "level-b"},
                           // the chain's last level in a new game: the second pass starts from the first level
                           Case{"level-b", level_screens_rig::NEXT_BUTTON, "Game", "level-a"},
-                          Case{"level-a", level_screens_rig::SHOP_BUTTON, "Shop", ""}}) {
+                          Case{"level-a", level_screens_rig::SHOP_BUTTON, "Shop", ""},
+                          // a level outside the chain (no level leads to it) ends no pass, in the second pass
+                          // too (where the end of a pass would start the first level again): back to the menu
+                          Case{"level-five", level_screens_rig::NEXT_BUTTON, "MainMenu", ""}}) {
         SCOPED_TRACE(std::string(c.level) + " " + c.button);
         Boot();
         game::Game::Instance()->StartNewGame(0);
         Frames(3);
+        const bool outside = std::string(c.level) == "level-five";
+        if (outside) game::Game::Instance()->PlayerData().SaveData()->stage = 1;
         if (std::string(c.level) == "level-a")
             WaitForLevel();
         else
@@ -127,6 +132,10 @@ TEST_F(LevelScreensTest, EachChoiceBlacksOutAndMovesOnASecondLater) {
         EXPECT_GT(game::FaderUI::instance()->Alpha(), 0.8f);
         Frames(15);
         EXPECT_EQ(Scene(), c.scene);
+        if (outside) {
+            EXPECT_EQ(game::Game::Instance()->PlayerData().SaveData()->stage, 1)
+                << "the record keeps its pass";
+        }
         if (*c.nextLevel) {
             Frames(2);
             ASSERT_NE(Level(), nullptr);

@@ -112,6 +112,33 @@ INSTANTIATE_TEST_SUITE_P(
                       MedalCase{"Boss", "l3", true, 0, "Boss fight", 0, 0}),
     [](const ::testing::TestParamInfo<MedalCase>& param) { return param.param.label; });
 
+// The secret bonus level stays out of the selection until the record has it completed; then it is one stop
+// past the last available level of the chain, with the way back and none further.
+TEST_F(LevelSelectorTest, TheBonusLevelIsOfferedPastTheLastAvailableOneOnceFound) {
+    WriteLevel("level-gorvanni", "\"medals\": 5");
+    ASSERT_NO_FATAL_FAILURE(OpenMenu());
+    game::SaveData record(0);
+    record.GetLevel("l1")->passed = true;
+    ASSERT_NE(record.GetLevel("level-gorvanni"), nullptr);
+    Browse(record);
+    EXPECT_EQ(Shown(), "l2");
+    EXPECT_FALSE(Shown("Levels/Next")) << "not found yet";
+    Selector()->NextLevel();
+    EXPECT_EQ(Shown(), "l2");
+
+    record.GetLevel("level-gorvanni")->passed = true;
+    Browse(record);
+    EXPECT_TRUE(Shown("Levels/Next"));
+    Click("Levels/Next");
+    EXPECT_EQ(Shown(), "level-gorvanni");
+    EXPECT_FALSE(Shown("Levels/Next"));
+    EXPECT_TRUE(Shown("Levels/Prev"));
+    Selector()->NextLevel();
+    EXPECT_EQ(Shown(), "level-gorvanni");
+    Click("Levels/Prev");
+    EXPECT_EQ(Shown(), "l2") << "back to where the chain's browsing ends";
+}
+
 TEST_F(LevelSelectorTest, ALevelWithoutAPictureOfItsOwnShowsTheStandIn) {
     root.Write("Levels Thumbs/l1.png", "a picture");
     ASSERT_NO_FATAL_FAILURE(OpenMenu());
