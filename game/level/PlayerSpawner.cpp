@@ -192,7 +192,7 @@ void PlayerSpawner::StartSwitch(bool next) {
     if (!current) return;
     isSelectChar = false;
     current->FadeOut();
-    AudioController::PlaySound(SOUND_SWITCH, 0.25f, eng::Random::Range(0.9f, 1.1f));
+    AudioController::PlaySound(SOUND_SWITCH, 0.25f, eng::Random::Effects().Range(0.9f, 1.1f));
     dirNext = next;
 }
 
