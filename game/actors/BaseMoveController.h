@@ -45,10 +45,11 @@ protected:
     BaseMoveController() = default;
     void Start() override;
     void Update() override;
+    // The two casts down to the "GroundCheck" child; a subtype whose body tips over may test otherwise.
+    virtual bool CastsHitGround() const;
 
 private:
     void GroundTest();
-    bool CastsHitGround() const;
 
     bool isJump = false;
     bool grounded = false;

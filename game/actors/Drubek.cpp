@@ -6,13 +6,16 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game {
 
@@ -53,6 +56,25 @@ void Drubek::Update() {
         Move(lastInput);
     }
     if (Grounded() || sleepTime > DRIFT_TIME) lastInput = 0;
+}
+
+bool Drubek::CastsHitGround() const {
+    const eng::BoxCollider2D* b = box.Get();
+    if (!isSleep || !b) return PlayerController::CastsHitGround();
+    const float angle = transform().Rotation() * eng::DEG2RAD;
+    const float c = std::cos(angle);
+    const float s = std::sin(angle);
+    const eng::Vec2 offset = b->Offset();
+    const eng::Vec2 self = transform().Position().XY();
+    const eng::Vec2 middle{self.x + offset.x * c - offset.y * s, self.y + offset.x * s + offset.y * c};
+    const eng::Vec2 size = b->Size();
+    const float below = std::fabs(size.x * s) / 2 + std::fabs(size.y * c) / 2 + SLEEP_GROUND_REACH;
+    const unsigned mask = eng::Layers::Mask("Ground", "Movable");
+    for (const float dx : {0.0f, -groundCheckRange, groundCheckRange}) {
+        const eng::Vec2 from{middle.x + dx, middle.y};
+        if (eng::Physics2D::Linecast(services(), from, {from.x, middle.y - below}, mask)) return true;
+    }
+    return false;
 }
 
 void Drubek::ReportCooldown() {

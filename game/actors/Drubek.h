@@ -25,6 +25,8 @@ public:
     static constexpr eng::Vec2 SLEEP_SIZE{1.38f, 0.45f};
     // An airborne sleeper drifts at most this long.
     static constexpr float DRIFT_TIME = 3;
+    // How far below the sleeper's collider the ground test reaches (as "GroundCheck" does below his feet).
+    static constexpr float SLEEP_GROUND_REACH = 0.1f;
 
     float sleepCooldown = 3;
 
@@ -44,6 +46,9 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    // Asleep he may lie on his side or his back, and "GroundCheck" turns with him: the test is then a cast
+    // straight down from the middle of his collider past its lowest point, whichever way he lies.
+    bool CastsHitGround() const override;
 
 private:
     bool IsAlive();

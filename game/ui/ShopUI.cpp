@@ -58,7 +58,13 @@ void ShopUI::Describe(eng::TypeBuilder<ShopUI>& t) {
         .Field("drubek", &ShopUI::drubek)
         .Field("gorvan", &ShopUI::gorvan)
         .Field("marvik", &ShopUI::marvik)
-        .Field("arrow", &ShopUI::arrow);
+        .Field("arrow", &ShopUI::arrow)
+        .Field("drubekDefault", &ShopUI::drubekDefault)
+        .Field("drubekSelected", &ShopUI::drubekSelected)
+        .Field("gorvanDefault", &ShopUI::gorvanDefault)
+        .Field("gorvanSelected", &ShopUI::gorvanSelected)
+        .Field("marvikDefault", &ShopUI::marvikDefault)
+        .Field("marvikSelected", &ShopUI::marvikSelected);
     t.Op("OnNextCharacter", &ShopUI::OnNextCharacter)
         .Op("OnPrevCharacter", &ShopUI::OnPrevCharacter)
         .Op("OnBuy", &ShopUI::OnBuy)
@@ -114,12 +120,26 @@ void ShopUI::Init() {
     if (!currentPlayer) return;
     if (eng::Text* t = characterName.Get())
         t->SetText(currentPlayer->character ? currentPlayer->character->title() : currentPlayer->name);
-    const std::pair<const char*, eng::Image*> stage[3] = {
-        {"Drubek", drubek.Get()}, {"Gorvan", gorvan.Get()}, {"Marvik", marvik.Get()}};
-    for (const auto& [name, image] : stage) {
+    struct StageHero {
+        const char* name;
+        eng::Image* image;
+        const std::string& normal;
+        const std::string& selected;
+    };
+    const StageHero stage[3] = {{"Drubek", drubek.Get(), drubekDefault, drubekSelected},
+                                {"Gorvan", gorvan.Get(), gorvanDefault, gorvanSelected},
+                                {"Marvik", marvik.Get(), marvikDefault, marvikSelected}};
+    for (const StageHero& hero : stage) {
+        eng::Image* image = hero.image;
         if (!image) continue;
-        const bool chosen = currentPlayer->name == name;
-        image->color = chosen ? eng::Color::White() : eng::Color{0.45f, 0.45f, 0.55f, 1};
+        const bool chosen = currentPlayer->name == hero.name;
+        const std::string& picture = chosen ? hero.selected : hero.normal;
+        if (!picture.empty()) {
+            image->sprite = picture;
+            image->color = eng::Color::White();
+        } else {
+            image->color = chosen ? eng::Color::White() : eng::Color{0.45f, 0.45f, 0.55f, 1};
+        }
         auto* from = image->gameObject()->GetComponent<eng::RectTransform>();
         auto* to = arrow ? arrow->gameObject()->GetComponent<eng::RectTransform>() : nullptr;
         if (chosen && from && to)

@@ -67,6 +67,14 @@ public:
     eng::Handle<eng::Image> gorvan;
     eng::Handle<eng::Image> marvik;
     eng::Handle<eng::Image> arrow;
+    // Each hero's picture on the stage when not chosen and when chosen; a hero without them shows its
+    // image's own sprite, dimmed when not chosen.
+    std::string drubekDefault;
+    std::string drubekSelected;
+    std::string gorvanDefault;
+    std::string gorvanSelected;
+    std::string marvikDefault;
+    std::string marvikSelected;
 
     static void Describe(eng::TypeBuilder<ShopUI>& t);
 

@@ -233,6 +233,33 @@ TEST_F(AbilitiesTest, JumpWakesASleeperAndJumpsInTheSameFrame) {
     EXPECT_GT(drubek->SleepCooldownTime(), 0);
 }
 
+// After a jump and the air jump he naps in the air, lands, and the roll leaves him on his side or his back
+// with "GroundCheck" turned away from the floor: he still lies on the ground, and "jump" still wakes him.
+class SleeperLyingTest : public AbilitiesTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(SleeperLyingTest, JumpStillWakesHimAndJumps) {
+    auto* drubek = Standing<Drubek>("Characters/Drubek");
+    PressJump();
+    Frames(15);
+    ReleaseJump();
+    Frames(1);
+    PressJump();
+    Frames(1);
+    ReleaseJump();
+    ASSERT_FALSE(drubek->DoubleJumpAvailable()) << "both jumps spent";
+    TapAttack();
+    ASSERT_TRUE(drubek->IsSleep());
+    drubek->transform().SetRotation(GetParam());
+    Frames(Seconds(2));
+    EXPECT_TRUE(drubek->Grounded()) << "lying at " << drubek->transform().Rotation() << " degrees";
+    PressJump();
+    Frames(1);
+    EXPECT_FALSE(drubek->IsSleep());
+    EXPECT_FLOAT_EQ(Body(drubek).Velocity().y, 13);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnHisFeetSideAndBack, SleeperLyingTest, ::testing::Values(0.0f, 90.0f, 180.0f));
+
 // --- Marvik and his clone -------------------------------------------------------------------------------
 
 TEST_F(AbilitiesTest, ASecondPressDetonatesTheCloneWhileTheReloadRuns) {

@@ -162,9 +162,10 @@ TEST_F(ShopTest, TheCharacterCycleAndTheDescriptionKeys) {
         seen.push_back(shop->currentPlayer->name);
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"Drubek", "Marvik", "Gorvan"}));
-    // The chosen one is lit on the stage, the arrow over him.
-    EXPECT_FLOAT_EQ(shop->gorvan->color.r, 1);
-    EXPECT_LT(shop->marvik->color.r, 1);
+    // The chosen one shows his own lit picture on the stage, the others theirs unlit; the arrow over him.
+    EXPECT_EQ(shop->gorvan->sprite, "UI/ShopHeroes#gorvan-chosen");
+    EXPECT_EQ(shop->marvik->sprite, "UI/ShopHeroes#marvik");
+    EXPECT_EQ(shop->drubek->sprite, "UI/ShopHeroes#drubek");
     auto x = [](const eng::Handle<eng::Image>& i) {
         return i->gameObject()->GetComponent<eng::RectTransform>()->anchoredPosition.x;
     };
