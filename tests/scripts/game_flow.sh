@@ -4,8 +4,8 @@
 # level of the chain by its playthrough, each left through its completion screen's "next level", the shop
 # visited once, and after the last level the second pass starting again at the first level). One run plays it
 # with a marks log (a line, with the status line, each time the scene, the level or the screen changes), and
-# the log is read for each level's start and completion, the stage, the shop and the second pass; the run's
-# store is read as well.
+# the log is read for each level's start and completion, the stage, the scenes its map places (each must run
+# and be over by the completion screen), the shop and the second pass; the run's store is read as well.
 #
 #   game_flow.sh HOGFRONT SOURCE_DIR [BINARY_DIR]
 set -euo pipefail
@@ -52,6 +52,13 @@ for line in open(os.path.join(work, "marks.log"), encoding="utf-8"):
     frame, mark, status = line.rstrip("\n").split(" ", 2)
     marks.append((int(frame), mark, json.loads(status)))
 
+def scenes_of(level):
+    """The names of the cutscenes a level's map places (objects whose type is a template under Cutscenes/)."""
+    with open(os.path.join(assets, "Levels", level + ".tmj"), encoding="utf-8") as f:
+        layers = json.load(f).get("layers", [])
+    return [o["name"] or o["type"].split("/")[-1] for l in layers for o in l.get("objects", [])
+            if o.get("type", "").startswith("Cutscenes/")]
+
 def find(mark, after, level=None):
     """The index of the first such mark after index `after` (in this level, when given), or None."""
     for i in range(after + 1, len(marks)):
@@ -80,6 +87,18 @@ for index, (name, descriptor) in enumerate(chain):
         fail(f"{name}: stage {status.get('stage')} at its completion (the pass counts only with the chain's last level)")
     if descriptor.get("isBoss") and status.get("boss") != 0:
         fail(f"{name}: the boss's hit points are {status.get('boss')} at the completion")
+    # Each scene the level's map places must have run in it and be over by its completion.
+    for scene in scenes_of(name):
+        ran = find(f"cutscene:{scene}", begun, name)
+        if ran is None or ran > done:
+            fail(f"{name}: its scene {scene} never ran before the completion screen")
+            continue
+        over = find("cutscene:none", ran, name)
+        # The scene that ends a level hands back in the frame the completion screen comes up.
+        if over is None or marks[over][0] > frame:
+            fail(f"{name}: its scene {scene} was still running at the completion screen")
+    if status.get("cutscene") is not None:
+        fail(f"{name}: the status names the cutscene {status.get('cutscene')} at its completion")
     at = done
 
 shop = find("scene:Shop", -1)
