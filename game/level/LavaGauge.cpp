@@ -21,6 +21,8 @@ void LavaGauge::Update() {
     if (!t || !l) return;
     clock += eng::Time::unscaledDeltaTime(services());
     const eng::GameObject* hero = gameObject()->GetWorld().FindWithTag("Player");
+    if (eng::GameObject* box = panel.Get(); box && box->ActiveSelf() != (hero != nullptr))
+        box->SetActive(hero != nullptr);
     if (!hero) {
         t->SetText("");
         return;

@@ -20,9 +20,12 @@ public:
 
     eng::Handle<eng::GameObject> lava;
     eng::Handle<eng::Text> text;
+    // The gauge's box: shown only while there is a hero to measure (not over the choice of hero, a scene or
+    // the wait after a death), so an empty box never stands on the screen.
+    eng::Handle<eng::GameObject> panel;
 
     static void Describe(eng::TypeBuilder<LavaGauge>& t) {
-        t.Field("lava", &LavaGauge::lava).Field("text", &LavaGauge::text);
+        t.Field("lava", &LavaGauge::lava).Field("text", &LavaGauge::text).Field("panel", &LavaGauge::panel);
     }
 
     // What the gauge shows for a distance in units.

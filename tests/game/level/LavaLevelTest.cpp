@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 
 #include <cmath>
 
@@ -163,6 +164,34 @@ TEST_F(LavaLevelTest, WithNoCameraNothingMovesAndTheErrorIsSaidOnce) {
     Camera();
     Frames(Seconds(3));
     EXPECT_GT(level->progress, 0) << "a camera found later starts the climb";
+}
+
+TEST_F(LavaLevelTest, TheGaugeBoxStandsOnlyWhileThereIsAHeroToMeasure) {
+    Level(0.01f);
+    lava->transform().SetPosition(eng::Vec3{10, 2, 0});
+    eng::GameObject* holder = world().CreateObject("Gauge");
+    eng::GameObject* box = world().CreateObject("Panel");
+    box->transform().SetParent(&holder->transform());
+    eng::GameObject* label = world().CreateObject("Distance");
+    label->transform().SetParent(&box->transform());
+    auto* gauge = holder->AddComponent<game::LavaGauge>();
+    gauge->lava = lava;
+    gauge->text = label->AddComponent<eng::Text>();
+    gauge->panel = box;
+    Frames(1);
+    EXPECT_FALSE(box->ActiveSelf()) << "no hero yet (the choice, a scene): no empty box";
+    eng::GameObject* hero = world().CreateObject("Hero");
+    hero->SetTag("Player");
+    hero->transform().SetPosition(eng::Vec3{10, 9.5f, 0});
+    Frames(1);
+    EXPECT_TRUE(box->ActiveSelf());
+    EXPECT_EQ(label->GetComponent<eng::Text>()->ShownText(), game::LavaGauge::Label(7.5f));
+    hero->SetActive(false); // a scene switches the hero off
+    Frames(1);
+    EXPECT_FALSE(box->ActiveSelf());
+    hero->SetActive(true);
+    Frames(1);
+    EXPECT_TRUE(box->ActiveSelf()) << "and it comes back with him";
 }
 
 TEST(LavaGaugeTest, TheGaugeShowsWholeUnitsAndNeverANegativeDistance) {
