@@ -62,8 +62,22 @@ void BaseEnemy::Enemy_OnDie() {
     if (eng::Rigidbody2D* rb = Body()) rb->SetSimulated(false);
 }
 
+bool BaseEnemy::TouchesOwnBody(const eng::Collider2D& other) const {
+    // A detector or any other child collider reports its contacts through this body too; only the enemy's
+    // own shapes hurt, or a hero standing five units away in front of a patrol would bleed.
+    const eng::Rect theirs = other.Bounds();
+    for (const eng::Collider2D* own : gameObject()->GetComponents<eng::Collider2D>()) {
+        if (!own->IsActiveAndEnabled() || !own->InSimulation()) continue;
+        const eng::Rect mine = own->Bounds();
+        if (mine.x <= theirs.x + theirs.w && theirs.x <= mine.x + mine.w && mine.y <= theirs.y + theirs.h &&
+            theirs.y <= mine.y + mine.h)
+            return true;
+    }
+    return false;
+}
+
 void BaseEnemy::OnTriggerStay2D(eng::Collider2D* other) {
-    if (!IsActive() || !enemy) return;
+    if (!IsActive() || !enemy || !other || !TouchesOwnBody(*other)) return;
     eng::GameObject* target = DamageTarget::BodyObject(other);
     if (!target || target->Layer() == gameObject()->Layer()) return;
     if (IDamageListener* listener = DamageTarget::Listener(target))

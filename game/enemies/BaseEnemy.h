@@ -68,6 +68,9 @@ protected:
     void SpawnBlood(float height) const;
 
 private:
+    // True when `other` overlaps one of the colliders on this object itself (not a child's).
+    bool TouchesOwnBody(const eng::Collider2D& other) const;
+
     std::unique_ptr<game::Enemy> enemy;
     eng::Handle<eng::Animator> animator;
 };

@@ -67,19 +67,36 @@ void CheckEvent(const eng::ScriptEvent& event, int lines) {
     }
 }
 
-void Play(const eng::InputScript& script) {
-    eng::InputSystem input;
-    if (!input.PlayScript(script)) Fail("a script without errors was refused");
-    std::set<int64_t> frames;
-    for (const eng::ScriptEvent& event : script.Events()) {
-        frames.insert(event.frame);
-        frames.insert(event.frame + 1);
-    }
+void PlayFrames(eng::InputSystem& input, const std::set<int64_t>& frames) {
     for (int64_t frame : frames) {
         input.BeginFrame(frame);
         (void)input.GetAxis("Horizontal");
         (void)input.GetKey("joystick 1 button 0");
     }
+}
+
+// Plays the events before the first mark, then raises every mark in order on the frame after them and plays
+// the sections that waited for them.
+void Play(const eng::InputScript& script) {
+    eng::InputSystem input;
+    if (!input.PlayScript(script)) Fail("a script without errors was refused");
+    std::set<int64_t> fromStart, afterMarks;
+    int64_t last = 0;
+    for (const eng::ScriptEvent& event : script.Events())
+        if (event.section == 0) last = std::max(last, event.frame + 1);
+    const int64_t anchor = last + 1;
+    for (const eng::ScriptEvent& event : script.Events()) {
+        std::set<int64_t>& frames = event.section == 0 ? fromStart : afterMarks;
+        const int64_t from = event.section == 0 ? 0 : anchor;
+        frames.insert(from + event.frame);
+        frames.insert(from + event.frame + 1);
+    }
+    PlayFrames(input, fromStart);
+    input.BeginFrame(anchor);
+    for (const std::string& mark : script.Marks())
+        input.Mark(mark);
+    afterMarks.insert(anchor + 1);
+    PlayFrames(input, afterMarks);
     if (!input.ScriptFinished()) Fail("script not finished after its last frame");
 }
 

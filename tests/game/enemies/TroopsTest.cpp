@@ -129,6 +129,20 @@ TEST_F(TroopsTest, TheChargingPigSqualsAtWhatIsInFrontThenChargesEvenIfItLeaves)
     EXPECT_FALSE(swine->IsRun() || swine->IsShock());
 }
 
+TEST_F(TroopsTest, ATroopHurtsOnlyWhatTouchesItsBodyNotWhatItsDetectorSees) {
+    // The detector box is part of the pig's body, and its contacts reach the pig too: a hero it merely sees
+    // (here two units above its head, inside the box) must not bleed; one inside the pig's own box does.
+    auto* swine = Troop<game::Swine>("Enemies/Swine", {20, 0.02f});
+    ASSERT_NE(swine, nullptr);
+    CharacterSpy* seen = HeroAt({20, 2.5f});
+    Frames(Seconds(0.5f));
+    EXPECT_TRUE(seen->damages.empty()) << "hurt " << seen->damages.size() << " times from the detector";
+    CharacterSpy* touching = HeroAt({X(swine), 0.6f});
+    Frames(3);
+    EXPECT_FALSE(touching->damages.empty()) << "a hero inside the pig's own box is hurt";
+    EXPECT_TRUE(seen->damages.empty());
+}
+
 TEST_F(TroopsTest, TheGunnerStandsAimsAndFiresOnlyFromAim) {
     auto* gunner = Gunner(0);
     ASSERT_NE(gunner, nullptr);
