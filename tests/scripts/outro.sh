@@ -34,4 +34,13 @@ run() {
 paged=$(awk 'BEGIN { for (t = 4; t < 40; t += 0.5) printf "%.2f tap jump\n", t }')
 run paged "$paged"
 run skipped $'1.00 press submit\n2.50 release submit'
+
+# From the credits a key leads back to the main menu.
+printf '1.00 press submit\n2.50 release submit\n@ scene:Credits\n2.00 tap submit\n' >"$work/menu.input"
+"$hogfront" --headless --level level-outro --input "$work/menu.input" --until scene:MainMenu --seconds 90 \
+  >"$work/menu.out" 2>"$work/menu.err" || { echo "outro: menu: hogfront failed" >&2; exit 1; }
+if ! tail -n 1 "$work/menu.out" | grep -qF '"scene":"MainMenu"'; then
+  echo "outro: a key in the credits did not lead back to the main menu: $(tail -n 1 "$work/menu.out")" >&2
+  fail=1
+fi
 exit $fail
