@@ -75,6 +75,14 @@ float Input::GetAxisRaw(const Services& services, std::string_view name) {
     return Ask(
         services, [&](const InputSystem& s) { return s.GetAxisRaw(name); }, 0.0f);
 }
+float Input::GetAxis(const Services& services, NamedAxis axis) {
+    return Ask(
+        services, [&](const InputSystem& s) { return s.GetAxis(axis); }, 0.0f);
+}
+float Input::GetAxisRaw(const Services& services, NamedAxis axis) {
+    return Ask(
+        services, [&](const InputSystem& s) { return s.GetAxisRaw(axis); }, 0.0f);
+}
 
 std::vector<std::string> Input::GetJoystickNames(const Services& services) {
     return Ask(

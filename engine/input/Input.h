@@ -6,6 +6,7 @@
 
 #include "engine/input/ButtonStates.h"
 #include "engine/input/KeyName.h"
+#include "engine/input/NamedAxes.h"
 #include "engine/input/PadButtons.h"
 #include "engine/input/Pointer.h"
 #include "engine/input/Touch.h"
@@ -44,6 +45,9 @@ public:
     static bool GetButtonUp(const Services& services, std::string_view name);
     static float GetAxis(const Services& services, std::string_view name);
     static float GetAxisRaw(const Services& services, std::string_view name);
+    // The same, the name resolved beforehand (FindNamedAxis): for reading every frame.
+    static float GetAxis(const Services& services, NamedAxis axis);
+    static float GetAxisRaw(const Services& services, NamedAxis axis);
 
     // Pads by stable slot: entry 0 is "joystick 1"; an unplugged pad leaves its entry empty.
     static std::vector<std::string> GetJoystickNames(const Services& services);

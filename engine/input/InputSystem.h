@@ -13,6 +13,7 @@
 #include "engine/input/Gamepads.h"
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/input/KeyName.h"
+#include "engine/input/NamedAxes.h"
 #include "engine/input/PadAxisStates.h"
 #include "engine/input/PadButtons.h"
 #include "engine/input/Pointer.h"
@@ -93,6 +94,8 @@ public:
     bool GetButtonUp(std::string_view name) const { return VirtualButtonState(name, ButtonEdge::Up); }
     float GetAxis(std::string_view name) const;
     float GetAxisRaw(std::string_view name) const;
+    float GetAxis(NamedAxis axis) const { return ReadNamedAxis(*this, axis, AxisMode::Smooth); }
+    float GetAxisRaw(NamedAxis axis) const { return ReadNamedAxis(*this, axis, AxisMode::Raw); }
 
     // Pads by slot, as the names count them from 1: entry 0 is "joystick 1". An unplugged pad's entry is
     // empty.

@@ -17,6 +17,7 @@ struct PadSource {
 };
 
 struct AxisDefinition {
+    NamedAxis id;
     std::string_view name;
     std::array<SDL_Keycode, 2> positiveKeys;
     std::array<SDL_Keycode, 2> negativeKeys;
@@ -25,29 +26,51 @@ struct AxisDefinition {
 
 constexpr SDL_Keycode NO_KEY = SDLK_UNKNOWN;
 
-const std::array AXES{
+constexpr std::array AXES{
+    AxisDefinition{NamedAxis::Horizontal,
+                   AXIS_HORIZONTAL,
+                   {SDLK_RIGHT, SDLK_d},
+                   {SDLK_LEFT, SDLK_a},
+                   {PadSource{PadSignal::StickX}}},
+    AxisDefinition{NamedAxis::Vertical,
+                   AXIS_VERTICAL,
+                   {SDLK_UP, SDLK_w},
+                   {SDLK_DOWN, SDLK_s},
+                   {PadSource{PadSignal::StickUp}}},
+    AxisDefinition{NamedAxis::JoystickHorizontal,
+                   AXIS_JOYSTICK_HORIZONTAL,
+                   {NO_KEY, NO_KEY},
+                   {NO_KEY, NO_KEY},
+                   {PadSource{PadSignal::StickX}}},
+    AxisDefinition{NamedAxis::JoystickVertical,
+                   AXIS_JOYSTICK_VERTICAL,
+                   {NO_KEY, NO_KEY},
+                   {NO_KEY, NO_KEY},
+                   {PadSource{PadSignal::StickUp}}},
+    AxisDefinition{NamedAxis::Axis6,
+                   AXIS_6,
+                   {NO_KEY, NO_KEY},
+                   {NO_KEY, NO_KEY},
+                   {PadSource{PadSignal::DpadX, PadKind::Xbox}}},
     AxisDefinition{
-        AXIS_HORIZONTAL, {SDLK_RIGHT, SDLK_d}, {SDLK_LEFT, SDLK_a}, {PadSource{PadSignal::StickX}}},
-    AxisDefinition{AXIS_VERTICAL, {SDLK_UP, SDLK_w}, {SDLK_DOWN, SDLK_s}, {PadSource{PadSignal::StickUp}}},
-    AxisDefinition{
-        AXIS_JOYSTICK_HORIZONTAL, {NO_KEY, NO_KEY}, {NO_KEY, NO_KEY}, {PadSource{PadSignal::StickX}}},
-    AxisDefinition{
-        AXIS_JOYSTICK_VERTICAL, {NO_KEY, NO_KEY}, {NO_KEY, NO_KEY}, {PadSource{PadSignal::StickUp}}},
-    AxisDefinition{AXIS_6, {NO_KEY, NO_KEY}, {NO_KEY, NO_KEY}, {PadSource{PadSignal::DpadX, PadKind::Xbox}}},
-    AxisDefinition{
+        NamedAxis::Axis7,
         AXIS_7,
         {NO_KEY, NO_KEY},
         {NO_KEY, NO_KEY},
         {PadSource{PadSignal::DpadUp, PadKind::Xbox}, PadSource{PadSignal::DpadX, PadKind::PlayStation}}},
-    AxisDefinition{
-        AXIS_8, {NO_KEY, NO_KEY}, {NO_KEY, NO_KEY}, {PadSource{PadSignal::DpadUp, PadKind::PlayStation}}},
+    AxisDefinition{NamedAxis::Axis8,
+                   AXIS_8,
+                   {NO_KEY, NO_KEY},
+                   {NO_KEY, NO_KEY},
+                   {PadSource{PadSignal::DpadUp, PadKind::PlayStation}}},
 };
 
-const AxisDefinition* FindAxis(std::string_view name) {
-    for (const AxisDefinition& axis : AXES)
-        if (axis.name == name) return &axis;
-    return nullptr;
-}
+// In NamedAxis order, so an axis's number is its place here.
+static_assert([] {
+    for (std::size_t i = 0; i < AXES.size(); ++i)
+        if (static_cast<std::size_t>(AXES[i].id) != i) return false;
+    return AXES.size() == static_cast<std::size_t>(NamedAxis::Fire1);
+}());
 
 float Direction(bool positive, bool negative) {
     return float(positive) - float(negative);
@@ -93,10 +116,23 @@ float ApplyDeadZone(float value, float deadZone, AxisMode mode) {
     return std::copysign(scaled, value);
 }
 
+std::optional<NamedAxis> FindNamedAxis(std::string_view name) {
+    if (name == BUTTON_FIRE1) return NamedAxis::Fire1;
+    for (const AxisDefinition& axis : AXES)
+        if (axis.name == name) return axis.id;
+    return std::nullopt;
+}
+
 std::optional<float> ReadNamedAxis(const InputSystem& input, std::string_view name, AxisMode mode) {
-    if (name == BUTTON_FIRE1) return ReadVirtualButton(input, name, ButtonEdge::Held).value() ? 1.0f : 0.0f;
-    const AxisDefinition* axis = FindAxis(name);
+    const std::optional<NamedAxis> axis = FindNamedAxis(name);
     if (!axis) return std::nullopt;
+    return ReadNamedAxis(input, *axis, mode);
+}
+
+float ReadNamedAxis(const InputSystem& input, NamedAxis id, AxisMode mode) {
+    if (id == NamedAxis::Fire1)
+        return ReadVirtualButton(input, BUTTON_FIRE1, ButtonEdge::Held).value() ? 1.0f : 0.0f;
+    const AxisDefinition* axis = &AXES[static_cast<std::size_t>(id)];
     float best = Direction(AnyKeyHeld(input, axis->positiveKeys), AnyKeyHeld(input, axis->negativeKeys));
     for (int slot = 0; slot < input.PadSlotCount(); ++slot) {
         for (const PadSource& source : axis->padSources) {

@@ -15,6 +15,7 @@
 
 #include "engine/input/ButtonStates.h"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -38,11 +39,27 @@ enum class AxisMode {
     Raw,
 };
 
+// The same axes by number, for what reads one every frame: its name is looked up once, here.
+enum class NamedAxis : std::uint8_t {
+    Horizontal,
+    Vertical,
+    JoystickHorizontal,
+    JoystickVertical,
+    Axis6,
+    Axis7,
+    Axis8,
+    Fire1, // the virtual button, read as 0 or 1
+};
+
+// Nothing for a name that is not one of the axes above.
+std::optional<NamedAxis> FindNamedAxis(std::string_view name);
+
 // The stick value after the dead zone.
 float ApplyDeadZone(float value, float deadZone, AxisMode mode);
 
 // Nothing for a name that is not one of the axes above.
 std::optional<float> ReadNamedAxis(const InputSystem& input, std::string_view name, AxisMode mode);
+float ReadNamedAxis(const InputSystem& input, NamedAxis axis, AxisMode mode);
 
 // Nothing for a name that is not a virtual button.
 std::optional<bool> ReadVirtualButton(const InputSystem& input, std::string_view name, ButtonEdge edge);

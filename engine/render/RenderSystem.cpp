@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace eng {
 namespace {
@@ -224,6 +225,7 @@ void RenderSystem::DrawCamera(Camera& camera) {
 void RenderSystem::PresentPicture(const PictureLayout& layout) {
     SDL_Renderer* r = Renderer();
     ++stats.drawCalls;
+    if (layout.scale >= 2 && directEnlarging && EnlargeDirectly(layout)) return;
     if (layout.scale >= 1) {
         SDL_RenderCopy(r, picture, nullptr, &layout.rect);
         return;
@@ -252,6 +254,49 @@ void RenderSystem::PresentPicture(const PictureLayout& layout) {
     SDL_SetTextureScaleMode(picture, SDL_ScaleModeLinear);
     SDL_RenderCopy(r, picture, nullptr, &layout.rect);
     SDL_SetTextureScaleMode(picture, SDL_ScaleModeNearest);
+}
+
+bool RenderSystem::EnlargeDirectly(const PictureLayout& layout) {
+    SDL_Renderer* r = Renderer();
+    SDL_Surface* screen = windowPtr->SoftwareSurface();
+    if (!screen || !screen->format || screen->format->BytesPerPixel != 4 || SDL_MUSTLOCK(screen))
+        return false;
+    const int s = layout.scale;
+    const SDL_Rect& to = layout.rect;
+    if (to.w != PICTURE_WIDTH * s || to.h != PICTURE_HEIGHT * s || to.x < 0 || to.y < 0 ||
+        to.x + to.w > screen->w || to.y + to.h > screen->h)
+        return false;
+    // Read back in the screen's own format, so the rows below are plain copies. Reading carries out every
+    // drawing queued so far (the cleared screen and this camera's picture), so nothing queued is drawn
+    // over the pixels written here.
+    picturePixels.resize(static_cast<std::size_t>(PICTURE_WIDTH) * PICTURE_HEIGHT);
+    SDL_SetRenderTarget(r, picture);
+    const bool read = SDL_RenderReadPixels(r, nullptr, screen->format->format, picturePixels.data(),
+                                           PICTURE_WIDTH * 4) == 0;
+    SDL_SetRenderTarget(r, nullptr);
+    if (!read) return false;
+    auto* base = static_cast<std::uint8_t*>(screen->pixels);
+    const std::size_t rowBytes = static_cast<std::size_t>(to.w) * 4;
+    for (int y = 0; y < PICTURE_HEIGHT; ++y) {
+        const std::uint32_t* from = picturePixels.data() + static_cast<std::size_t>(y) * PICTURE_WIDTH;
+        auto* first =
+            reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(to.y + y * s) * screen->pitch +
+                                             static_cast<std::size_t>(to.x) * 4);
+        std::uint32_t* out = first;
+        if (s == 2) {
+            for (int x = 0; x < PICTURE_WIDTH; ++x, out += 2)
+                out[0] = out[1] = from[x];
+        } else {
+            for (int x = 0; x < PICTURE_WIDTH; ++x)
+                for (int k = 0; k < s; ++k)
+                    *out++ = from[x];
+        }
+        for (int k = 1; k < s; ++k)
+            std::memcpy(reinterpret_cast<std::uint8_t*>(first) + static_cast<std::size_t>(k) * screen->pitch,
+                        first, rowBytes);
+    }
+    ++stats.directEnlargements;
+    return true;
 }
 
 void RenderSystem::DrawOverlays() {

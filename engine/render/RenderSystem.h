@@ -42,6 +42,7 @@ struct RenderStats {
     int renderersDrawn = 0; // counted once per camera that drew them
     int renderersCulled = 0;
     int drawCalls = 0;
+    int directEnlargements = 0; // pictures written into the screen's pixels by EnlargeDirectly
 };
 
 class RenderSystem : public ISystem {
@@ -83,6 +84,11 @@ public:
     PictureScaling Scaling() const { return scaling; }
     void SetScaling(PictureScaling s) { scaling = s; }
 
+    // Under the software renderer a picture enlarged by a whole number is written into the screen's pixels
+    // row by row instead of through SDL's general stretch; the result is the same. Off: always the stretch
+    // (to compare the two).
+    void SetDirectEnlarging(bool on) { directEnlarging = on; }
+
     void Render() override;
     // While set, Render() draws only a frame whose screenshot is due: the steps a window runs to catch up
     // with the clock are not drawn, only the last step of a displayed frame.
@@ -110,6 +116,9 @@ private:
     bool EnsurePicture();
     // Puts the world's picture into the layout's rectangle on the screen (the render target).
     void PresentPicture(const PictureLayout& layout);
+    // The whole-number enlargement written straight into the software renderer's picture; false when that
+    // cannot be done here (another renderer, a format it does not know, a rectangle past the edge).
+    bool EnlargeDirectly(const PictureLayout& layout);
     void CollectItems();
     void DrawCamera(Camera& camera);
     void DrawOverlays();
@@ -127,6 +136,8 @@ private:
     int gradedWidth = 0;
     int gradedHeight = 0;
     std::vector<std::uint32_t> gradePixels;
+    std::vector<std::uint32_t> picturePixels; // the world's picture read back, for EnlargeDirectly
+    bool directEnlarging = true;
     bool drawEveryFrame;
     PictureScaling scaling;
     bool skipDrawing = false;

@@ -49,8 +49,12 @@ bool IsSoftwareGlRenderer(std::string_view glRendererName) {
 Window::Window(const RenderSettings& settings) {
     int w = std::max(settings.width, 1);
     int h = std::max(settings.height, 1);
-    if (!settings.headless && OpenWindow(settings)) return;
+    if (!settings.headless && OpenWindow(settings)) {
+        software = RendererName() == "software";
+        return;
+    }
     OpenHeadless(w, h);
+    software = renderer != nullptr;
 }
 
 Window::~Window() {
@@ -160,6 +164,12 @@ void Window::SetFullscreen(bool fullscreen) {
 
 void Window::Present() {
     if (renderer) SDL_RenderPresent(renderer);
+}
+
+SDL_Surface* Window::SoftwareSurface() const {
+    if (!software || !renderer) return nullptr;
+    if (!window) return headlessPicture.get();
+    return SDL_GetWindowSurface(window);
 }
 
 SurfacePtr Window::ReadPixels() const {

@@ -44,6 +44,10 @@ public:
     void Present();
     // What has been drawn so far this frame, as a 32-bit ARGB picture; null (and an error) on failure.
     SurfacePtr ReadPixels() const;
+    // The picture SDL's software renderer draws into (the window's own surface, or the headless picture),
+    // for writing pixels into straight; null under any other renderer. Valid until the window's size
+    // changes: ask again each frame, after the renderer has carried out what was queued.
+    SDL_Surface* SoftwareSurface() const;
 
 private:
     bool OpenWindow(const RenderSettings& settings);
@@ -54,6 +58,7 @@ private:
     SDL_Renderer* renderer = nullptr;
     SurfacePtr headlessPicture;
     bool videoStarted = false;
+    bool software = false; // SDL's software renderer draws
 };
 
 } // namespace eng

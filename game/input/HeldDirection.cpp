@@ -15,7 +15,7 @@ bool HeldDirection::DeviceHolds() const {
         for (SDL_Keycode key :
              keyboard->KeysFor(left ? InputController::BUTTON_DPAD_LEFT : InputController::BUTTON_DPAD_RIGHT))
             if (eng::Input::GetKey(RunServices(), key)) return true;
-    if (eng::Input::GetAxis(RunServices(), eng::AXIS_JOYSTICK_HORIZONTAL) * float(direction) >
+    if (eng::Input::GetAxis(RunServices(), eng::NamedAxis::JoystickHorizontal) * float(direction) >
         InputController::AXIS_THRESHOLD)
         return true;
     const eng::InputSystem* input = RunServices().Find<eng::InputSystem>();

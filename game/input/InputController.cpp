@@ -404,6 +404,12 @@ bool InputController::ReadButton(std::string_view button, bool down) {
 }
 
 float InputController::GetAxis(std::string_view axis) {
+    if (const std::optional<eng::NamedAxis> known = eng::FindNamedAxis(axis)) return GetAxis(*known);
+    Init();
+    return eng::Input::GetAxis(RunServices(), axis); // 0, and the engine's warning
+}
+
+float InputController::GetAxis(eng::NamedAxis axis) {
     InputState& state = State();
     Init();
     float value = eng::Input::GetAxis(RunServices(), axis);
@@ -412,12 +418,11 @@ float InputController::GetAxis(std::string_view axis) {
     if (type != INPUT_TYPE_XBOX && type != INPUT_TYPE_PS) return value;
     const InputSet* set = GetInputSet(type);
     if (!set) return value;
-    if ((axis == eng::AXIS_HORIZONTAL || axis == eng::AXIS_JOYSTICK_HORIZONTAL) &&
-        !set->dPadHorizontalAxis.empty())
-        value += eng::Input::GetAxis(RunServices(), set->dPadHorizontalAxis);
-    else if ((axis == eng::AXIS_VERTICAL || axis == eng::AXIS_JOYSTICK_VERTICAL) &&
-             !set->dPadVerticalAxis.empty())
-        value += eng::Input::GetAxis(RunServices(), set->dPadVerticalAxis);
+    using eng::NamedAxis;
+    if ((axis == NamedAxis::Horizontal || axis == NamedAxis::JoystickHorizontal) && set->dPadHorizontal)
+        value += eng::Input::GetAxis(RunServices(), *set->dPadHorizontal);
+    else if ((axis == NamedAxis::Vertical || axis == NamedAxis::JoystickVertical) && set->dPadVertical)
+        value += eng::Input::GetAxis(RunServices(), *set->dPadVertical);
     return value;
 }
 
@@ -443,8 +448,8 @@ void InputController::Update() {
 int InputController::JoystickPressed() {
     InputState& state = State();
     Init();
-    if (std::fabs(GetAxis(eng::AXIS_JOYSTICK_HORIZONTAL)) > AXIS_THRESHOLD ||
-        std::fabs(GetAxis(eng::AXIS_JOYSTICK_VERTICAL)) > AXIS_THRESHOLD)
+    if (std::fabs(GetAxis(eng::NamedAxis::JoystickHorizontal)) > AXIS_THRESHOLD ||
+        std::fabs(GetAxis(eng::NamedAxis::JoystickVertical)) > AXIS_THRESHOLD)
         return state.lastUsedJoyIndex;
     // Sixty codes a frame: the engine's input is looked up once for all of them.
     const eng::InputSystem* input = RunServices().Find<eng::InputSystem>();
@@ -483,17 +488,15 @@ void InputController::DPadUpdate() {
     for (const std::string& type : state.joysticks) {
         const InputSet* set = GetInputSet(type);
         if (!set) continue;
-        if (!set->dPadVerticalAxis.empty())
-            AxisEdges(type, set->dPadVerticalAxis, BUTTON_DPAD_UP, BUTTON_DPAD_DOWN);
-        if (!set->dPadHorizontalAxis.empty())
-            AxisEdges(type, set->dPadHorizontalAxis, BUTTON_DPAD_RIGHT, BUTTON_DPAD_LEFT);
+        if (set->dPadVertical) AxisEdges(type, *set->dPadVertical, BUTTON_DPAD_UP, BUTTON_DPAD_DOWN);
+        if (set->dPadHorizontal) AxisEdges(type, *set->dPadHorizontal, BUTTON_DPAD_RIGHT, BUTTON_DPAD_LEFT);
         KeyEdges(*set);
     }
-    StickEdges(std::string(eng::AXIS_JOYSTICK_VERTICAL), BUTTON_DPAD_UP, BUTTON_DPAD_DOWN);
-    StickEdges(std::string(eng::AXIS_JOYSTICK_HORIZONTAL), BUTTON_DPAD_RIGHT, BUTTON_DPAD_LEFT);
+    StickEdges(eng::NamedAxis::JoystickVertical, BUTTON_DPAD_UP, BUTTON_DPAD_DOWN);
+    StickEdges(eng::NamedAxis::JoystickHorizontal, BUTTON_DPAD_RIGHT, BUTTON_DPAD_LEFT);
 }
 
-void InputController::StickEdges(const std::string& axis, const char* positive, const char* negative) {
+void InputController::StickEdges(eng::NamedAxis axis, const char* positive, const char* negative) {
     InputState& state = State();
     // The stick as it is, not eased out of its dead zone: the thresholds are the stick's own travel.
     const float value = eng::Input::GetAxisRaw(RunServices(), axis);
@@ -510,7 +513,7 @@ void InputController::StickEdges(const std::string& axis, const char* positive, 
     }
 }
 
-void InputController::AxisEdges(const std::string& type, const std::string& axis, const char* positive,
+void InputController::AxisEdges(const std::string& type, eng::NamedAxis axis, const char* positive,
                                 const char* negative) {
     InputState& state = State();
     const float value = eng::Input::GetAxis(RunServices(), axis);

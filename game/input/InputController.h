@@ -76,6 +76,7 @@ public:
     static bool GetButtonUp(std::string_view button);
     // The engine axis, plus the D-pad of the pad in use for the two movement axes.
     static float GetAxis(std::string_view axis);
+    static float GetAxis(eng::NamedAxis axis);
 
     // The per-frame step: switches to the device last used, then turns D-pad moves and arrow keys into this
     // frame's direction edges. A second call within the same frame does nothing, so it may be called from
@@ -114,10 +115,10 @@ public:
 private:
     static bool ReadButton(std::string_view button, bool down);
     static void DPadUpdate();
-    static void AxisEdges(const std::string& type, const std::string& axis, const char* positive,
+    static void AxisEdges(const std::string& type, eng::NamedAxis axis, const char* positive,
                           const char* negative);
     static void KeyEdges(const InputSet& set);
-    static void StickEdges(const std::string& axis, const char* positive, const char* negative);
+    static void StickEdges(eng::NamedAxis axis, const char* positive, const char* negative);
     static void BuildSets();
     static void ApplyStoredBindings();
     static void StoreSet(const InputSet& set);

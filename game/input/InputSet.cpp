@@ -2,6 +2,8 @@
 
 #include "game/input/InputController.h"
 
+#include "engine/core/Log.h"
+
 #include <utility>
 
 namespace game {
@@ -33,7 +35,13 @@ InputSet::InputSet(std::string type, std::string submitButton, std::string backB
     : inputType(std::move(type)), submit(std::move(submitButton)), back(std::move(backButton)),
       extra(std::move(extraButton)), pause(std::move(pauseButton)), jump(std::move(jumpButton)),
       attack(std::move(attackButton)), dPadVerticalAxis(std::move(verticalAxis)),
-      dPadHorizontalAxis(std::move(horizontalAxis)) {
+      dPadHorizontalAxis(std::move(horizontalAxis)),
+      dPadVertical(dPadVerticalAxis.empty() ? std::nullopt : eng::FindNamedAxis(dPadVerticalAxis)),
+      dPadHorizontal(dPadHorizontalAxis.empty() ? std::nullopt : eng::FindNamedAxis(dPadHorizontalAxis)) {
+    if (!dPadVerticalAxis.empty() && !dPadVertical)
+        eng::Log::Warning("InputSet " + inputType + ": no axis called '" + dPadVerticalAxis + "'");
+    if (!dPadHorizontalAxis.empty() && !dPadHorizontal)
+        eng::Log::Warning("InputSet " + inputType + ": no axis called '" + dPadHorizontalAxis + "'");
     ResolvePadButtons();
 }
 

@@ -6,6 +6,7 @@
 // button each frame parses no names.
 
 #include "engine/input/KeyName.h"
+#include "engine/input/NamedAxes.h"
 
 #include <SDL.h>
 
@@ -38,6 +39,9 @@ struct InputSet {
     std::array<std::vector<SDL_Keycode>, LOGICAL_CONTROLS.size()> keys;
     std::string dPadVerticalAxis;
     std::string dPadHorizontalAxis;
+    // The two axes above, looked up when the set is made (none: no such axis, or none named).
+    std::optional<eng::NamedAxis> dPadVertical;
+    std::optional<eng::NamedAxis> dPadHorizontal;
 
     // A keyboard set.
     InputSet(std::string type, std::array<std::vector<SDL_Keycode>, LOGICAL_CONTROLS.size()> controlKeys);

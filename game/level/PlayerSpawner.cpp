@@ -176,7 +176,7 @@ void PlayerSpawner::Update() {
     if (!isSelectChar || InputController::State().listener != InputController::LISTENER_PLAYER) return;
     // "left" and "right" go down for the player's keys and for the D-pad of every pad, even one plugged in
     // just now that has pressed nothing yet (the axis adds the D-pad only of the pad in use).
-    bool moved = std::abs(InputController::GetAxis(AXIS_HORIZONTAL)) > AXIS_THRESHOLD ||
+    bool moved = std::abs(InputController::GetAxis(eng::NamedAxis::Horizontal)) > AXIS_THRESHOLD ||
                  InputController::GetButtonDown(InputController::BUTTON_DPAD_LEFT) ||
                  InputController::GetButtonDown(InputController::BUTTON_DPAD_RIGHT) ||
                  InputController::GetButtonDown(InputController::BUTTON_JUMP);

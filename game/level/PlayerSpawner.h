@@ -25,7 +25,6 @@ public:
     static constexpr const char* SPAWN_NAME = "Spawn";
     static constexpr const char* CHARACTER_NAME = "Character";
     static constexpr const char* SOUND_SWITCH = "switch";
-    static constexpr const char* AXIS_HORIZONTAL = "Horizontal";
     static constexpr float AXIS_THRESHOLD = 0.1f;
 
     bool isSelectChar = true;

@@ -76,7 +76,7 @@ void ButtonUI::OnDeselect() {
 void ButtonUI::SetVisibleOnFocusShow(bool) {}
 
 void ButtonUI::Update() {
-    const float axis = InputController::GetAxis(eng::AXIS_HORIZONTAL);
+    const float axis = InputController::GetAxis(eng::NamedAxis::Horizontal);
     const int direction = axis > AXIS_DEAD_ZONE    ? 1
                           : axis < -AXIS_DEAD_ZONE ? -1
                                                    : HeldKeyDirection(services());

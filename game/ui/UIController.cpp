@@ -51,7 +51,7 @@ bool TouchBegan(const eng::Services& services) {
 }
 
 bool KeyOrPadUsed(const eng::Services& services) {
-    if (std::fabs(eng::Input::GetAxisRaw(services, "Horizontal")) > PAD_PUSH) return true;
+    if (std::fabs(eng::Input::GetAxisRaw(services, eng::NamedAxis::Horizontal)) > PAD_PUSH) return true;
     if (!eng::Input::AnyKeyDown(services)) return false;
     // A click says nothing about the device: on a phone a tap may arrive as a click too.
     for (int b = 0; b < MOUSE_BUTTONS; ++b)

@@ -126,6 +126,32 @@ TEST_F(GamepadTest, HorizontalAndVerticalReadTheLeftStickWithUpPositive) {
     EXPECT_GT(input.GetAxis("Joystick Horizontal"), 0.3f);
 }
 
+// What reads an axis every frame looks its name up once; the number must read what the name reads.
+TEST_F(GamepadTest, AnAxisLookedUpOnceReadsAsItsName) {
+    VirtualPad pad;
+    ASSERT_TRUE(pad.Attached());
+    pad.SetAxis(SDL_CONTROLLER_AXIS_LEFTX, -FULL / 2);
+    pad.SetAxis(SDL_CONTROLLER_AXIS_LEFTY, -FULL);
+    Press(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    Press(pad, SDL_CONTROLLER_BUTTON_A, true);
+    input.HandleEvent(KeyEvent(SDLK_DOWN, true));
+    Frame();
+    int moved = 0;
+    for (std::string_view name : {AXIS_HORIZONTAL, AXIS_VERTICAL, AXIS_JOYSTICK_HORIZONTAL,
+                                  AXIS_JOYSTICK_VERTICAL, AXIS_6, AXIS_7, AXIS_8, BUTTON_FIRE1}) {
+        SCOPED_TRACE(std::string(name));
+        const std::optional<NamedAxis> axis = FindNamedAxis(name);
+        ASSERT_TRUE(axis);
+        EXPECT_FLOAT_EQ(input.GetAxis(*axis), input.GetAxis(name));
+        EXPECT_FLOAT_EQ(input.GetAxisRaw(*axis), input.GetAxisRaw(name));
+        moved += input.GetAxis(*axis) != 0.0f;
+    }
+    EXPECT_GE(moved, 5) << "the pad and the key move most of the axes";
+    EXPECT_FLOAT_EQ(input.GetAxis(NamedAxis::Vertical), -1.0f) << "the key wins a tie with the stick";
+    EXPECT_FALSE(FindNamedAxis("Sideways"));
+    EXPECT_FALSE(FindNamedAxis("horizontal")) << "names are matched exactly";
+}
+
 struct DeadZoneCase {
     float stick; // fraction of full travel
     float smooth;

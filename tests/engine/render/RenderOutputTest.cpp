@@ -5,6 +5,7 @@
 #include "engine/render/PictureLayout.h"
 
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 namespace eng::test {
@@ -97,6 +98,61 @@ TEST_F(RenderTest, PictureIsEnlargedByWholeNumbersWithBars) {
         if (p.y + p.h < c.height) {
             EXPECT_EQ(PixelAt(frame.get(), p.x + 10, p.y + p.h), BLACK) << "bar below";
         }
+
+        world().Destroy(camera->gameObject());
+        world().FlushDestroyed();
+        engine->RemoveSystem(render.get());
+        render.reset();
+    }
+}
+
+// The software renderer's own row-by-row enlargement must give exactly the picture SDL's stretch gives, bars,
+// interface and all, at each whole number and with the picture off the screen's corner.
+TEST_F(RenderTest, DirectEnlargingDrawsTheSamePixelsAsTheStretch) {
+    const ScalingCase cases[] = {
+        {1280, 720, 2, {0, 0, 1280, 720}},
+        {1920, 1080, 3, {0, 0, 1920, 1080}},
+        {1366, 768, 2, {43, 24, 1280, 720}},
+        {2560, 1440, 4, {0, 0, 2560, 1440}},
+    };
+    for (const ScalingCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        StartRender(c.width, c.height);
+        Camera* camera = MakeCamera({0.3f, -0.2f});
+        // Edges of every kind: the picture's corners, a two-colour sprite, one half off the picture.
+        MakeSprite("Art/Solid#corner", {-9.5f, 5.125f, 0});
+        MakeSprite("Art/Solid#split", {2.25f, 0.5f, 0});
+        MakeSprite("Art/Solid#green", {9.8f, -5.4f, 0});
+        MakeSprite("Art/Solid#blue", {-3.1f, -2.7f, 0}, "Default", 1);
+        render->AddOverlay([](SDL_Renderer* r, int w, int h) {
+            SDL_SetRenderDrawColor(r, 255, 255, 0, 128);
+            SDL_Rect box{w - 220, h - 130, 200, 100};
+            SDL_RenderFillRect(r, &box);
+        });
+
+        SurfacePtr direct = DrawAndRead();
+        EXPECT_EQ(render->LastFrame().directEnlargements, 1);
+        render->SetDirectEnlarging(false);
+        SurfacePtr stretched = DrawAndRead();
+        EXPECT_EQ(render->LastFrame().directEnlargements, 0);
+        ASSERT_TRUE(direct && stretched);
+        ASSERT_EQ(direct->pitch, stretched->pitch);
+        int differing = 0, firstX = -1, firstY = -1;
+        for (int y = 0; y < c.height; ++y) {
+            const auto* a = static_cast<const Uint8*>(direct->pixels) + y * direct->pitch;
+            const auto* b = static_cast<const Uint8*>(stretched->pixels) + y * stretched->pitch;
+            for (int x = 0; x < c.width; ++x)
+                if (std::memcmp(a + x * 4, b + x * 4, 4) != 0 && differing++ == 0) {
+                    firstX = x;
+                    firstY = y;
+                }
+        }
+        EXPECT_EQ(differing, 0) << "first at " << firstX << "," << firstY;
+        // And the picture is really there, not two blank frames alike.
+        EXPECT_EQ(PixelAt(direct.get(), c.picture.x + c.picture.w / 2, c.picture.y + c.picture.h / 2),
+                  BACKGROUND);
+        EXPECT_EQ(PixelAt(direct.get(), c.picture.x + 2 * c.scale, c.picture.y + 2 * c.scale), RED);
+        EXPECT_EQ(PixelAt(direct.get(), c.picture.x + 15 * c.scale, c.picture.y + 20 * c.scale), BLUE);
 
         world().Destroy(camera->gameObject());
         world().FlushDestroyed();
