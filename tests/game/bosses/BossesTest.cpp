@@ -2,7 +2,7 @@
 // clamped throws, the turns with and without a bomb, the landing mark, the timeouts that keep him from
 // freezing, his doubled hit points in a later stage, his death and its achievements; the biker traffic
 // from free creators only, its arrows, and its end with the boss.
-#include "game/actors/ActorsFixture.h"
+#include "game/bosses/BossFixture.h"
 
 #include "game/achievements/Achievements.h"
 #include "game/actors/Enemy.h"
@@ -28,22 +28,8 @@ using game::HerMajor;
 using game::HMMotoSwineController;
 using game::HMMotoSwineCreator;
 
-class BossesTest : public ActorsTest {
+class BossesTest : public BossFixture {
 protected:
-    void SetUp() override {
-        ActorsTest::SetUp();
-        game::Achievements::Unload();
-        Ground(0, -40, 40);
-    }
-    void TearDown() override {
-        game::Achievements::Unload();
-        ActorsTest::TearDown();
-    }
-    eng::GameObject* Point(const std::string& name, eng::Vec2 at) {
-        eng::GameObject* o = world().CreateObject(name);
-        o->transform().SetPosition(at);
-        return o;
-    }
     // The character he aims at: a tagged body held in the air where the test puts it.
     eng::GameObject* Target(eng::Vec2 at) {
         eng::GameObject* o = Point("Hero", at);

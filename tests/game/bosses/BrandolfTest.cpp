@@ -3,7 +3,7 @@
 // side of the point of no return, the marks, the lava that sends him home or kills him, the run that gives
 // up on a point he cannot reach, his doubled hit points in a later stage, the clone's scratch, and the bad
 // level data that must not crash him.
-#include "game/actors/ActorsFixture.h"
+#include "game/bosses/BossFixture.h"
 
 #include "game/achievements/Achievements.h"
 #include "game/actors/BaseBullet.h"
@@ -31,22 +31,11 @@ constexpr float DOOR_X = -8.5f;
 constexpr float SHOOT_X = 2;
 constexpr float DEATH_X = 14;
 
-class BrandolfTest : public ActorsTest {
+class BrandolfTest : public BossFixture {
 protected:
     void SetUp() override {
-        ActorsTest::SetUp();
-        game::Achievements::Unload();
+        BossFixture::SetUp();
         EnableSound();
-        Ground(0, -40, 40);
-    }
-    void TearDown() override {
-        game::Achievements::Unload();
-        ActorsTest::TearDown();
-    }
-    eng::GameObject* Point(const std::string& name, eng::Vec2 at) {
-        eng::GameObject* o = world().CreateObject(name);
-        o->transform().SetPosition(at);
-        return o;
     }
     template <class T> T* Placed(const std::string& path, float x) {
         eng::GameObject* o = eng::Instantiate(services(), path, eng::Vec3{x, 0, 0});

@@ -4,7 +4,7 @@
 // clone's fifth of the damage, the killing hit's "Death", his doubled hit points in a later stage; the
 // rockets' blast at the contact point on the default layer, hurting heroes too, their smoke and their end; a
 // launcher that fires once per load; a platform that starts from its own place.
-#include "game/actors/ActorsFixture.h"
+#include "game/bosses/BossFixture.h"
 
 #include "game/achievements/Achievements.h"
 #include "game/actors/BaseBullet.h"
@@ -31,17 +31,8 @@ namespace {
 using game::Zemfor;
 using Phase = game::Zemfor::Phase;
 
-class ZemforTest : public ActorsTest {
+class ZemforTest : public BossFixture {
 protected:
-    void SetUp() override {
-        ActorsTest::SetUp();
-        game::Achievements::Unload();
-        Ground(0, -40, 40);
-    }
-    void TearDown() override {
-        game::Achievements::Unload();
-        ActorsTest::TearDown();
-    }
     // Zemfor from his template standing at x, hidden as his level leaves him at its start.
     Zemfor* Boss(float x = 0) {
         eng::GameObject* o = eng::Instantiate(services(), "Enemies/Zemfor", eng::Vec3{x, 0.02f, 0});
