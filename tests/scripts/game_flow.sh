@@ -6,6 +6,8 @@
 # with a marks log (a line, with the status line, each time the scene, the level or the screen changes), and
 # the log is read for each level's start and completion, the stage, the scenes its map places (each must run
 # and be over by the completion screen), the shop and the second pass; the run's store is read as well.
+# Last, the end of the second pass: the chain's last level won once more, into the outro, the credits and the
+# main menu.
 #
 #   game_flow.sh HOGFRONT SOURCE_DIR [BINARY_DIR]
 set -euo pipefail
@@ -118,6 +120,12 @@ else:
     if status.get("stage") != 1 or status.get("errors") != 0:
         fail(f"the second pass started with stage {status.get('stage')} and {status.get('errors')} errors")
 
+# The ending is played from the moment the chain's last level starts (see below).
+last = find(f"level:{chain[-1][0]}", -1)
+if last is not None:
+    with open(os.path.join(work, "last-at"), "w") as f:
+        f.write(f"{chain[-1][0]} {(marks[last][0] + 30) / 60:.2f}\n")
+
 summary = json.loads(open(os.path.join(work, "run.out"), encoding="utf-8").read().strip().splitlines()[-1])
 if summary.get("errors") != 0:
     fail(f"{summary.get('errors')} errors logged in the run")
@@ -139,3 +147,62 @@ if ! grep -qE 'hpLevel\\":1' "$work/shop/store.json"; then
   echo "game_flow: the store holds no hit-point upgrade after the shop's purchase" >&2
   exit 1
 fi
+
+# The end of the second pass: the store of a run stopped as the chain's last level starts (every other level
+# passed) is set to the second pass, and the slot continued (--continue, as from the slot list) plays that
+# level by tests/flow/<level>.second-pass.input (its boss has twice his hit points now); its completion
+# screen's "next level" must lead to the outro, which held submit skips, into the credits with PASS_GAME
+# reached, and a key there back to the main menu.
+[[ -f "$work/last-at" ]] || { echo "game_flow: the chain's last level never started" >&2; exit 1; }
+read -r last_level last_at <"$work/last-at"
+second_pass_script="$source_dir/tests/flow/$last_level.second-pass.input"
+[[ -f $second_pass_script ]] || { echo "game_flow: no $second_pass_script for the end of the second pass" >&2; exit 1; }
+mkdir -p "$work/end"
+"$hogfront" --headless --data-dir "$work/end" --input "$work/new-game.input" --seconds "$last_at" \
+  >"$work/end-start.out" 2>&1 || { echo "game_flow: the run to $last_level failed" >&2; exit 1; }
+python3 - "$work/end/store.json" <<'PY'
+import json, sys
+path = sys.argv[1]
+store = json.load(open(path, encoding="utf-8"))
+record = json.loads(store["keys"]["save0"]["string"])
+record["stage"] = 1
+store["keys"]["save0"]["string"] = json.dumps(record)
+json.dump(store, open(path, "w", encoding="utf-8"))
+PY
+{
+  echo "@ level:$last_level"
+  grep -v '^[[:space:]]*#' "$second_pass_script" | grep -v '^[[:space:]]*$'
+  echo "@ screen:complete"
+  echo "0.00 release right"
+  echo "0.00 release left"
+  echo "3.00 tap submit"
+  echo "@ level:level-outro"
+  echo "1.00 press submit"
+  echo "2.50 release submit"
+  echo "@ scene:Credits"
+  echo "2.00 tap submit"
+} >"$work/ending.input"
+"$hogfront" --headless --data-dir "$work/end" --continue 0 --input "$work/ending.input" --seconds 400 \
+  --until scene:MainMenu --marks-log "$work/end-marks.log" >"$work/end.out" 2>"$work/end.err" ||
+  { echo "game_flow: the ending's run failed" >&2; cat "$work/end.err" >&2; exit 1; }
+ending_fail=0
+for want in "level:$last_level" "screen:complete" "level:level-outro" "scene:Credits" "scene:MainMenu"; do
+  if ! grep -q " $want " "$work/end-marks.log"; then
+    echo "game_flow: the ending never reached $want" >&2
+    ending_fail=1
+  fi
+done
+if ! grep " scene:Credits " "$work/end-marks.log" | grep -qF '"PASS_GAME"'; then
+  echo "game_flow: the credits came without PASS_GAME" >&2
+  ending_fail=1
+fi
+if ! grep " screen:complete " "$work/end-marks.log" | grep -qF '"stage":2'; then
+  echo "game_flow: the second pass's last level did not count the second pass (stage 2)" >&2
+  ending_fail=1
+fi
+if grep -q '"errors":[1-9]' "$work/end.out"; then
+  echo "game_flow: errors were logged in the ending" >&2
+  ending_fail=1
+fi
+((ending_fail == 0)) && echo "the ending: $last_level in the second pass, the outro, the credits and the main menu"
+exit $ending_fail
