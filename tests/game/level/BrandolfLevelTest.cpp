@@ -3,6 +3,7 @@
 // is out), the level's door that holds the clock and traps him past his panic mark, his death that completes
 // the level, and a level whose boss is no Brandolf or that has no bunker point.
 #include "game/level/LevelFlowFixture.h"
+#include "game/level/OtherBoss.h"
 
 #include "game/actors/Enemy.h"
 #include "game/actors/IEnemyOwner.h"
@@ -31,21 +32,6 @@ using game::BrandolfLevelController;
 
 constexpr float INTERVAL = 20;
 constexpr float WARNING = 2.5f;
-
-// A boss of another kind.
-class OtherBoss : public eng::Component, public game::IEnemyOwner {
-public:
-    static void Describe(eng::TypeBuilder<OtherBoss>&) {}
-    game::Enemy* EnemyRecord() override { return record.get(); }
-    void CreateEnemy() override {
-        game::DamagerEnemySO so;
-        so.hp = 10;
-        if (!record) record = std::make_unique<game::Enemy>(so);
-    }
-
-private:
-    std::unique_ptr<game::Enemy> record;
-};
 
 // A bunker point `name` with its home, firing spot and door.
 std::string Bunker(const std::string& name, float x) {

@@ -3,6 +3,7 @@
 // out, his death stopping the clock and completing the level; a boss that is not Zemfor, or no spawn points,
 // an error and not a crash.
 #include "game/level/LevelFlowFixture.h"
+#include "game/level/OtherBoss.h"
 
 #include "game/actors/Enemy.h"
 #include "game/actors/IEnemyOwner.h"
@@ -24,21 +25,6 @@ namespace {
 using game::Zemfor;
 using game::ZemforLevelController;
 
-// A boss that is someone else.
-class NotZemfor : public eng::Component, public game::IEnemyOwner {
-public:
-    static void Describe(eng::TypeBuilder<NotZemfor>&) {}
-    game::Enemy* EnemyRecord() override { return record.get(); }
-    void CreateEnemy() override {
-        game::DamagerEnemySO so;
-        so.hp = 10;
-        if (!record) record = std::make_unique<game::Enemy>(so);
-    }
-
-private:
-    std::unique_ptr<game::Enemy> record;
-};
-
 class ZemforLevelTest : public LevelFlowTest {
 protected:
     static constexpr float INTERVAL = 2;
@@ -46,7 +32,7 @@ protected:
 
     void SetUp() override {
         LevelFlowTest::SetUp();
-        eng::TypeRegistry::RegisterComponent<NotZemfor>("NotZemfor");
+        eng::TypeRegistry::RegisterComponent<OtherBoss>("OtherBoss");
         WriteSceneWithDisplay();
         root.Write("SO/Damagers/Zemfor.json", R"({"type": "DamagerEnemySO", "hp": 60, "damage": 10})");
         const std::string zemfor =
@@ -59,7 +45,7 @@ protected:
         Write("level-zemfor", clock + R"(, "boss": "Zemfor", "spawns": ["P1", "P2", "P3"])", zemfor);
         Write("level-nospawns", clock + R"(, "boss": "Zemfor")", zemfor);
         Write("level-other", clock + R"(, "boss": "Other", "spawns": ["P1"])",
-              R"({"name": "Other", "components": [{"type": "NotZemfor"}]}, {"name": "P1"})");
+              R"({"name": "Other", "components": [{"type": "OtherBoss"}]}, {"name": "P1"})");
     }
     void Write(const std::string& name, const std::string& fields, const std::string& children) {
         root.Write("SO/Levels/" + name + ".json", R"({"isBoss": true, "medals": 0})");
