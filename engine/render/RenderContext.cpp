@@ -42,12 +42,34 @@ Decomposed Decompose(const Affine2& m) {
     return r;
 }
 
+// One axis of ClipStretched: the source span whose picture falls inside [0, limit), and that part of the
+// picture. False when none of it does.
+bool ClipSpan(int& from, int& fromLength, int& to, int& toLength, int limit) {
+    const int first = std::max(to, 0), last = std::min(to + toLength, limit);
+    if (first >= last) return false;
+    if (first == to && last == to + toLength) return true;
+    const double perPixel = static_cast<double>(fromLength) / toLength;
+    const int start = from + static_cast<int>(std::floor((first - to) * perPixel));
+    const int end = from + static_cast<int>(std::ceil((last - to) * perPixel));
+    from = start;
+    fromLength = std::max(end - start, 1);
+    to = first;
+    toLength = last - first;
+    return true;
+}
+
 bool NearlyAxisAligned(float degrees) {
     float rem = std::fmod(std::fabs(degrees), 360.0f);
     return rem < AXIS_ALIGNED_DEGREES || rem > 360.0f - AXIS_ALIGNED_DEGREES;
 }
 
 } // namespace
+
+bool RenderContext::ClipStretched(SDL_Rect& src, SDL_Rect& dst) {
+    if (src.w == dst.w && src.h == dst.h) return true; // SDL clips a plain copy exactly
+    return ClipSpan(src.x, src.w, dst.x, dst.w, PICTURE_WIDTH) &&
+           ClipSpan(src.y, src.h, dst.y, dst.h, PICTURE_HEIGHT);
+}
 
 SDL_Rect RenderContext::SnapToPicture(const Rect& world) const {
     Vec2 topLeft = view.WorldToPicture({world.x, world.y + world.h});
@@ -74,19 +96,43 @@ Rect RenderContext::BoundsOf(const Sprite& sprite, const Affine2& placement) {
 SDL_Texture* RenderContext::Prepare(const SpriteRef& sprite, Color color) {
     SDL_Texture* texture = textures.Get(sprite.sheet);
     if (!texture) return nullptr;
-    if (sprite.sprite->placeholder) color = Color::White();
+    Modulate(texture, sprite.sprite->placeholder ? Color::White() : color);
+    return texture;
+}
+
+void RenderContext::Modulate(SDL_Texture* texture, Color color) {
     SDL_SetTextureColorMod(texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
     SDL_SetTextureAlphaMod(texture, ToByte(color.a));
-    return texture;
 }
 
 void RenderContext::Copy(const SpriteRef& sprite, Color color, const SDL_Rect& dst, SpriteFlip flip) {
     if (dst.w <= 0 || dst.h <= 0) return;
-    SDL_Texture* texture = Prepare(sprite, color);
-    if (!texture) return;
     const AtlasRect& r = sprite.sprite->rect;
     SDL_Rect src{r.x, r.y, r.w, r.h};
+    SDL_Texture* texture = nullptr;
+    const bool twiceOrMore =
+        flip.diagonal ? dst.h >= 2 * r.w && dst.w >= 2 * r.h : dst.w >= 2 * r.w && dst.h >= 2 * r.h;
+    if (twiceOrMore && !sprite.sprite->placeholder) texture = textures.GetDoubled(sprite.sheet);
+    if (texture) {
+        src = {r.x * 2, r.y * 2, r.w * 2, r.h * 2};
+        Modulate(texture, color);
+    } else {
+        texture = Prepare(sprite, color);
+    }
+    if (!texture) return;
     ++drawCalls;
+    SDL_Rect to = dst;
+    if (!flip.x && !flip.y && !flip.diagonal && !ClipStretched(src, to)) return;
+    // Blending a pixel costs several times what copying it does, and an opaque frame looks the same either
+    // way.
+    const bool plainCopy = sprite.sprite->opaque && color.a >= 1.0f;
+    if (plainCopy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    CopyTurned(texture, src, to, flip);
+    if (plainCopy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
+void RenderContext::CopyTurned(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst,
+                               SpriteFlip flip) {
     if (flip.diagonal) {
         // The swap of axes is a quarter turn clockwise of the picture flipped the other way round; the
         // texture is turned about the centre of the cell, so it is laid out with its sides exchanged.

@@ -38,12 +38,19 @@ public:
 
     // The world rectangle rounded to whole picture pixels, each edge on its own, so shared edges stay shared.
     SDL_Rect SnapToPicture(const Rect& world) const;
+    // A stretched copy cut to the part inside the picture, on whole source pixels: SDL's software renderer
+    // would otherwise stretch the whole of it into a temporary picture first (a megabyte made and filled
+    // every frame for a sky a few pixels larger than the view). The cut copy's scale differs from the whole
+    // one's by under two source pixels over its length. False when nothing of it is inside.
+    static bool ClipStretched(SDL_Rect& src, SDL_Rect& dst);
     // The world bounds of a sprite under a placement.
     static Rect BoundsOf(const Sprite& sprite, const Affine2& placement);
 
 private:
     void Copy(const SpriteRef& sprite, Color color, const SDL_Rect& dst, SpriteFlip flip);
     SDL_Texture* Prepare(const SpriteRef& sprite, Color color);
+    static void Modulate(SDL_Texture* texture, Color color);
+    void CopyTurned(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, SpriteFlip flip);
 
     SDL_Renderer* renderer;
     TextureCache& textures;

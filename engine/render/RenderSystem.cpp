@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/EnlargedRows.h"
 #include "engine/render/PictureLayout.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderTypes.h"
@@ -17,7 +18,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 
 namespace eng {
 namespace {
@@ -167,8 +167,9 @@ void RenderSystem::DrawFrame() {
     // drawable area is asked for every frame, so a fullscreen toggle never leaves a stale corner behind.
     SDL_RenderSetViewport(r, nullptr);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    if (EnsurePicture()) {
+    const bool pictureReady = EnsurePicture();
+    if (!pictureReady || !PictureCoversScreen()) SDL_RenderClear(r);
+    if (pictureReady) {
         CollectItems();
         for (Camera* camera : Camera::AllCameras())
             DrawCamera(*camera);
@@ -177,6 +178,16 @@ void RenderSystem::DrawFrame() {
     if (colourMatrix) GradeFrame();
     SaveScreenshots();
     windowPtr->Present();
+}
+
+bool RenderSystem::PictureCoversScreen() const {
+    // Every pixel of the screen is then written by the picture's copy, so clearing it first is only work.
+    for (Camera* camera : Camera::AllCameras()) {
+        const SDL_Rect rect = camera->Layout(screenWidth, screenHeight).rect;
+        if (rect.x <= 0 && rect.y <= 0 && rect.x + rect.w >= screenWidth && rect.y + rect.h >= screenHeight)
+            return true;
+    }
+    return false;
 }
 
 void RenderSystem::CollectItems() {
@@ -276,25 +287,13 @@ bool RenderSystem::EnlargeDirectly(const PictureLayout& layout) {
     SDL_SetRenderTarget(r, nullptr);
     if (!read) return false;
     auto* base = static_cast<std::uint8_t*>(screen->pixels);
-    const std::size_t rowBytes = static_cast<std::size_t>(to.w) * 4;
-    for (int y = 0; y < PICTURE_HEIGHT; ++y) {
-        const std::uint32_t* from = picturePixels.data() + static_cast<std::size_t>(y) * PICTURE_WIDTH;
-        auto* first =
-            reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(to.y + y * s) * screen->pitch +
-                                             static_cast<std::size_t>(to.x) * 4);
-        std::uint32_t* out = first;
-        if (s == 2) {
-            for (int x = 0; x < PICTURE_WIDTH; ++x, out += 2)
-                out[0] = out[1] = from[x];
-        } else {
-            for (int x = 0; x < PICTURE_WIDTH; ++x)
-                for (int k = 0; k < s; ++k)
-                    *out++ = from[x];
-        }
-        for (int k = 1; k < s; ++k)
-            std::memcpy(reinterpret_cast<std::uint8_t*>(first) + static_cast<std::size_t>(k) * screen->pitch,
-                        first, rowBytes);
-    }
+    const auto pitch = static_cast<std::size_t>(screen->pitch);
+    for (int y = 0; y < PICTURE_HEIGHT; ++y)
+        WriteEnlargedRows(
+            picturePixels.data() + static_cast<std::size_t>(y) * PICTURE_WIDTH, PICTURE_WIDTH, s,
+            base + static_cast<std::size_t>(to.y + y * s) * pitch + static_cast<std::size_t>(to.x) * 4,
+            pitch);
+    FinishEnlargedRows();
     ++stats.directEnlargements;
     return true;
 }

@@ -119,6 +119,7 @@ private:
     // The whole-number enlargement written straight into the software renderer's picture; false when that
     // cannot be done here (another renderer, a format it does not know, a rectangle past the edge).
     bool EnlargeDirectly(const PictureLayout& layout);
+    bool PictureCoversScreen() const;
     void CollectItems();
     void DrawCamera(Camera& camera);
     void DrawOverlays();

@@ -18,6 +18,7 @@ struct Sprite {
     Vec2 pivot{0.5f, 0.5f}; // normalised within the frame, (0, 0) its bottom-left corner
     float pixelsPerUnit = 16.0f;
     bool placeholder = false;
+    bool opaque = false; // every pixel of the frame fully opaque: it can be copied without blending
 
     Vec2 SizeInUnits() const { return {rect.w / pixelsPerUnit, rect.h / pixelsPerUnit}; }
     // The frame's corners relative to the pivot, in world units before any transform.

@@ -7,6 +7,7 @@
 
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <set>
 
 namespace eng {
@@ -19,6 +20,18 @@ SurfacePtr ToArgb(SDL_Surface* loaded) {
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     return SurfacePtr(converted);
+}
+
+// The surface is 32-bit ARGB (ToArgb) and the rectangle inside it (checked against the atlas).
+bool IsOpaque(const SDL_Surface& surface, const AtlasRect& rect) {
+    if (rect.w <= 0 || rect.h <= 0 || surface.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::size_t>(y) * surface.pitch);
+        for (int x = rect.x; x < rect.x + rect.w; ++x)
+            if ((row[x] >> 24) != 0xffu) return false;
+    }
+    return true;
 }
 
 SurfacePtr MagentaSurface() {
@@ -87,6 +100,8 @@ std::shared_ptr<SpriteSheet> SpriteSheet::FromSurface(const std::string& path, S
     if (sheet->sprites.empty())
         sheet->sprites.push_back(
             WholePicture(path, sheet->surface->w, sheet->surface->h, DEFAULT_PIXELS_PER_UNIT));
+    for (Sprite& s : sheet->sprites)
+        s.opaque = IsOpaque(*sheet->surface, s.rect);
     return sheet;
 }
 

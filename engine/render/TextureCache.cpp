@@ -3,39 +3,101 @@
 #include "engine/core/Log.h"
 #include "engine/render/SpriteSheet.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace eng {
+namespace {
+
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    return texture;
+}
+
+// Every pixel of the sheet as a 2x2 block.
+SDL_Surface* DoubledSurface(SDL_Surface* original) {
+    SDL_Surface* source = SDL_ConvertSurfaceFormat(original, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!source) return nullptr;
+    SDL_Surface* doubled =
+        SDL_CreateRGBSurfaceWithFormat(0, source->w * 2, source->h * 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (doubled) {
+        for (int y = 0; y < source->h; ++y) {
+            const auto* from =
+                reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(source->pixels) +
+                                                       static_cast<std::size_t>(y) * source->pitch);
+            auto* row = static_cast<std::uint8_t*>(doubled->pixels) +
+                        static_cast<std::size_t>(2 * y) * doubled->pitch;
+            auto* out = reinterpret_cast<std::uint32_t*>(row);
+            for (int x = 0; x < source->w; ++x)
+                out[2 * x] = out[2 * x + 1] = from[x];
+            std::memcpy(row + doubled->pitch, row, static_cast<std::size_t>(doubled->w) * 4);
+        }
+    }
+    SDL_FreeSurface(source);
+    return doubled;
+}
+
+} // namespace
+
+TextureCache::TextureCache(SDL_Renderer* target) : renderer(target) {
+    SDL_RendererInfo info{};
+    software =
+        renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 TextureCache::~TextureCache() {
     Clear();
 }
 
 void TextureCache::Clear() {
-    for (auto& [key, entry] : entries)
+    for (auto& [key, entry] : entries) {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
+        if (entry.doubled) SDL_DestroyTexture(entry.doubled);
+    }
     entries.clear();
 }
 
-SDL_Texture* TextureCache::Get(const std::shared_ptr<const SpriteSheet>& sheet) {
+TextureCache::Entry* TextureCache::Find(const std::shared_ptr<const SpriteSheet>& sheet) {
     if (!sheet || !renderer) return nullptr;
     auto it = entries.find(sheet.get());
     // The same address may belong to a new sheet after the old one was released.
-    if (it != entries.end() && it->second.sheet.lock() == sheet) return it->second.texture;
+    if (it != entries.end() && it->second.sheet.lock() == sheet) return &it->second;
     if (it != entries.end()) {
         if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        if (it->second.doubled) SDL_DestroyTexture(it->second.doubled);
         entries.erase(it);
     }
     SDL_Texture* texture = nullptr;
     if (SDL_Surface* surface = sheet->Surface()) {
-        texture = SDL_CreateTextureFromSurface(renderer, surface);
-        if (texture) {
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-        } else {
+        texture = MakeTexture(renderer, surface);
+        if (!texture)
             Log::Error("TextureCache: cannot make a texture of " + sheet->Path() + ": " + SDL_GetError());
+    }
+    Entry& entry = entries[sheet.get()];
+    entry = Entry{sheet, texture};
+    return &entry;
+}
+
+SDL_Texture* TextureCache::Get(const std::shared_ptr<const SpriteSheet>& sheet) {
+    Entry* entry = Find(sheet);
+    return entry ? entry->texture : nullptr;
+}
+
+SDL_Texture* TextureCache::GetDoubled(const std::shared_ptr<const SpriteSheet>& sheet) {
+    if (!software) return nullptr;
+    Entry* entry = Find(sheet);
+    if (!entry || !entry->texture) return nullptr;
+    if (!entry->doubledTried) {
+        entry->doubledTried = true;
+        if (SDL_Surface* doubled = DoubledSurface(sheet->Surface())) {
+            entry->doubled = MakeTexture(renderer, doubled);
+            SDL_FreeSurface(doubled);
         }
     }
-    entries[sheet.get()] = Entry{sheet, texture};
-    return texture;
+    return entry->doubled;
 }
 
 } // namespace eng

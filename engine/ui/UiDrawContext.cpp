@@ -40,10 +40,15 @@ void UiDrawContext::DrawSpritePart(const SpriteRef& sprite, const SDL_Rect& sour
         FillRect(screen, {1, 0, 1, 1});
         return;
     }
+    SDL_Rect from = source;
+    if (SDL_Texture* part = stretched ? stretched->Get(sprite.sheet, source, dst.w, dst.h) : nullptr) {
+        texture = part;
+        from = {0, 0, dst.w, dst.h};
+    }
     SDL_Color c = ToSdl(sprite.sprite->placeholder ? Color::White() : color);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_RenderCopy(renderer, texture, &source, &dst);
+    SDL_RenderCopy(renderer, texture, &from, &dst);
 }
 
 } // namespace eng

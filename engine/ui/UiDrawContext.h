@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/StretchedParts.h"
 #include "engine/render/TextureCache.h"
 #include "engine/text/FontCache.h"
 
@@ -15,8 +16,10 @@ namespace eng {
 
 class UiDrawContext {
 public:
-    UiDrawContext(SDL_Renderer* target, TextureCache& sheetTextures, FontCache& fontCache, float canvasScale)
-        : renderer(target), textures(sheetTextures), fonts(fontCache), scale(canvasScale) {}
+    UiDrawContext(SDL_Renderer* target, TextureCache& sheetTextures, FontCache& fontCache, float canvasScale,
+                  StretchedParts* stretchedParts = nullptr)
+        : renderer(target), textures(sheetTextures), fonts(fontCache), scale(canvasScale),
+          stretched(stretchedParts) {}
 
     SDL_Renderer* Renderer() const { return renderer; }
     FontCache& Fonts() const { return fonts; }
@@ -36,6 +39,7 @@ private:
     TextureCache& textures;
     FontCache& fonts;
     float scale;
+    StretchedParts* stretched;
 };
 
 } // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/ui/UiOverlay.h"
 
 #include "engine/render/RenderSystem.h"
+#include "engine/render/StretchedParts.h"
 #include "engine/render/TextureCache.h"
 #include "engine/text/FontCache.h"
 #include "engine/ui/Canvas.h"
@@ -20,6 +21,7 @@ struct Installation {
     RenderSystem* system = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<TextureCache> textures;
+    std::unique_ptr<StretchedParts> stretched;
     FontCache fonts;
     std::vector<GameObject*> order;
 };
@@ -46,11 +48,13 @@ void UiOverlay::DrawCanvases(SDL_Renderer* renderer, int width, int height) {
     if (!installation || !renderer) return;
     if (installation->renderer != renderer || !installation->textures) {
         installation->textures = std::make_unique<TextureCache>(renderer);
+        installation->stretched = std::make_unique<StretchedParts>(renderer);
         installation->renderer = renderer;
     }
     for (Canvas* canvas : Canvas::ActiveCanvases()) {
         canvas->Refit(width, height);
-        UiDrawContext context(renderer, *installation->textures, installation->fonts, canvas->ScaleFactor());
+        UiDrawContext context(renderer, *installation->textures, installation->fonts, canvas->ScaleFactor(),
+                              installation->stretched.get());
         installation->order.clear();
         UiHierarchy::Collect(canvas->gameObject(), installation->order);
         for (GameObject* object : installation->order) {
@@ -62,6 +66,7 @@ void UiOverlay::DrawCanvases(SDL_Renderer* renderer, int width, int height) {
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+    installation->stretched->EndFrame();
 }
 
 } // namespace eng
