@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,11 +59,21 @@ void CameraController::SetScale(float /*value*/) {
     RefreshSkyScale();
 }
 
+float CameraController::SkyHalfHeight(eng::GameObject& sky) {
+    // Scaled by its own picture's height, the sky fills the view exactly: at the standard size it is drawn
+    // pixel for pixel, which the software renderer copies several times faster than a stretch.
+    const auto* renderer = sky.GetComponent<eng::SpriteRenderer>();
+    const eng::SpriteRef sprite = renderer ? renderer->CurrentSprite() : eng::SpriteRef{};
+    if (!sprite || sprite.sprite->placeholder) return SKY_HALF_HEIGHT;
+    const float half = sprite.sprite->SizeInUnits().y * 0.5f;
+    return half > 0 ? half : SKY_HALF_HEIGHT;
+}
+
 void CameraController::RefreshSkyScale() {
     if (!sky) return;
     eng::Camera* camera = gameObject()->GetComponent<eng::Camera>();
     float halfHeight = camera ? camera->OrthographicSize() : eng::STANDARD_ORTHOGRAPHIC_SIZE;
-    float s = halfHeight / SKY_HALF_HEIGHT;
+    float s = halfHeight / SkyHalfHeight(*sky);
     sky->transform().SetLocalScale(eng::Vec2{s, s});
 }
 

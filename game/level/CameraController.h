@@ -17,6 +17,7 @@ public:
     static constexpr int EXECUTION_ORDER = -100;
     static constexpr const char* SKY_NAME = "Sky";
     static constexpr float GRID = 32.0f;
+    // The sky's half height in units when it has no picture of its own to measure.
     static constexpr float SKY_HALF_HEIGHT = 5.6f;
     // The farthest the target may fall below the camera's centre, in units: under half the view's height,
     // so a hero falling faster than the glide follows stays on screen with room to see where he lands.
@@ -40,6 +41,7 @@ public:
     // The camera's size is the scene's; only the sky is refreshed.
     void SetScale(float value);
     void RefreshSkyScale();
+    static float SkyHalfHeight(eng::GameObject& sky);
 
     // Half to even, as every snapped value in the game.
     static float Snap(float v);

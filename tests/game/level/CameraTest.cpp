@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/level/CameraController.h"
 #include "game/level/CameraViewport.h"
 #include "game/types/GameContext.h"
@@ -142,6 +143,19 @@ TEST_F(CameraTest, RegistersItselfAndScalesTheSkyWhenThereIsOne) {
     EXPECT_EQ(CameraController::instanse(), controller);
     EXPECT_FLOAT_EQ(sky->transform().LocalScale().x, 2.0f);
     EXPECT_FLOAT_EQ(sky->transform().LocalScale().y, 2.0f);
+}
+
+// A sky with a picture is scaled by the picture's own height, so at the standard size it is drawn pixel for
+// pixel and at any size it just fills the view.
+TEST_F(CameraTest, TheSkyPictureFillsTheViewExactly) {
+    eng::GameObject* sky = world().CreateObject("Sky", cameraObject);
+    sky->AddComponent<eng::SpriteRenderer>()->SetSprite("Tiles/ForestSky");
+    const float pictureHalfHeight = 180.0f / 16.0f / 2.0f;
+    for (float size : {eng::STANDARD_ORTHOGRAPHIC_SIZE, 2 * eng::STANDARD_ORTHOGRAPHIC_SIZE, 4.0f}) {
+        camera->SetOrthographicSize(size);
+        Frames(1);
+        EXPECT_FLOAT_EQ(sky->transform().LocalScale().y, size / pictureHalfHeight) << size;
+    }
 }
 
 TEST_F(CameraTest, WorksWithoutASky) {
