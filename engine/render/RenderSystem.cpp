@@ -10,6 +10,7 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SoftwarePicture.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/TextureCache.h"
 
@@ -56,6 +57,7 @@ RenderSystem::RenderSystem(SystemHost& owner, const RenderSettings& settings) : 
 RenderSystem::~RenderSystem() {
     if (engine) engine->RemoveSystem(this);
     textures.reset(); // its textures belong to the renderer, which the window destroys
+    softwarePicture.reset();
     if (picture) SDL_DestroyTexture(picture);
     if (enlarged) SDL_DestroyTexture(enlarged);
     if (graded) SDL_DestroyTexture(graded);
@@ -136,9 +138,11 @@ void RenderSystem::Render() {
 }
 
 bool RenderSystem::EnsurePicture() {
-    if (picture) return true;
+    if (picture || softwarePicture) return true;
     SDL_Renderer* r = Renderer();
     if (!r) return false;
+    softwarePicture = SoftwarePicture::Make(r, windowPtr->SoftwareSurface(), PICTURE_WIDTH, PICTURE_HEIGHT);
+    if (softwarePicture) return true;
     picture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, PICTURE_WIDTH,
                                 PICTURE_HEIGHT);
     if (!picture) {
@@ -219,17 +223,21 @@ void RenderSystem::DrawCamera(Camera& camera) {
     std::sort(inView.begin(), inView.end(),
               [](const DrawItem* a, const DrawItem* b) { return DrawsBefore(a, b); });
 
-    SDL_SetRenderTarget(r, picture);
+    SDL_Renderer* target = softwarePicture ? softwarePicture->Renderer() : r;
+    if (!softwarePicture) SDL_SetRenderTarget(r, picture);
     Color bg = camera.BackgroundColor();
-    SDL_SetRenderDrawColor(r, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
-    SDL_RenderClear(r);
-    RenderContext context(r, *textures, view);
+    SDL_SetRenderDrawColor(target, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
+    SDL_RenderClear(target);
+    RenderContext context(target, softwarePicture ? softwarePicture->Textures() : *textures, view);
     for (DrawItem* item : inView)
         item->renderer->Draw(context);
     stats.renderersDrawn += static_cast<int>(inView.size());
     stats.drawCalls += context.DrawCalls();
 
-    SDL_SetRenderTarget(r, nullptr);
+    if (softwarePicture)
+        softwarePicture->Finish();
+    else
+        SDL_SetRenderTarget(r, nullptr);
     PresentPicture(layout);
 }
 
@@ -237,8 +245,10 @@ void RenderSystem::PresentPicture(const PictureLayout& layout) {
     SDL_Renderer* r = Renderer();
     ++stats.drawCalls;
     if (layout.scale >= 2 && directEnlarging && EnlargeDirectly(layout)) return;
+    SDL_Texture* source = softwarePicture ? softwarePicture->Upload() : picture;
+    if (!source) return;
     if (layout.scale >= 1) {
-        SDL_RenderCopy(r, picture, nullptr, &layout.rect);
+        SDL_RenderCopy(r, source, nullptr, &layout.rect);
         return;
     }
     if (layout.upscale >= 2 && enlargedScale != layout.upscale) {
@@ -255,42 +265,39 @@ void RenderSystem::PresentPicture(const PictureLayout& layout) {
         // Whole numbers first, so every art pixel grows alike; the one smooth shrink then spreads the
         // remainder evenly instead of doubling every third row.
         SDL_SetRenderTarget(r, enlarged);
-        SDL_RenderCopy(r, picture, nullptr, nullptr);
+        SDL_RenderCopy(r, source, nullptr, nullptr);
         SDL_SetRenderTarget(r, nullptr);
         SDL_RenderCopy(r, enlarged, nullptr, &layout.rect);
         ++stats.drawCalls;
         return;
     }
     // Shrunk straight (a viewport smaller than the picture), or no room for the enlarged copy.
-    SDL_SetTextureScaleMode(picture, SDL_ScaleModeLinear);
-    SDL_RenderCopy(r, picture, nullptr, &layout.rect);
-    SDL_SetTextureScaleMode(picture, SDL_ScaleModeNearest);
+    SDL_SetTextureScaleMode(source, SDL_ScaleModeLinear);
+    SDL_RenderCopy(r, source, nullptr, &layout.rect);
+    SDL_SetTextureScaleMode(source, SDL_ScaleModeNearest);
 }
 
 bool RenderSystem::EnlargeDirectly(const PictureLayout& layout) {
-    SDL_Renderer* r = Renderer();
     SDL_Surface* screen = windowPtr->SoftwareSurface();
-    if (!screen || !screen->format || screen->format->BytesPerPixel != 4 || SDL_MUSTLOCK(screen))
-        return false;
+    if (!softwarePicture || !screen || !screen->format || SDL_MUSTLOCK(screen)) return false;
+    const SDL_Surface& from = softwarePicture->Pixels();
+    // The rows are copied as they are, so the picture must be in the screen's own format.
+    if (screen->format->format != from.format->format || screen->format->BytesPerPixel != 4) return false;
     const int s = layout.scale;
     const SDL_Rect& to = layout.rect;
-    if (to.w != PICTURE_WIDTH * s || to.h != PICTURE_HEIGHT * s || to.x < 0 || to.y < 0 ||
-        to.x + to.w > screen->w || to.y + to.h > screen->h)
+    if (to.w != from.w * s || to.h != from.h * s || to.x < 0 || to.y < 0 || to.x + to.w > screen->w ||
+        to.y + to.h > screen->h)
         return false;
-    // Read back in the screen's own format, so the rows below are plain copies. Reading carries out every
-    // drawing queued so far (the cleared screen and this camera's picture), so nothing queued is drawn
-    // over the pixels written here.
-    picturePixels.resize(static_cast<std::size_t>(PICTURE_WIDTH) * PICTURE_HEIGHT);
-    SDL_SetRenderTarget(r, picture);
-    const bool read = SDL_RenderReadPixels(r, nullptr, screen->format->format, picturePixels.data(),
-                                           PICTURE_WIDTH * 4) == 0;
-    SDL_SetRenderTarget(r, nullptr);
-    if (!read) return false;
+    // Whatever the screen's renderer still has queued (a clear) is carried out first, so that nothing queued
+    // is drawn over the pixels written here.
+    SDL_RenderFlush(Renderer());
     auto* base = static_cast<std::uint8_t*>(screen->pixels);
     const auto pitch = static_cast<std::size_t>(screen->pitch);
-    for (int y = 0; y < PICTURE_HEIGHT; ++y)
+    for (int y = 0; y < from.h; ++y)
         WriteEnlargedRows(
-            picturePixels.data() + static_cast<std::size_t>(y) * PICTURE_WIDTH, PICTURE_WIDTH, s,
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(from.pixels) +
+                                                   static_cast<std::size_t>(y) * from.pitch),
+            from.w, s,
             base + static_cast<std::size_t>(to.y + y * s) * pitch + static_cast<std::size_t>(to.x) * 4,
             pitch);
     FinishEnlargedRows();

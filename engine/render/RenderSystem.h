@@ -28,6 +28,7 @@ namespace eng {
 
 class Camera;
 class Renderer;
+class SoftwarePicture;
 class TextureCache;
 
 // A 3x3 matrix over red, green and blue, applied to every pixel of a finished frame: out = m x in.
@@ -129,7 +130,8 @@ private:
 
     std::unique_ptr<Window> windowPtr;
     std::unique_ptr<TextureCache> textures;
-    SDL_Texture* picture = nullptr;
+    std::unique_ptr<SoftwarePicture> softwarePicture; // the picture when the screen draws in software
+    SDL_Texture* picture = nullptr;                   // otherwise, a render target of the screen's renderer
     SDL_Texture* enlarged = nullptr; // the picture enlarged by whole numbers, before a smooth shrink
     int enlargedScale = 0;
     std::optional<ColourMatrix> colourMatrix;
@@ -137,7 +139,6 @@ private:
     int gradedWidth = 0;
     int gradedHeight = 0;
     std::vector<std::uint32_t> gradePixels;
-    std::vector<std::uint32_t> picturePixels; // the world's picture read back, for EnlargeDirectly
     bool directEnlarging = true;
     bool drawEveryFrame;
     PictureScaling scaling;
