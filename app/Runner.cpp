@@ -22,6 +22,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <thread>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -113,6 +116,8 @@ bool ReachedUntil(const std::string& until, const host::GameHost& run) {
     return game::StatusValue(until) == true;
 }
 
+constexpr double WAKE_UP_SECONDS = 0.0002;
+
 // A window's loop: the game steps at 60 Hz on the real clock, the picture is drawn at the display's rate.
 // --frames and --seconds count the game's steps, as in a headless run.
 void RunInWindow(host::GameHost& run, std::int64_t frames, const std::string& until) {
@@ -127,11 +132,12 @@ void RunInWindow(host::GameHost& run, std::int64_t frames, const std::string& un
     while (!done()) {
         if (!run.RunDisplayFrame(elapsed, done)) break;
         Uint64 now = SDL_GetPerformanceCounter();
-        // Nothing changes before the next step is due, so sleep until then (less a millisecond for the
-        // wake-up) instead of spinning a core; a display with vsync has already waited in the drawing.
+        // Nothing changes before the next step is due, so sleep until then instead of spinning a core; a
+        // display with vsync has already waited in the drawing. The sleep is timed to the microsecond and
+        // ends a little early, for the wake-up: a sleep in whole milliseconds left up to two of them to spin.
         const double idle = run.UntilNextStep() - static_cast<double>(now - last) * secondsPerTick;
-        if (idle > 0.002) {
-            SDL_Delay(static_cast<Uint32>((idle - 0.001) * 1000.0));
+        if (idle > WAKE_UP_SECONDS) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(idle - WAKE_UP_SECONDS));
             now = SDL_GetPerformanceCounter();
         }
         elapsed = static_cast<double>(now - last) * secondsPerTick;
