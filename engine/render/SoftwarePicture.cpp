@@ -1,14 +1,13 @@
 #include "engine/render/SoftwarePicture.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Window.h"
 
 namespace eng {
 
 std::unique_ptr<SoftwarePicture> SoftwarePicture::Make(SDL_Renderer* screen, const SDL_Surface* screenSurface,
                                                        int width, int height) {
-    SDL_RendererInfo info{};
-    if (!screen || SDL_GetRendererInfo(screen, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0)
-        return nullptr;
+    if (!DrawsInSoftware(screen)) return nullptr;
     Uint32 format = SDL_PIXELFORMAT_ARGB8888;
     if (screenSurface && screenSurface->format && screenSurface->format->BytesPerPixel == 4 &&
         !SDL_ISPIXELFORMAT_INDEXED(screenSurface->format->format))

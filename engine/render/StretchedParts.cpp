@@ -1,6 +1,7 @@
 #include "engine/render/StretchedParts.h"
 
 #include "engine/render/SpriteSheet.h"
+#include "engine/render/Window.h"
 
 namespace eng {
 namespace {
@@ -22,11 +23,7 @@ SDL_Surface* Stretch(SDL_Surface* sheet, const SDL_Rect& source, int width, int 
 
 } // namespace
 
-StretchedParts::StretchedParts(SDL_Renderer* target) : renderer(target) {
-    SDL_RendererInfo info{};
-    software =
-        renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
+StretchedParts::StretchedParts(SDL_Renderer* target) : renderer(target), software(DrawsInSoftware(target)) {}
 
 StretchedParts::~StretchedParts() {
     for (auto& [key, part] : parts)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/SpriteSheet.h"
+#include "engine/render/Window.h"
 
 #include <cstdint>
 #include <cstring>
@@ -42,11 +43,7 @@ SDL_Surface* DoubledSurface(SDL_Surface* original) {
 
 } // namespace
 
-TextureCache::TextureCache(SDL_Renderer* target) : renderer(target) {
-    SDL_RendererInfo info{};
-    software =
-        renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
+TextureCache::TextureCache(SDL_Renderer* target) : renderer(target), software(DrawsInSoftware(target)) {}
 
 TextureCache::~TextureCache() {
     Clear();

@@ -38,6 +38,11 @@ bool NoGraphicsDevice() {
 
 } // namespace
 
+bool DrawsInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 bool IsSoftwareGlRenderer(std::string_view glRendererName) {
     std::string name(glRendererName);
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });

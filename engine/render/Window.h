@@ -18,6 +18,9 @@ namespace eng {
 // True for the names OpenGL gives its software rasterisers ("llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe",
 // "Software Rasterizer", swrast).
 bool IsSoftwareGlRenderer(std::string_view glRendererName);
+// True when SDL's own software renderer is the one behind `renderer` (not a graphics card's, even one whose
+// driver rasterises in software).
+bool DrawsInSoftware(SDL_Renderer* renderer);
 
 class Window {
 public:
