@@ -1,8 +1,9 @@
 #pragma once
-// Writing a row of the picture into the screen's pixels, each pixel as a square of scale x scale. The screen
-// is a large block that is written and never read back, so on processors that can, the doubled rows (the
-// scale of a 1280x720 window) go out with stores that bypass the cache: the cache is then left to the
-// drawing, and the memory is not first read in only to be overwritten.
+// Writing a row of pixels enlarged, each pixel as a square of scale x scale: the picture onto the screen, and
+// sprite sheets doubled for the software renderer. The screen is a large block that is written and never read
+// back, so on processors that can, the doubled rows (the scale of a 1280x720 window) go out with stores that
+// bypass the cache: the cache is then left to the drawing, and the memory is not first read in only to be
+// overwritten.
 
 #include <cstddef>
 #include <cstdint>

@@ -1,11 +1,11 @@
 #include "engine/render/TextureCache.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/EnlargedRows.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/Window.h"
 
 #include <cstdint>
-#include <cstring>
 
 namespace eng {
 namespace {
@@ -25,20 +25,23 @@ SDL_Surface* DoubledSurface(SDL_Surface* original) {
     SDL_Surface* doubled =
         SDL_CreateRGBSurfaceWithFormat(0, source->w * 2, source->h * 2, 32, SDL_PIXELFORMAT_ARGB8888);
     if (doubled) {
-        for (int y = 0; y < source->h; ++y) {
-            const auto* from =
+        for (int y = 0; y < source->h; ++y)
+            WriteEnlargedRows(
                 reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(source->pixels) +
-                                                       static_cast<std::size_t>(y) * source->pitch);
-            auto* row = static_cast<std::uint8_t*>(doubled->pixels) +
-                        static_cast<std::size_t>(2 * y) * doubled->pitch;
-            auto* out = reinterpret_cast<std::uint32_t*>(row);
-            for (int x = 0; x < source->w; ++x)
-                out[2 * x] = out[2 * x + 1] = from[x];
-            std::memcpy(row + doubled->pitch, row, static_cast<std::size_t>(doubled->w) * 4);
-        }
+                                                       static_cast<std::size_t>(y) * source->pitch),
+                source->w, 2,
+                static_cast<std::uint8_t*>(doubled->pixels) +
+                    static_cast<std::size_t>(2 * y) * doubled->pitch,
+                static_cast<std::size_t>(doubled->pitch));
+        FinishEnlargedRows();
     }
     SDL_FreeSurface(source);
     return doubled;
+}
+
+void DestroyTextures(const auto& entry) {
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    if (entry.doubled) SDL_DestroyTexture(entry.doubled);
 }
 
 } // namespace
@@ -50,10 +53,8 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::Clear() {
-    for (auto& [key, entry] : entries) {
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
-        if (entry.doubled) SDL_DestroyTexture(entry.doubled);
-    }
+    for (auto& [key, entry] : entries)
+        DestroyTextures(entry);
     entries.clear();
 }
 
@@ -63,8 +64,7 @@ TextureCache::Entry* TextureCache::Find(const std::shared_ptr<const SpriteSheet>
     // The same address may belong to a new sheet after the old one was released.
     if (it != entries.end() && it->second.sheet.lock() == sheet) return &it->second;
     if (it != entries.end()) {
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-        if (it->second.doubled) SDL_DestroyTexture(it->second.doubled);
+        DestroyTextures(it->second);
         entries.erase(it);
     }
     SDL_Texture* texture = nullptr;
